@@ -1,0 +1,347 @@
+// Reader of the line-based .art format (see docs/art-format.md).
+#include "runtime/art.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+Rect Rect::unite(const Rect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  double x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  double x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+const Symbol* Art::symbol(const std::string& name) const {
+  auto it = symbols.find(name);
+  return it == symbols.end() ? nullptr : &it->second;
+}
+
+const Scene* Art::scene(const std::string& name) const {
+  auto it = scenes.find(name);
+  return it == scenes.end() ? nullptr : &it->second;
+}
+
+int Art::positionOf(const std::string& label) const {
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].label == label) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+namespace {
+
+// Splits a line into words; a word in double quotes may hold blanks.
+bool splitWords(const std::string& line, std::vector<std::string>& out) {
+  out.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          w += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          ++i;
+          closed = true;
+          break;
+        } else {
+          w += line[i++];
+        }
+      }
+      if (!closed) return false;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    }
+    out.push_back(w);
+  }
+  return true;
+}
+
+bool toNumber(const std::string& s, double& v) {
+  try {
+    std::size_t used = 0;
+    v = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool toColor(const std::string& s, std::uint32_t& rgba) {
+  if (s.size() != 7 && s.size() != 9) return false;
+  if (s[0] != '#') return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  std::uint32_t v = static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+  rgba = s.size() == 7 ? (v << 8) | 0xffu : v;
+  return true;
+}
+
+bool toAlign(const std::string& s, Align& a) {
+  if (s == "left")
+    a = Align::Left;
+  else if (s == "center")
+    a = Align::Center;
+  else if (s == "right")
+    a = Align::Right;
+  else
+    return false;
+  return true;
+}
+
+struct Parser {
+  Art& art;
+  std::string file;
+  int lineNo = 0;
+  std::string error;
+  Symbol* symbol = nullptr;
+  Scene* scene = nullptr;
+
+  bool fail(const std::string& msg) {
+    if (error.empty()) error = file + ":" + std::to_string(lineNo) + ": " + msg;
+    return false;
+  }
+
+  // Reads "NAME SYMBOL X Y [scale SX SY] [alpha A] [pose P] [button]" from word i on.
+  bool placement(const std::vector<std::string>& w, std::size_t i, Placement& p) {
+    if (w.size() < i + 4) return fail("expected NAME SYMBOL X Y");
+    p.name = w[i];
+    p.symbol = w[i + 1];
+    if (!toNumber(w[i + 2], p.x) || !toNumber(w[i + 3], p.y)) return fail("bad position");
+    for (std::size_t j = i + 4; j < w.size(); ++j) {
+      if (w[j] == "scale" && j + 2 < w.size()) {
+        if (!toNumber(w[j + 1], p.sx) || !toNumber(w[j + 2], p.sy)) return fail("bad scale");
+        j += 2;
+      } else if (w[j] == "alpha" && j + 1 < w.size()) {
+        if (!toNumber(w[++j], p.alpha)) return fail("bad alpha");
+      } else if (w[j] == "pose" && j + 1 < w.size()) {
+        double v;
+        if (!toNumber(w[++j], v) || v < 1) return fail("bad pose");
+        p.pose = static_cast<int>(v);
+      } else if (w[j] == "button") {
+        p.kind = ViewKind::Button;
+      } else {
+        return fail("unknown word '" + w[j] + "'");
+      }
+    }
+    return true;
+  }
+
+  // Reads "X Y W H SIZE COLOR ALIGN [bold] TEXT" from word i on.
+  bool textBox(const std::vector<std::string>& w, std::size_t i, Rect& box, TextStyle& st,
+               std::string& text) {
+    if (w.size() < i + 8) return fail("expected X Y W H SIZE COLOR ALIGN [bold] TEXT");
+    if (!toNumber(w[i], box.x) || !toNumber(w[i + 1], box.y) || !toNumber(w[i + 2], box.w) ||
+        !toNumber(w[i + 3], box.h))
+      return fail("bad box");
+    if (!toNumber(w[i + 4], st.size)) return fail("bad size");
+    if (!toColor(w[i + 5], st.rgba)) return fail("bad colour");
+    if (!toAlign(w[i + 6], st.align)) return fail("bad alignment");
+    std::size_t j = i + 7;
+    if (w[j] == "bold" && j + 1 < w.size()) {
+      st.bold = true;
+      ++j;
+    }
+    if (j + 1 != w.size()) return fail("expected one text after the style");
+    text = w[j];
+    return true;
+  }
+
+  bool line(const std::string& raw) {
+    std::vector<std::string> w;
+    if (!splitWords(raw, w)) return fail("unclosed quote");
+    if (w.empty() || w[0][0] == '#') return true;
+    const std::string& d = w[0];
+    if (d == "symbol") {
+      if (symbol || scene) return fail("'symbol' inside another block");
+      if (w.size() != 2) return fail("expected: symbol NAME");
+      if (art.symbols.count(w[1])) return fail("symbol '" + w[1] + "' defined twice");
+      symbol = &art.symbols[w[1]];
+      symbol->name = w[1];
+      return true;
+    }
+    if (d == "scene") {
+      if (symbol || scene) return fail("'scene' inside another block");
+      if (w.size() != 2) return fail("expected: scene NAME");
+      if (art.scenes.count(w[1])) return fail("scene '" + w[1] + "' defined twice");
+      scene = &art.scenes[w[1]];
+      scene->name = w[1];
+      return true;
+    }
+    if (d == "end") {
+      if (symbol && symbol->poses.empty()) return fail("symbol without poses");
+      if (!symbol && !scene) return fail("'end' outside a block");
+      symbol = nullptr;
+      scene = nullptr;
+      return true;
+    }
+    if (d == "pose") {
+      if (!symbol) return fail("'pose' outside a symbol");
+      Pose p;
+      for (std::size_t j = 1; j < w.size(); ++j) {
+        if (w[j] == "stop") {
+          p.stop = true;
+        } else if (w[j] == "goto" && j + 1 < w.size()) {
+          double v;
+          if (!toNumber(w[++j], v) || v < 1) return fail("bad goto");
+          p.gotoPose = static_cast<int>(v);
+        } else {
+          return fail("unknown word '" + w[j] + "'");
+        }
+      }
+      symbol->poses.push_back(p);
+      return true;
+    }
+    if (d == "image" || d == "text" || d == "child") {
+      if (!symbol || symbol->poses.empty()) return fail("'" + d + "' outside a pose");
+      Layer l;
+      if (d == "image") {
+        l.kind = Layer::Kind::Image;
+        if (w.size() != 6 && w.size() != 8) return fail("expected: image FILE X Y W H [alpha A]");
+        l.file = w[1];
+        if (!toNumber(w[2], l.box.x) || !toNumber(w[3], l.box.y) || !toNumber(w[4], l.box.w) ||
+            !toNumber(w[5], l.box.h))
+          return fail("bad box");
+        if (w.size() == 8 && (w[6] != "alpha" || !toNumber(w[7], l.alpha)))
+          return fail("bad alpha");
+      } else if (d == "text") {
+        l.kind = Layer::Kind::Text;
+        if (!textBox(w, 1, l.box, l.style, l.text)) return false;
+      } else {
+        l.kind = Layer::Kind::Child;
+        if (!placement(w, 1, l.child)) return false;
+      }
+      symbol->poses.back().layers.push_back(l);
+      return true;
+    }
+    if (d == "field") {
+      Placement p;
+      p.kind = ViewKind::Field;
+      if (w.size() < 2) return fail("expected: field NAME ...");
+      p.name = w[1];
+      if (!textBox(w, 2, p.box, p.style, p.text)) return false;
+      if (scene) {
+        scene->places.push_back(p);
+      } else if (symbol && !symbol->poses.empty()) {
+        Layer l;
+        l.kind = Layer::Kind::Child;
+        l.child = p;
+        symbol->poses.back().layers.push_back(l);
+      } else {
+        return fail("'field' outside a scene or pose");
+      }
+      return true;
+    }
+    if (d == "place") {
+      if (!scene) return fail("'place' outside a scene");
+      Placement p;
+      if (!placement(w, 1, p)) return false;
+      scene->places.push_back(p);
+      return true;
+    }
+    if (d == "frame" || d == "frames") {
+      if (symbol || scene) return fail("'" + d + "' inside a block");
+      if (w.size() < 2) return fail("expected a position");
+      int from = 0, to = 0;
+      if (d == "frame") {
+        double v;
+        if (!toNumber(w[1], v) || v < 1 || v > 1000) return fail("bad position");
+        from = to = static_cast<int>(v);
+      } else {
+        auto dots = w[1].find("..");
+        double a, b;
+        if (dots == std::string::npos || !toNumber(w[1].substr(0, dots), a) ||
+            !toNumber(w[1].substr(dots + 2), b) || a < 1 || b < a || b > 1000)
+          return fail("bad range A..B");
+        from = static_cast<int>(a);
+        to = static_cast<int>(b);
+      }
+      Frame f;
+      for (std::size_t j = 2; j < w.size(); ++j) {
+        if (w[j] == "label" && j + 1 < w.size() && d == "frame") {
+          f.label = w[++j];
+        } else if (w[j] == "scene" && j + 1 < w.size()) {
+          f.scene = w[++j];
+        } else if (w[j] == "set" && j + 2 < w.size()) {
+          double v;
+          if (!toNumber(w[j + 2], v) || v < 1) return fail("bad pose in set");
+          f.sets.push_back({w[j + 1], static_cast<int>(v)});
+          j += 2;
+        } else {
+          return fail("unknown word '" + w[j] + "'");
+        }
+      }
+      if (f.scene.empty()) return fail("frame without a scene");
+      if (art.frames.size() < static_cast<std::size_t>(to)) art.frames.resize(to);
+      for (int n = from; n <= to; ++n) {
+        if (!art.frames[n - 1].scene.empty())
+          return fail("position " + std::to_string(n) + " defined twice");
+        art.frames[n - 1] = f;
+      }
+      return true;
+    }
+    return fail("unknown directive '" + d + "'");
+  }
+};
+
+}  // namespace
+
+std::string parseArt(const std::string& text, const std::string& fileName, Art& art) {
+  Parser p{art, fileName, 0, {}, nullptr, nullptr};
+  std::istringstream in(text);
+  std::string raw;
+  while (std::getline(in, raw)) {
+    ++p.lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (!p.line(raw)) return p.error;
+  }
+  if (p.symbol || p.scene) return fileName + ": block not closed with 'end'";
+  return "";
+}
+
+std::string loadArtFolder(const std::string& folder, Art& art) {
+  namespace fs = std::filesystem;
+  art = Art{};
+  art.folder = folder;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().extension() == ".art") files.push_back(e.path());
+  if (ec) return "cannot read the art folder " + folder;
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string err = parseArt(ss.str(), f.filename().string(), art);
+    if (!err.empty()) return err;
+  }
+  for (std::size_t i = 0; i < art.frames.size(); ++i) {
+    const Frame& f = art.frames[i];
+    if (f.scene.empty()) return "timeline position " + std::to_string(i + 1) + " has no frame";
+    if (!art.scene(f.scene))
+      return "timeline position " + std::to_string(i + 1) + " uses unknown scene " + f.scene;
+  }
+  for (auto& [name, sc] : art.scenes)
+    for (auto& p : sc.places)
+      if (p.kind != ViewKind::Field && !art.symbol(p.symbol))
+        return "scene " + name + " places unknown symbol " + p.symbol;
+  for (auto& [name, sym] : art.symbols)
+    for (auto& pose : sym.poses)
+      for (auto& l : pose.layers)
+        if (l.kind == Layer::Kind::Child && l.child.kind != ViewKind::Field &&
+            !art.symbol(l.child.symbol))
+          return "symbol " + name + " uses unknown symbol " + l.child.symbol;
+  return "";
+}
+
+}  // namespace rt

@@ -1,0 +1,95 @@
+// The art data: symbols with numbered poses, scenes that place them, and the timeline's frames,
+// as read from the .art files in the assets folder.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 && h <= 0; }
+  bool contains(double px, double py) const {
+    return px >= x && px <= x + w && py >= y && py <= y + h;
+  }
+  Rect unite(const Rect& o) const;
+};
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+  double size = 16;
+  std::uint32_t rgba = 0x000000ff;
+  Align align = Align::Left;
+  bool bold = false;
+};
+
+enum class ViewKind { Sprite, Button, Field };
+
+// A named view placed inside a pose or a scene.
+struct Placement {
+  std::string name;
+  std::string symbol;  // empty for a field
+  ViewKind kind = ViewKind::Sprite;
+  double x = 0, y = 0, sx = 1, sy = 1, alpha = 1;
+  int pose = 1;
+  // Text fields only.
+  Rect box;
+  TextStyle style;
+  std::string text;
+};
+
+struct Layer {
+  enum class Kind { Image, Text, Child } kind = Kind::Image;
+  std::string file;  // image: path relative to the art folder
+  Rect box;          // image and text
+  double alpha = 1;
+  TextStyle style;   // text
+  std::string text;  // text
+  Placement child;   // child
+};
+
+struct Pose {
+  std::vector<Layer> layers;
+  bool stop = false;
+  int gotoPose = 0;  // 0: the next pose
+};
+
+struct Symbol {
+  std::string name;
+  std::vector<Pose> poses;  // pose n is poses[n - 1]
+};
+
+struct Scene {
+  std::string name;
+  std::vector<Placement> places;
+};
+
+struct Frame {
+  std::string label;
+  std::string scene;
+  std::vector<std::pair<std::string, int>> sets;  // instance, pose
+};
+
+struct Art {
+  std::map<std::string, Symbol> symbols;
+  std::map<std::string, Scene> scenes;
+  std::vector<Frame> frames;  // position n is frames[n - 1]
+  std::string folder;         // where the files live
+
+  const Symbol* symbol(const std::string& name) const;
+  const Scene* scene(const std::string& name) const;
+  int positionOf(const std::string& label) const;  // 0 when there is no such label
+};
+
+// Parses the text of one .art file into art; returns an error message or an empty string.
+std::string parseArt(const std::string& text, const std::string& fileName, Art& art);
+// Reads every .art file of a folder in name order and checks the timeline; error or empty.
+std::string loadArtFolder(const std::string& folder, Art& art);
+
+}  // namespace rt

@@ -1,0 +1,321 @@
+// The runtime: timeline moves, screen views, bindings, input to clicks, timer and sound glue.
+#include "runtime/runtime.h"
+
+#include <algorithm>
+
+namespace rt {
+
+void EventQueue::post(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  items_.push_back(std::move(fn));
+}
+
+bool EventQueue::deliverOne() {
+  std::function<void()> fn;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (items_.empty()) return false;
+    fn = std::move(items_.front());
+    items_.pop_front();
+  }
+  fn();
+  return true;
+}
+
+void EventQueue::deliverAll() {
+  while (deliverOne()) {
+  }
+}
+
+bool EventQueue::empty() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return items_.empty();
+}
+
+Runtime::Runtime(const Art& art, const Services& services) : art_(art), services_(services) {
+  standIn_ = std::make_unique<View>(art_, standInPlace_, nullptr, nullptr);
+}
+
+const std::string& Runtime::label() const {
+  static const std::string none;
+  if (position_ < 1 || position_ > static_cast<int>(art_.frames.size())) return none;
+  return art_.frames[static_cast<std::size_t>(position_ - 1)].label;
+}
+
+void Runtime::onArrive(int position, std::function<void()> action) {
+  entry_[position] = std::move(action);
+}
+
+void Runtime::begin() { arrive(1, true); }
+
+void Runtime::gotoAndStop(const std::string& label) {
+  int p = art_.positionOf(label);
+  if (p > 0) arrive(p, false);
+}
+
+void Runtime::gotoAndPlay(const std::string& label) {
+  int p = art_.positionOf(label);
+  if (p > 0) arrive(p, true);
+}
+
+void Runtime::gotoPosition(int position, bool play) {
+  if (position >= 1 && position <= static_cast<int>(art_.frames.size())) arrive(position, play);
+}
+
+void Runtime::arrive(int position, bool play) {
+  position_ = position;
+  playing_ = play;
+  if (position >= 1 && position <= static_cast<int>(art_.frames.size())) {
+    const Frame& f = art_.frames[static_cast<std::size_t>(position - 1)];
+    if (f.scene != sceneName_) buildScene(f.scene);
+    for (auto& [inst, pose] : f.sets) view(inst).setPose(pose);
+  }
+  dirty_ = true;
+  auto it = entry_.find(position);
+  if (it != entry_.end()) {
+    auto action = it->second;  // the action may replace the table entry while it runs
+    action();
+  }
+}
+
+void Runtime::buildScene(const std::string& name) {
+  // A press that started on the old screen does not turn into a click on the new one.
+  pressed_.clear();
+  roots_.clear();
+  index_.clear();
+  sceneName_ = name;
+  ++sceneGeneration_;
+  const Scene* scene = art_.scene(name);
+  if (!scene) return;
+  for (const Placement& p : scene->places) {
+    roots_.push_back(std::make_unique<View>(art_, p, nullptr, &dirty_));
+    index_.emplace(p.name, roots_.back().get());
+  }
+  updateButtonLooks();
+}
+
+View* Runtime::find(std::string_view path) {
+  auto dot = path.find('.');
+  auto it = index_.find(std::string(path.substr(0, dot)));
+  if (it == index_.end()) return nullptr;
+  View* v = it->second;
+  while (v && dot != std::string_view::npos) {
+    path.remove_prefix(dot + 1);
+    dot = path.find('.');
+    v = v->child(path.substr(0, dot));
+  }
+  return v;
+}
+
+View& Runtime::view(std::string_view path) {
+  View* v = find(path);
+  return v ? *v : *standIn_;
+}
+
+void Runtime::add(Bindings& list, const std::string& name, std::function<void()> fn) {
+  for (auto& b : list)
+    if (b.name == name) return;
+  list.push_back({name, std::move(fn)});
+}
+
+void Runtime::remove(Bindings& list, const std::string& name) {
+  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& b) { return b.name == name; }),
+             list.end());
+}
+
+void Runtime::fire(const Bindings& list) {
+  // Handlers may bind and unbind while they run: work on a copy, as the event saw it.
+  Bindings copy = list;
+  for (auto& b : copy) b.fn();
+}
+
+void Runtime::bind(Event event, const std::string& handler, std::function<void()> fn) {
+  add(bindings_[event], handler, std::move(fn));
+}
+
+void Runtime::unbind(Event event, const std::string& handler) { remove(bindings_[event], handler); }
+
+bool Runtime::isBound(Event event, const std::string& handler) const {
+  auto it = bindings_.find(event);
+  if (it == bindings_.end()) return false;
+  for (auto& b : it->second)
+    if (b.name == handler) return true;
+  return false;
+}
+
+void Runtime::bindClick(const std::string& button, const std::string& handler,
+                        std::function<void()> fn) {
+  add(clicks_[button], handler, std::move(fn));
+}
+
+bool Runtime::isClickBound(const std::string& button, const std::string& handler) const {
+  auto it = clicks_.find(button);
+  if (it == clicks_.end()) return false;
+  for (auto& b : it->second)
+    if (b.name == handler) return true;
+  return false;
+}
+
+int Runtime::loadSound(const std::string& file, std::function<void(bool ok)> done) {
+  int id = ++nextSound_;
+  services_.sound->load(id, file, std::move(done));
+  return id;
+}
+
+int Runtime::playSound(int sound) {
+  int channel = ++nextChannel_;
+  bool ok = services_.sound->play(sound, [this, channel] {
+    auto it = soundEnds_.find(channel);
+    if (it == soundEnds_.end()) return;
+    Bindings list = it->second;
+    soundEnds_.erase(channel);  // a channel ends once
+    fire(list);
+  });
+  return ok ? channel : -1;
+}
+
+void Runtime::bindSoundEnd(int channel, const std::string& handler, std::function<void()> fn) {
+  if (channel < 0) return;
+  add(soundEnds_[channel], handler, std::move(fn));
+}
+
+void Runtime::unbindSoundEnd(int channel, const std::string& handler) {
+  auto it = soundEnds_.find(channel);
+  if (it == soundEnds_.end()) return;
+  remove(it->second, handler);
+  if (it->second.empty()) soundEnds_.erase(it);
+}
+
+void Runtime::readFileAsync(const std::string& path,
+                            std::function<void(bool ok, std::string)> done) {
+  std::string bytes;
+  bool ok = services_.files->readFile(path, bytes);
+  services_.queue->post([done = std::move(done), ok, bytes = std::move(bytes)]() mutable {
+    done(ok, std::move(bytes));
+  });
+}
+
+void Runtime::startTimer(double intervalMs) {
+  timerInterval_ = intervalMs;
+  timerRunning_ = true;
+  ++timerEpoch_;
+}
+
+void Runtime::stopTimer() { timerRunning_ = false; }
+
+void Runtime::setFrameRate(double fps) {
+  if (fps > 0) frameRate_ = fps;
+}
+
+void Runtime::frame() {
+  if (playing_) {
+    if (position_ < static_cast<int>(art_.frames.size()))
+      arrive(position_ + 1, true);
+    else
+      playing_ = false;
+  }
+  std::uint64_t gen = sceneGeneration_;
+  for (std::size_t i = 0; i < roots_.size() && gen == sceneGeneration_; ++i) roots_[i]->advance();
+  fire(bindings_[Event::Frame]);
+}
+
+void Runtime::timerTick() {
+  if (timerRunning_) fire(bindings_[Event::Timer]);
+}
+
+View* Runtime::topButtonAt(double x, double y) {
+  // Only points on the stage hit anything: hidden views lie far outside it.
+  if (x < 0 || y < 0 || x > kStageWidth || y > kStageHeight) return nullptr;
+  View* hit = nullptr;
+  std::function<void(View*)> visit = [&](View* v) {
+    if (!v->active()) return;
+    if (v->isButton() && v->stageBox().contains(x, y)) hit = v;
+    for (auto& c : v->children()) visit(c.get());
+  };
+  for (auto& r : roots_) visit(r.get());
+  return hit;
+}
+
+void Runtime::updateButtonLooks() {
+  View* over = topButtonAt(px_, py_);
+  std::function<void(View*)> visit = [&](View* v) {
+    if (v->isButton()) {
+      int look = 1;
+      if (v == over) look = down_ ? (v->name() == pressed_ ? 3 : 1) : 2;
+      v->setButtonLook(look);
+    }
+    for (auto& c : v->children()) visit(c.get());
+  };
+  for (auto& r : roots_) visit(r.get());
+}
+
+void Runtime::pointerMove(double x, double y) {
+  px_ = x;
+  py_ = y;
+  updateButtonLooks();
+}
+
+void Runtime::pointerDown(double x, double y) {
+  px_ = x;
+  py_ = y;
+  down_ = true;
+  View* b = topButtonAt(x, y);
+  pressed_ = b ? b->name() : "";
+  updateButtonLooks();
+  fire(bindings_[Event::StageDown]);
+}
+
+void Runtime::pointerUp(double x, double y) {
+  px_ = x;
+  py_ = y;
+  release(true);
+}
+
+void Runtime::release(bool allowClick) {
+  if (!down_) return;
+  down_ = false;
+  std::string pressed = pressed_;
+  pressed_.clear();
+  fire(bindings_[Event::StageUp]);
+  View* b = topButtonAt(px_, py_);
+  bool click = allowClick && b && !pressed.empty() && b->name() == pressed;
+  updateButtonLooks();
+  if (click) {
+    auto it = clicks_.find(pressed);
+    if (it != clicks_.end()) fire(it->second);
+    updateButtonLooks();  // the click may have changed the screen under the pointer
+  }
+}
+
+void Runtime::focus(bool gained) {
+  if (!gained) release(false);  // a release missed while away is a release
+  fire(bindings_[gained ? Event::FocusGained : Event::FocusLost]);
+}
+
+void Runtime::draw(Canvas& canvas) {
+  std::function<void(View&)> paint = [&](View& v) {
+    if (!v.active() || !v.shown()) return;
+    double alpha = v.stageAlpha();
+    if (alpha <= 0) return;
+    if (v.kind() == ViewKind::Field) {
+      canvas.text(v.text(), v.placement().style, v.stageScaleY(), v.stageBox(), alpha);
+      return;
+    }
+    const Pose* p = v.currentPose();
+    if (!p) return;
+    double scale = v.stageScaleY();
+    for (const Layer& l : p->layers) {
+      if (l.kind == Layer::Kind::Image) {
+        canvas.image(l.file, v.toStage(l.box), alpha * l.alpha);
+      } else if (l.kind == Layer::Kind::Text) {
+        canvas.text(l.text, l.style, scale, v.toStage(l.box), alpha * l.alpha);
+      } else if (View* c = v.child(l.child.name)) {
+        paint(*c);
+      }
+    }
+  };
+  for (auto& r : roots_) paint(*r);
+  dirty_ = false;
+}
+
+}  // namespace rt

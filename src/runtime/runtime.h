@@ -1,0 +1,148 @@
+// The display runtime that the game is written against: the main timeline of numbered positions,
+// the views of the current screen, event bindings, the one event queue, timer, sound and files.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/art.h"
+#include "runtime/services.h"
+#include "runtime/view.h"
+
+namespace rt {
+
+enum class Event { Frame, Timer, StageDown, StageUp, FocusLost, FocusGained };
+
+class Runtime {
+ public:
+  static constexpr double kStageWidth = 960;
+  static constexpr double kStageHeight = 640;
+
+  Runtime(const Art& art, const Services& services);
+
+  // --- Timeline ---
+  int position() const { return position_; }
+  const std::string& label() const;
+  bool playing() const { return playing_; }
+  void onArrive(int position, std::function<void()> action);
+  void gotoAndStop(const std::string& label);
+  void gotoAndPlay(const std::string& label);
+  void gotoPosition(int position, bool play);
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  // Starts the timeline at position 1 (runs its entry actions).
+  void begin();
+
+  // --- Views of the current screen ("name" or "parent.child") ---
+  View* find(std::string_view path);
+  // Like find, but a missing view gives a detached stand-in, so game code never trips on art.
+  View& view(std::string_view path);
+  const std::vector<std::unique_ptr<View>>& roots() const { return roots_; }
+  const std::string& sceneName() const { return sceneName_; }
+  std::uint64_t sceneGeneration() const { return sceneGeneration_; }
+
+  // --- Bindings: binding a handler that is already bound (same name) does nothing ---
+  void bind(Event event, const std::string& handler, std::function<void()> fn);
+  void unbind(Event event, const std::string& handler);
+  bool isBound(Event event, const std::string& handler) const;
+  void bindClick(const std::string& button, const std::string& handler, std::function<void()> fn);
+  bool isClickBound(const std::string& button, const std::string& handler) const;
+
+  // --- Sound ---
+  int loadSound(const std::string& file, std::function<void(bool ok)> done);
+  int playSound(int sound);  // the new channel, or -1 when nothing plays
+  void bindSoundEnd(int channel, const std::string& handler, std::function<void()> fn);
+  void unbindSoundEnd(int channel, const std::string& handler);
+
+  // --- Files in the storage directory ---
+  const std::string& storageDirectory() const { return services_.storageDirectory; }
+  FileSystem& files() { return *services_.files; }
+  // Reads a whole file now and hands the bytes over as a later event of the queue.
+  void readFileAsync(const std::string& path, std::function<void(bool ok, std::string)> done);
+
+  // --- Timer (one repeating timer) ---
+  void startTimer(double intervalMs);
+  void stopTimer();
+  bool timerRunning() const { return timerRunning_; }
+  double timerInterval() const { return timerInterval_; }
+  std::uint64_t timerEpoch() const { return timerEpoch_; }  // changes at every start
+
+  // --- Frame rate ---
+  void setFrameRate(double fps);
+  double frameRate() const { return frameRate_; }
+
+  // --- Services ---
+  double now() { return services_.clock->nowMs(); }
+  double random() { return services_.random->uniform(); }
+  bool logging() const { return services_.log && services_.log->enabled(); }
+  void log(const std::string& line) {
+    if (logging()) services_.log->line(line);
+  }
+  EventQueue& queue() { return *services_.queue; }
+
+  // --- Entry points for the platform ---
+  void frame();      // one frame: timeline, playing sprites, then frame handlers
+  void timerTick();  // the timer fired
+  void pointerMove(double x, double y);
+  void pointerDown(double x, double y);
+  void pointerUp(double x, double y);
+  void focus(bool gained);
+  void deliverEvents() { services_.queue->deliverAll(); }
+  double pointerX() const { return px_; }
+  double pointerY() const { return py_; }
+  bool pointerHeld() const { return down_; }
+
+  // Draws the current screen; dirty() says whether anything changed since the last draw.
+  void draw(Canvas& canvas);
+  bool dirty() const { return dirty_; }
+
+ private:
+  struct Binding {
+    std::string name;
+    std::function<void()> fn;
+  };
+  using Bindings = std::vector<Binding>;
+  static void add(Bindings& list, const std::string& name, std::function<void()> fn);
+  static void remove(Bindings& list, const std::string& name);
+  static void fire(const Bindings& list);
+
+  void arrive(int position, bool play);
+  void buildScene(const std::string& scene);
+  View* topButtonAt(double x, double y);
+  void updateButtonLooks();
+  void release(bool allowClick);
+
+  const Art& art_;
+  Services services_;
+  int position_ = 0;
+  bool playing_ = false;
+  std::map<int, std::function<void()>> entry_;
+  std::string sceneName_;
+  std::uint64_t sceneGeneration_ = 0;
+  std::vector<std::unique_ptr<View>> roots_;
+  std::unordered_map<std::string, View*> index_;
+  std::map<Event, Bindings> bindings_;
+  std::map<std::string, Bindings> clicks_;
+  std::map<int, Bindings> soundEnds_;
+  int nextSound_ = 0;
+  int nextChannel_ = 0;
+  bool timerRunning_ = false;
+  double timerInterval_ = 1000;
+  std::uint64_t timerEpoch_ = 0;
+  double frameRate_ = 24;
+  double px_ = -1, py_ = -1;
+  bool down_ = false;
+  std::string pressed_;  // the button the current press started on
+  bool dirty_ = true;
+  std::unique_ptr<View> standIn_;
+  Placement standInPlace_;
+};
+
+}  // namespace rt

@@ -1,0 +1,93 @@
+// The platform seam: the few services that the runtime asks of a platform (wall clock, random
+// source, sound device, files, debug log) and the drawing surface it renders onto.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "runtime/art.h"
+
+namespace rt {
+
+// Completions and other deferred work, handled one at a time in arrival order on the game's
+// thread. post() may be called from any thread (the sound device's end-of-playback callback runs
+// on the audio thread).
+class EventQueue {
+ public:
+  void post(std::function<void()> fn);
+  bool deliverOne();  // false when empty
+  void deliverAll();
+  bool empty();
+
+ private:
+  std::mutex mutex_;
+  std::deque<std::function<void()>> items_;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double nowMs() = 0;  // wall clock, milliseconds since the epoch
+};
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual double uniform() = 0;  // uniform in [0, 1)
+};
+
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  // Starts loading a sound file; done(ok) is posted to the event queue, never called from inside.
+  virtual void load(int sound, const std::string& file, std::function<void(bool)> done) = 0;
+  // Plays a loaded sound from its start on a fresh channel; false when nothing plays (not loaded,
+  // no free channel). ended() is posted to the event queue when playback ends.
+  virtual bool play(int sound, std::function<void()> ended) = 0;
+};
+
+// Raw file operations; paths are absolute. Each step can fail on its own so that the game can
+// replace a file safely.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool exists(const std::string& path) = 0;
+  virtual bool readFile(const std::string& path, std::string& out) = 0;
+  virtual int openForWrite(const std::string& path) = 0;  // create or empty; -1 on failure
+  virtual bool write(int fd, const std::string& bytes) = 0;
+  virtual bool sync(int fd) = 0;
+  virtual bool close(int fd) = 0;
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+  virtual bool syncDirectory(const std::string& dir) = 0;
+  virtual bool remove(const std::string& path) = 0;
+};
+
+class DebugLog {
+ public:
+  virtual ~DebugLog() = default;
+  virtual bool enabled() const = 0;
+  virtual void line(const std::string& text) = 0;
+};
+
+// Where the runtime draws the views; rectangles are in stage units.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void image(const std::string& file, const Rect& box, double alpha) = 0;
+  virtual void text(const std::string& text, const TextStyle& style, double scale, const Rect& box,
+                    double alpha) = 0;
+};
+
+struct Services {
+  EventQueue* queue = nullptr;
+  Clock* clock = nullptr;
+  Random* random = nullptr;
+  SoundDevice* sound = nullptr;
+  FileSystem* files = nullptr;
+  DebugLog* log = nullptr;
+  std::string storageDirectory;  // the application's private data directory, "" when none
+};
+
+}  // namespace rt

@@ -1,0 +1,35 @@
+// The views of the main screen that the game drives, looked up once per arrival of the screen
+// rather than by name in every frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "runtime/runtime.h"
+
+namespace sprout {
+
+struct MainViews {
+  std::array<rt::View*, 28> mk{};        // plot views, [1..27]
+  std::array<rt::View*, 28> zen{};       // harvest views, [1..27]
+  std::array<rt::View*, 28> hito{};      // the kind shown by each harvest view, [1..27]
+  std::array<rt::View*, 6> indicator{};  // min15, min30, hr1, hr3, hr8 as [1..5]
+  rt::View* timbar = nullptr;
+  rt::View* loadmc = nullptr;
+  rt::View* text_field = nullptr;
+  rt::View* hisyo = nullptr;
+  rt::View* kyoukanmc = nullptr;
+  rt::View* sisetumc = nullptr;
+  rt::View* situtyoumc = nullptr;
+  rt::View* itemmc = nullptr;
+  rt::View* meibo = nullptr;
+
+  // Looks the views up again when the screen's views have been made anew. A view missing from
+  // the art resolves to a detached stand-in, so it is never null.
+  void refresh(rt::Runtime& runtime);
+
+ private:
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace sprout

@@ -1,0 +1,32 @@
+// The per-plot rules of the growth simulation, shared by the live tick and the catch-up: one
+// sprout test with its kind roll, one wither test, and the mapping of a roll to a kind.
+#pragma once
+
+namespace sprout {
+
+class Game;
+struct GameState;
+
+// What a caller hears from inside sproutplot, for the debug lines that differ by caller.
+class SproutObserver {
+ public:
+  virtual ~SproutObserver() = default;
+  virtual void sproutDrawn(int /*plot*/) {}                   // after the sprout draw
+  virtual void rollDrawn(int /*plot*/, double /*roll*/) {}    // the kind roll as drawn
+  virtual void rollBoosted(int /*plot*/, double /*roll*/) {}  // the roll after the bonus
+  virtual void sprouted(int /*plot*/, double /*kind*/) {}     // the plot now holds a kind
+};
+
+// A draw against n: floor(u * n) for a uniform u in [0, 1).
+double drawAgainst(Game& g, double n);
+
+// The kind of a boosted roll by the bands: 1..30, or 0 above every band.
+int kindforroll(const GameState& s, double roll);
+
+// One sprout test of plot n (1..27); on a hit on an empty plot, the kind roll, the item counter
+// and the views of the plot.
+void sproutplot(Game& g, int n, SproutObserver& observer);
+// One wither test of plot n; on a hit on an occupied plot it becomes kind 3.
+void witherplot(Game& g, int n);
+
+}  // namespace sprout
