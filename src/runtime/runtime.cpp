@@ -208,6 +208,9 @@ void Runtime::setFrameRate(double fps) {
 }
 
 void Runtime::frame() {
+  // Handlers bound while this frame's timeline step runs (by an entry action) start with the
+  // next frame; those unbound meanwhile do not run.
+  Bindings before = bindings_[Event::Frame];
   if (playing_) {
     if (position_ < static_cast<int>(art_.frames.size()))
       arrive(position_ + 1, true);
@@ -216,7 +219,10 @@ void Runtime::frame() {
   }
   std::uint64_t gen = sceneGeneration_;
   for (std::size_t i = 0; i < roots_.size() && gen == sceneGeneration_; ++i) roots_[i]->advance();
-  fire(bindings_[Event::Frame]);
+  Bindings run;
+  for (auto& b : before)
+    if (isBound(Event::Frame, b.name)) run.push_back(b);
+  fire(run);
 }
 
 void Runtime::timerTick() {
