@@ -43,7 +43,7 @@ class HeadlessPlatform::Sound : public rt::SoundDevice {
   bool play(int sound, std::function<void()> ended) override {
     if (sound < 0 || static_cast<std::size_t>(sound) >= p_.soundFiles_.size()) return false;
     const std::string& file = p_.soundFiles_[static_cast<std::size_t>(sound)];
-    if (file.empty()) return false;
+    if (file.empty() || p_.noFreeChannel) return false;
     if (p_.print_) p_.print_("> play " + file);
     p_.plays_.push_back(file);
     p_.queue_.post(std::move(ended));  // a headless sound ends at once

@@ -28,6 +28,9 @@ class HeadlessPlatform {
   double randomDefault = 0;
   std::size_t randomDraws = 0;
 
+  // Sound: while set, every play finds no free channel.
+  bool noFreeChannel = false;
+
   // Storage faults: reads or writes fail from now on.
   bool failReads = false;
   bool failWrites = false;

@@ -1,0 +1,189 @@
+// Benchmarks of the per-frame sweep, the live tick, the worst catch-up a player can meet, and the
+// save file, on the headless platform with the debug log off.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "app/game.h"
+#include "platform/headless/headless_platform.h"
+#include "runtime/art.h"
+#include "screens/main/harvest.h"
+#include "simulation/catch_up.h"
+#include "simulation/live_tick.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A real random source, so that the catch-up meets its early stops as in play.
+// With fixed set, every draw returns it (0.75 makes every odds test of 2 hit).
+class Mt : public rt::Random {
+ public:
+  double uniform() override {
+    ++draws;
+    if (fixed >= 0) return fixed;
+    return static_cast<double>(rng() >> 11) * 0x1.0p-53;
+  }
+  std::mt19937_64 rng{12345};
+  std::uint64_t draws = 0;
+  double fixed = -1;
+};
+
+// Files whose flushes to disk are skipped: the save figures exclude the flush.
+class NoFlushFiles : public platform::PosixFiles {
+ public:
+  bool sync(int) override { return true; }
+  bool syncDirectory(const std::string&) override { return true; }
+};
+
+struct Fixture {
+  Fixture() : platform(SPROUT_ASSET_DIR "/sounds", makeStorage()) {
+    rt::loadArtFolder(SPROUT_ASSET_DIR "/art", art);
+    // The worst sweep: every plot under the pointer at once. The art keeps its plots apart, so
+    // stack all 27 plot and harvest views on plot 1's place for these measurements.
+    for (auto& p : art.scenes["main"].places) {
+      if ((p.name.rfind("mk", 0) == 0 || p.name.rfind("zen", 0) == 0) && p.name.size() <= 5) {
+        p.x = 34;
+        p.y = 146;
+      }
+    }
+    platform.logEnabled = false;
+    rt::Services s = platform.services();
+    s.random = &mt;
+    s.files = &files;
+    runtime = std::make_unique<rt::Runtime>(art, s);
+    game = std::make_unique<sprout::Game>(*runtime);
+    game->start();
+    runtime->deliverEvents();
+    for (int i = 0; i < 9; ++i) runtime->frame();
+    runtime->gotoAndStop("main");
+    runtime->deliverEvents();
+  }
+  ~Fixture() { fs::remove_all(storage); }
+  std::string makeStorage() {
+    storage = (fs::temp_directory_path() / "sprout-bench").string();
+    fs::remove_all(storage);
+    fs::create_directories(storage);
+    return storage;
+  }
+
+  std::string storage;
+  rt::Art art;
+  Mt mt;
+  NoFlushFiles files;
+  platform::headless::HeadlessPlatform platform;
+  std::unique_ptr<rt::Runtime> runtime;
+  std::unique_ptr<sprout::Game> game;
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+// stepRotation with 27 occupied plots under a held button: all 27 pulled, each with a voice.
+void BM_StepRotationFullSweep(benchmark::State& state) {
+  Fixture& f = fixture();
+  auto& s = f.game->s;
+  rt::Rect box = f.runtime->view("mk14").stageBox();
+  f.runtime->pointerDown(box.x + box.w / 2, box.y + box.h / 2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.runtime->deliverEvents();  // the ends of the last frame's voices
+    for (int n = 1; n <= 27; ++n) s.k[n] = (n % 30) + 1;
+    state.ResumeTiming();
+    sprout::stepRotation(*f.game);
+  }
+  int left = 0;
+  for (int n = 1; n <= 27; ++n) left += s.k[n] != 0 ? 1 : 0;
+  state.counters["plots_left_unpulled"] = left;
+  f.runtime->pointerUp(box.x + box.w / 2, box.y + box.h / 2);
+}
+BENCHMARK(BM_StepRotationFullSweep);
+
+// A live tick with 27 empty plots that all sprout.
+void BM_LiveTickAllSprout(benchmark::State& state) {
+  Fixture& f = fixture();
+  auto& s = f.game->s;
+  s.hun = f.platform.clockMs + 3600000;
+  s.timeset = 3;
+  f.mt.fixed = 0.75;  // every sprout test of odds 2 hits
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int n = 1; n <= 27; ++n) s.k[n] = 0;
+    s.hasseikakuritu = 2;
+    s.haneiflg = 0;
+    s.kaitenflg = 0;
+    state.ResumeTiming();
+    sprout::onTimer(*f.game);
+  }
+  int filled = 0;
+  for (int n = 1; n <= 27; ++n) filled += s.k[n] != 0 ? 1 : 0;
+  state.counters["plots_filled_last_tick"] = filled;
+  f.mt.fixed = -1;
+}
+BENCHMARK(BM_LiveTickAllSprout);
+
+// The worst catch-up a player can meet without editing the file: 8 hours of sprouting at the
+// starting odds of an 8-hour run, then 30 days of withering at the top levels' wither odds.
+// The ratio compares it with the same number of bare draws from the same source.
+void BM_CatchUpWorstCase(benchmark::State& state) {
+  Fixture& f = fixture();
+  auto& s = f.game->s;
+  std::uint64_t draws = 0, runs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int n = 1; n <= 27; ++n) s.k[n] = 0;
+    s.hasseikakuritu = 5159;
+    s.karerukakuritu = 23940;
+    s.imanorank = 1001;
+    s.loop1 = 8 * 3600;
+    s.loop2 = 30 * 86400;
+    s.haneiflg = 1;
+    std::uint64_t before = f.mt.draws;
+    state.ResumeTiming();
+    sprout::catchUpIfPending(*f.game);
+    state.PauseTiming();
+    draws += f.mt.draws - before;
+    ++runs;
+    state.ResumeTiming();
+  }
+  state.counters["draws_per_catch_up"] = static_cast<double>(draws) / static_cast<double>(runs);
+}
+BENCHMARK(BM_CatchUpWorstCase)->Unit(benchmark::kMillisecond);
+
+// Bare draws, as many as one worst catch-up makes (about 2.7 million): the yardstick.
+void BM_BareDraws(benchmark::State& state) {
+  Mt mt;
+  rt::Random& r = mt;
+  const auto n = static_cast<std::uint64_t>(state.range(0));
+  double sink = 0;
+  for (auto _ : state) {
+    for (std::uint64_t i = 0; i < n; ++i) sink += std::floor(r.uniform() * 23940) == 1 ? 1 : 0;
+    benchmark::DoNotOptimize(sink);
+  }
+}
+BENCHMARK(BM_BareDraws)->Arg(2700000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveData(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) f.game->save.saveData();
+}
+BENCHMARK(BM_SaveData);
+
+void BM_ReadData(benchmark::State& state) {
+  Fixture& f = fixture();
+  f.game->save.saveData();
+  for (auto _ : state) {
+    f.game->save.readData();
+    f.runtime->deliverEvents();
+  }
+}
+BENCHMARK(BM_ReadData);
+
+}  // namespace
+
+BENCHMARK_MAIN();
