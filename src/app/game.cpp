@@ -2,6 +2,8 @@
 #include "app/game.h"
 
 #include "persistence/lifecycle.h"
+#include "screens/book/book_screen.h"
+#include "screens/book/help_screen.h"
 #include "screens/main/main_screen.h"
 
 namespace sprout {
@@ -12,6 +14,8 @@ constexpr int kLoading = 1;
 constexpr int kBoot = 2;
 constexpr int kTitle = 11;
 constexpr int kMain = 21;
+constexpr int kBook = 28;
+constexpr int kHelp = 29;
 constexpr int kClearStart = 30;
 constexpr int kClearStop1 = 64;
 constexpr int kClearStop2 = 86;
@@ -37,6 +41,8 @@ void Game::start() {
   });
   rt.onArrive(kTitle, [this] { arriveTitle(); });
   rt.onArrive(kMain, [this] { arriveMain(*this); });
+  rt.onArrive(kBook, [this] { arriveBook(*this); });
+  rt.onArrive(kHelp, [this] { arriveHelp(*this); });
   rt.onArrive(kClearStart, [this] { arriveGameclear(); });
   rt.onArrive(kClearStop1, [this] { arriveClearStop1(); });
   rt.onArrive(kClearStop2, [this] { arriveClearStop2(); });

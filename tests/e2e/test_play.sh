@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# End-to-end: the real game in a real window under Xvfb, driven with xdotool as a player would.
+# Title -> start -> main screen, where a saved growth run and ten hours away have let the plots
+# sprout; a sweep with the button held pulls them (the score changes on screen, voices are in the
+# recorded audio); a focus switch saves the progress; closing the window saves and exits 0.
+# usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW
+set -euo pipefail
+game=$1 centre=$2 close=$3
+art=$(dirname "$game")/assets/art
+work=$(mktemp -d /tmp/sprout-e2e-XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ "${KEEP_E2E:-}" = "" ]; then rm -rf "$work"; else echo "kept $work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- debug log (tail)"
+  tail -n 30 "$work/log.txt" 2>/dev/null || true
+  exit 1
+}
+
+# A display of our own.
+d=90
+while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
+Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$d"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+export XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
+export SPROUT_ACADEMY_LOG="$work/log.txt"
+save="$XDG_DATA_HOME/sprout-academy/userdata.txt"
+mkdir -p "$(dirname "$save")"
+
+# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead.
+now=$(date +%s%3N)
+pairs=""
+for n in $(seq 27); do pairs+="k$n=0&"; done
+pairs+="point=0&timhouti=$((now - 36000000))&hun=$((now + 3600000))&timeset=5&imanorank=857"
+pairs+="&senzokuhisyo=1&hisyokounyuu1=1&hisyokounyuu2=0&hisyokounyuu3=0&hisyokounyuu4=0"
+for t in kyoukan sisetu situtyou; do
+  pairs+="&$t=1&${t}kounyuu1=1"
+  for n in $(seq 2 10); do pairs+="&${t}kounyuu$n=0"; done
+done
+for n in $(seq 30); do pairs+="&seito$n=0"; done
+pairs+="&itema=5&itemno=0&itemflg=0&kuriaflg=0"
+printf '%s' "$pairs" >"$save"
+
+log_has() { grep -q -F -- "$1" "$work/log.txt" 2>/dev/null; }
+wait_log() {  # TEXT SECONDS
+  for _ in $(seq $(($2 * 20))); do log_has "$1" && return 0; sleep 0.05; done
+  fail "no debug line '$1' within $2 s"
+}
+shot() { import -window root "$work/$1.png"; }
+# Raw samples of the disk driver (44.1 kHz, 16-bit, stereo) from byte offset $1 on: peak amplitude.
+peak_from() {
+  tail -c +"$(($1 + 1))" "$work/audio.raw" >"$work/tail.raw"
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/tail.raw" -n stat 2>&1 |
+    awk '/Maximum amplitude/ {print $3}'
+}
+audio_size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
+louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+"$game" >"$work/stdout.txt" 2>&1 &
+gamepid=$!
+pids+=($gamepid)
+wait_log "ロード完了" 20
+win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
+[ -n "$win" ] || fail "no game window"
+sleep 1  # nine frames to the title
+shot title
+read -r sx sy < <("$centre" "$art" 11 bt_enter)
+
+# The start button: the click sound, then the way to the main screen.
+before=$(audio_size)
+xdotool mousemove --window "$win" "$sx" "$sy" click 1
+wait_log "確立をセットするぜ" 10
+wait_log "読み込み中" 10  # the catch-up of the ten hours away ran
+sleep 0.6
+p=$(peak_from "$before")
+louder_than "$p" 0.05 || fail "the start click is not in the recorded audio (peak $p)"
+log_has "きのこ発生" || fail "nothing sprouted during the catch-up"
+shot main_before
+
+# Sweep along the first row with the button held.
+read -r x1 y1 < <("$centre" "$art" 21 mk1)
+read -r x9 _ < <("$centre" "$art" 21 mk9)
+before=$(audio_size)
+xdotool mousemove --window "$win" "$x1" "$y1" mousedown 1
+for x in $(seq "$x1" 20 "$x9"); do
+  xdotool mousemove --window "$win" "$x" "$y1"
+  sleep 0.06
+done
+xdotool mouseup 1
+sleep 0.8
+shot main_after
+log_has "ototmp1" || fail "the sweep pulled nothing"
+p=$(peak_from "$before")
+louder_than "$p" 0.05 || fail "no voice in the recorded audio after the sweep (peak $p)"
+read -r tx ty < <("$centre" "$art" 21 text_field)
+crop="200x40+$((tx - 100 + 160))+$((ty - 20 + 80))"  # the window sits at 160,80 on the screen
+convert "$work/main_before.png" -crop "$crop" +repage "$work/score_before.png"
+convert "$work/main_after.png" -crop "$crop" +repage "$work/score_after.png"
+diff=$(compare -metric AE "$work/score_before.png" "$work/score_after.png" null: 2>&1 || true)
+[ "${diff%% *}" -gt 50 ] 2>/dev/null || fail "the score on screen did not change ($diff pixels)"
+
+# Focus to another window and back: the progress is saved on the way out.
+xmessage -geometry +0+0 "another window" &
+pids+=($!)
+other=$(xdotool search --sync --name "^xmessage$" | head -n 1)
+xdotool windowfocus --sync "$other"
+wait_log "背面に回った" 10
+sleep 0.2
+grep -q -E '(^|&)point=[1-9][0-9]*(&|$)' "$save" || fail "the background save holds no points"
+grep -q -E '(^|&)seito[0-9]+=1(&|$)' "$save" || fail "the background save holds no found kind"
+saved_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
+xdotool windowfocus --sync "$win"
+wait_log "前面に戻った" 10
+
+# Close the window: the program saves and ends at once with status 0.
+sleep 0.5
+"$close" "$win"
+status=0
+for _ in $(seq 100); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$gamepid" 2>/dev/null && fail "the game did not end after its window was closed"
+wait "$gamepid" || status=$?
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+final_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
+[ "$final_point" -ge "$saved_point" ] || fail "the save on closing lost points"
+echo "e2e: title, start, catch-up, sweep ($saved_point points), focus save, close: ok"

@@ -1,0 +1,32 @@
+// Prints the stage centre "X Y" of a view at a timeline position of the game's art, so that the
+// end-to-end tests click where the art puts things: view_centre ART_DIR POSITION NAME
+#include <iostream>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "runtime/art.h"
+#include "runtime/runtime.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: view_centre ART_DIR POSITION NAME\n";
+    return 2;
+  }
+  rt::Art art;
+  std::string err = rt::loadArtFolder(argv[1], art);
+  if (!err.empty()) {
+    std::cerr << err << "\n";
+    return 2;
+  }
+  platform::headless::HeadlessPlatform platform("/nonexistent", "/tmp");
+  rt::Runtime runtime(art, platform.services());
+  runtime.gotoPosition(std::stoi(argv[2]), false);
+  rt::View* v = runtime.find(argv[3]);
+  if (!v) {
+    std::cerr << "no view " << argv[3] << "\n";
+    return 2;
+  }
+  rt::Rect b = v->stageBox();
+  std::cout << static_cast<int>(b.x + b.w / 2) << " " << static_cast<int>(b.y + b.h / 2) << "\n";
+  return 0;
+}
