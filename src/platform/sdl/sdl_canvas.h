@@ -1,0 +1,107 @@
+// rt::Canvas on an SDL renderer whose logical size is the stage: SVG art rasterised at the
+// output's pixel size (crisp at any window size) and text in DejaVu Sans, both cached.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/services.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+struct SDL_Surface;
+struct SDL_Color;
+
+namespace platform::sdl {
+
+class SdlCanvas : public rt::Canvas {
+ public:
+  // artDir: the folder that image layers are relative to. Problems (a missing or broken SVG, no
+  // font) are told once each through warn; by default they go to stderr.
+  SdlCanvas(SDL_Renderer* renderer, std::string artDir,
+            std::function<void(const std::string&)> warn = {});
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  // Around each redraw. outputScale is the pixels per stage unit; when it changes, the
+  // rasterised art is dropped. endDraw trims the caches, keeping what this redraw used.
+  void beginDraw(double outputScale);
+  void endDraw();
+  // After the renderer lost its textures (device reset).
+  void dropTextures();
+
+  void image(const std::string& file, const rt::Rect& box, double alpha) override;
+  void text(const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
+            double alpha) override;
+
+  // Rasterisations and text renderings done so far (for measurements).
+  std::uint64_t rasterisations() const { return rasterisations_; }
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t lastUse = 0;  // the redraw that last drew it
+  };
+  // Least recently drawn at the back; the map points into the list.
+  struct TextureCache {
+    std::list<std::pair<std::string, Texture>> items;
+    std::unordered_map<std::string, std::list<std::pair<std::string, Texture>>::iterator> index;
+    std::size_t bytes = 0;
+    std::size_t budget = 0;
+    std::size_t maxItems = 0;
+    Texture* find(const std::string& key, std::uint64_t use);
+    Texture* add(const std::string& key, Texture t, std::uint64_t use);
+    void trim(std::uint64_t keepUse);
+    void clear();
+  };
+  struct SvgFile {
+    bool ok = false;
+    std::string bytes;
+    double aspect = 0;  // width / height as rasterised, 0 until known
+  };
+  struct OpenFont {
+    _TTF_Font* font = nullptr;  // null when the file would not open
+    int px = 0;                 // the size it is set to now
+  };
+
+  SvgFile& svg(const std::string& file);
+  Texture* rasterise(const std::string& file, SvgFile& svg, int w, int h);
+  _TTF_Font* font(const std::string& file, int px);
+  const std::string& fontFile(bool bold);
+  const std::string& fallbackFontFile(const std::vector<char32_t>& chars, bool bold);
+  SDL_Surface* renderLine(const std::string& line, int px, bool bold, SDL_Color colour);
+  SDL_Surface* renderText(const std::string& text, int px, bool bold, SDL_Color colour,
+                          rt::Align align);
+  // natural: copy the texture at its own pixel size from the box's corner (text).
+  void draw(const Texture& t, double x, double y, double w, double h, double alpha, bool natural);
+  void warnOnce(const std::string& what);
+
+  SDL_Renderer* renderer_;
+  std::string artDir_;
+  std::function<void(const std::string&)> warn_;
+  double scale_ = 0;
+  double viewportX_ = 0, viewportY_ = 0;  // the letterbox offset in pixels
+  int maxTexture_ = 4096;
+  std::uint64_t drawSerial_ = 0;
+  std::uint64_t rasterisations_ = 0;
+  std::unordered_map<std::string, SvgFile> svgs_;
+  TextureCache images_;
+  TextureCache texts_;
+  std::map<std::string, OpenFont> fonts_;  // by file
+  bool fontsLooked_ = false;
+  std::string regularFile_, boldFile_;
+  std::unordered_map<std::string, std::string> fallbacks_;  // missing glyphs -> font file
+  std::map<std::string, bool> warned_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,270 @@
+// Window, renderer, audio device and the main loop: events, frames, the timer and redraws.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
+constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
+// The renderer unless SDL_RENDER_DRIVER says otherwise. Our redraws are rare and small, so the
+// software renderer costs less than OpenGL where there is no GPU, and starts faster.
+constexpr const char* kRenderDriver = "software";
+
+double monotonicMs() {
+  using Ms = std::chrono::duration<double, std::milli>;
+  return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string exeDirectory() {
+  char* base = SDL_GetBasePath();
+  if (!base) return "./";
+  std::string dir(base);
+  SDL_free(base);
+  return dir;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() : log_(std::getenv("SPROUT_ACADEMY_LOG")) {}
+
+SdlPlatform::~SdlPlatform() {
+  sound_.reset();
+  canvas_.reset();
+  if (audioOpen_) Mix_CloseAudio();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (TTF_WasInit()) TTF_Quit();
+  Mix_Quit();
+  SDL_Quit();
+}
+
+bool SdlPlatform::init(std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return false;
+  };
+  // A windowed idle game should leave the desktop compositor and the screen saver alone.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, kRenderDriver);  // the environment variable wins
+  // The software renderer's window surface goes straight to the X server (shared memory).
+  // Without this SDL probes OpenGL for it and, on a machine without a GPU, pushes every present
+  // through llvmpipe: many threads and tens of megabytes for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
+  assetDir_ = exeDirectory() + "assets";
+  storageDir_ = storageDirectory();
+
+  // Without a sound device the game plays on in silence: every sound load then fails.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+      audioOpen_ = true;
+      Mix_AllocateChannels(32);
+    }
+  }
+  if (!audioOpen_) {
+    std::fprintf(stderr, "sprout-academy: no sound: %s\n", SDL_GetError());
+    // Nothing to play on: also ends the device hotplug watch that would poll meanwhile.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  window_ = SDL_CreateWindow("Sprout Academy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kStageW, kStageH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return fail("cannot open the window");
+  SDL_SetWindowMinimumSize(window_, kStageW / 4, kStageH / 4);
+  setIcon();
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return fail("cannot make a renderer");
+  SDL_RenderSetLogicalSize(renderer_, kStageW, kStageH);
+  SDL_StopTextInput();  // no typing anywhere in the game
+
+  wakeEvent_ = SDL_RegisterEvents(1);
+  sound_ = std::make_unique<MixerSound>(queue_, assetDir_ + "/sounds", [type = wakeEvent_] {
+    if (type == static_cast<std::uint32_t>(-1)) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+  });
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, assetDir_ + "/art");
+  return true;
+}
+
+void SdlPlatform::setIcon() {
+  std::string path = assetDir_ + "/art/icon.svg";
+  SDL_RWops* src = SDL_RWFromFile(path.c_str(), "rb");
+  if (!src) return;
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(src, 64, 64);
+  SDL_RWclose(src);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+rt::Services SdlPlatform::services() {
+  if (!sound_) sound_ = std::make_unique<MixerSound>(queue_, assetDir_ + "/sounds", nullptr);
+  rt::Services s;
+  s.queue = &queue_;
+  s.clock = &clock_;
+  s.random = &random_;
+  s.sound = sound_.get();
+  s.files = &files_;
+  s.log = &log_;
+  s.storageDirectory = storageDir_;
+  return s;
+}
+
+void SdlPlatform::draw(rt::Runtime& runtime) {
+  if (!renderer_) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (sx <= 0) return;
+  canvas_->beginDraw(sx);
+  SDL_SetRenderDrawColor(renderer_, 0x2b, 0x21, 0x18, 0xff);
+  SDL_RenderClear(renderer_);  // the whole window: the bars around the stage too
+  runtime.draw(*canvas_);
+  canvas_->endDraw();
+  SDL_RenderPresent(renderer_);
+  needDraw_ = false;
+}
+
+SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtime) {
+  switch (e.type) {
+    case SDL_QUIT:  // also what SIGINT and SIGTERM become
+      return Outcome::Quit;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return Outcome::Quit;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+          bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          if (gained != focused_) {
+            focused_ = gained;
+            runtime.focus(gained);
+          }
+          break;
+        }
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          needDraw_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    // With a logical size set, SDL has already turned window pixels into stage units.
+    case SDL_MOUSEMOTION:
+      runtime.pointerMove(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) runtime.pointerDown(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(e.button.x, e.button.y);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        needDraw_ = true;
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      canvas_->dropTextures();
+      needDraw_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      needDraw_ = true;
+      break;
+    default:
+      break;  // the wake-up event only ends the wait
+  }
+  return Outcome::Go;
+}
+
+int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
+  auto interval = [&] { return std::max(runtime.timerInterval(), 1.0); };
+  auto period = [&] { return 1000.0 / std::max(runtime.frameRate(), 0.01); };
+  double lastDraw = -1e9;
+  auto redraw = [&] {
+    draw(runtime);
+    lastDraw = monotonicMs();
+  };
+  // Delivers the queue one event at a time. A long chain (the sound loading at start) redraws
+  // the screen along the way whenever it changed and a frame's time has passed.
+  auto deliver = [&] {
+    while (queue_.deliverOne())
+      if (runtime.dirty() && monotonicMs() - lastDraw >= period()) redraw();
+  };
+
+  deliver();
+  redraw();
+  double lastFrame = monotonicMs();
+  std::uint64_t epoch = runtime.timerEpoch();
+  double nextTick = lastFrame + interval();
+  // A timer started anew counts its interval from the moment it was started.
+  auto follow = [&] {
+    if (runtime.timerEpoch() == epoch) return;
+    epoch = runtime.timerEpoch();
+    nextTick = monotonicMs() + interval();
+  };
+
+  for (;;) {
+    if (runtime.dirty() || needDraw_) redraw();
+    double deadline = lastFrame + period();
+    if (runtime.timerRunning()) deadline = std::min(deadline, nextTick);
+    double wait = deadline - monotonicMs();
+    SDL_Event e;
+    int got =
+        wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait))) : SDL_PollEvent(&e);
+    while (got) {
+      if (handle(e, runtime) == Outcome::Quit) {
+        if (onQuit) onQuit();
+        return 0;
+      }
+      deliver();
+      follow();
+      got = SDL_PollEvent(&e);
+    }
+
+    double now = monotonicMs();
+    double nextFrame = lastFrame + period();
+    if (now >= nextFrame) {
+      // A frame late by more than a frame is not made up: the beat starts again from now.
+      lastFrame = now - nextFrame >= period() ? now : nextFrame;
+      runtime.frame();
+      deliver();
+      follow();
+    }
+    now = monotonicMs();
+    if (runtime.timerRunning() && now >= nextTick) {
+      nextTick += interval();
+      if (nextTick <= now) nextTick = now + interval();  // missed ticks are not made up
+      runtime.timerTick();
+      deliver();
+      follow();
+    }
+  }
+}
+
+}  // namespace platform::sdl

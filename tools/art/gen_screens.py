@@ -1,0 +1,1723 @@
+#!/usr/bin/env python3
+"""Draws every screen of Sprout Academy except the main garden screen.
+
+Running this script rewrites:
+  assets/art/screens/*.svg   the pictures (flat vector, no words in them)
+  assets/art/icon.svg        the window icon
+  assets/art/screens.art     the scr_ symbols and the scenes of these screens
+  assets/art/timeline.art    the frame lines of all 86 timeline positions
+
+Animations are drawn as sprites with one pose per timeline position; the timeline lines pose them
+with `set`, so nothing plays by itself and the stopping screens stay still.
+Standard library only, deterministic output (seeded random numbers).
+"""
+
+import math
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+ART_DIR = os.path.join(ROOT, 'assets', 'art')
+SCR_DIR = os.path.join(ART_DIR, 'screens')
+
+W, H = 960, 640  # the stage
+
+# ---------------------------------------------------------------------------------------------
+# Palette
+OUT = '#4a3222'
+CREAM, PAPER = '#fbf4e4', '#fffaf0'
+SKY_TOP, SKY_LOW = '#cfeefc', '#eaf8ff'
+GRASS, GRASS_D, LEAF = '#8ccf6a', '#5fa548', '#6cc04a'
+SOIL, SOIL_D, SOIL_L = '#9a6a43', '#6e4528', '#b98458'
+WOOD, WOOD_B, WOOD_D = '#eec98f', '#b9824a', '#8a5a2e'
+CORAL, CORAL_HI, CORAL_LO = '#ff8a5b', '#ff9f78', '#e8683a'
+TEAL, TEAL_HI, TEAL_LO = '#3fb3bf', '#5cc6d1', '#2f939d'
+DISABLED = '#c9bfb0'
+TEXT = '#3b2a1a'
+GOLD, GOLD_D = '#ffd54a', '#f2a900'
+RUBY, VIOLET = '#e2445c', '#8e6bd8'
+WHITE = '#ffffff'
+CAP = '#3a3556'
+CONFETTI = [CORAL, TEAL, GOLD, RUBY, VIOLET, LEAF, '#59b7f0']
+
+# Widths of the council page titles in DejaVu Sans Bold, in units per 1 unit of font size
+# (measured once), to pick a size that fits the plaque.
+BOLD_W = {'Student Council': 8.96, 'Secretary': 5.45, 'Instructor': 5.62, 'Facility': 4.09,
+          'Room Chief': 6.45, 'Items': 3.17}
+
+
+def fmt(v):
+    """Short decimal form of a number for SVG and .art output."""
+    if isinstance(v, str):
+        return v
+    s = ('%.2f' % v).rstrip('0').rstrip('.')
+    return '0' if s in ('-0', '') else s
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def clamp(v, lo=0.0, hi=1.0):
+    return max(lo, min(hi, v))
+
+
+def ease_out(t):
+    t = clamp(t)
+    return 1 - (1 - t) ** 3
+
+
+def back_out(t, s=1.8):
+    """0..1 with an overshoot past 1 before settling (a pop)."""
+    t = clamp(t) - 1
+    return t * t * ((s + 1) * t + s) + 1
+
+
+def shade(color, f):
+    """Mixes a #rrggbb colour towards white (f > 0) or black (f < 0)."""
+    r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
+    if f >= 0:
+        r, g, b = (int(c + (255 - c) * f) for c in (r, g, b))
+    else:
+        r, g, b = (int(c * (1 + f)) for c in (r, g, b))
+    return '#%02x%02x%02x' % (r, g, b)
+
+
+# ---------------------------------------------------------------------------------------------
+# SVG building
+
+def el(tag, **a):
+    parts = []
+    for k, v in a.items():
+        if v is None:
+            continue
+        parts.append('%s="%s"' % (k.rstrip('_').replace('_', '-'), fmt(v)))
+    return '<%s %s/>' % (tag, ' '.join(parts))
+
+
+def line_style(width=3, color=OUT):
+    return dict(stroke=color, stroke_width=width, stroke_linejoin='round', stroke_linecap='round')
+
+
+def pts(points):
+    return ' '.join('%s,%s' % (fmt(x), fmt(y)) for x, y in points)
+
+
+def coord(v, user):
+    # bounding-box gradient coordinates go out as percentages: the game's SVG reader takes a bare
+    # number there as user units
+    return fmt(v) if user else fmt(v * 100) + '%'
+
+
+class Doc:
+    """One SVG file: gradients in defs and shapes in the body."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.defs, self.body = [], []
+        self.cache = {}
+
+    def _stops(self, stops):
+        out = []
+        for s in stops:
+            off, col = s[0], s[1]
+            op = s[2] if len(s) > 2 else 1
+            extra = '' if op == 1 else ' stop-opacity="%s"' % fmt(op)
+            out.append('<stop offset="%s" stop-color="%s"%s/>' % (fmt(off), col, extra))
+        return ''.join(out)
+
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2, user)
+        if key in self.cache:
+            return self.cache[key]
+        gid = 'g%d' % (len(self.defs) + 1)
+        units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        c = [coord(v, user) for v in (x1, y1, x2, y2)]
+        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
+                         % (gid, c[0], c[1], c[2], c[3], units, self._stops(stops)))
+        self.cache[key] = 'url(#%s)' % gid
+        return self.cache[key]
+
+    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
+        key = ('r', tuple(map(tuple, stops)), cx, cy, r, fx, fy, user)
+        if key in self.cache:
+            return self.cache[key]
+        gid = 'g%d' % (len(self.defs) + 1)
+        units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        focus = ''
+        if fx is not None:
+            focus = ' fx="%s" fy="%s"' % (coord(fx, user), coord(fy, user))
+        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>'
+                         % (gid, coord(cx, user), coord(cy, user), coord(r, user), focus, units, self._stops(stops)))
+        self.cache[key] = 'url(#%s)' % gid
+        return self.cache[key]
+
+    def add(self, *items):
+        self.body.extend(items)
+
+    def render(self):
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
+                % (fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h)))
+        defs = '<defs>\n%s\n</defs>\n' % '\n'.join(self.defs) if self.defs else ''
+        return head + defs + '\n'.join(self.body) + '\n</svg>\n'
+
+
+WRITTEN = {}
+
+
+def save(name, doc):
+    """Writes screens/NAME.svg; returns its path relative to the art folder."""
+    rel = 'screens/%s.svg' % name
+    WRITTEN[rel] = doc.render()
+    return rel
+
+
+def g(items, tx=0, ty=0, s=1, sy=None, rot=0, opacity=None):
+    tr = []
+    if tx or ty:
+        tr.append('translate(%s %s)' % (fmt(tx), fmt(ty)))
+    if rot:
+        tr.append('rotate(%s)' % fmt(rot))
+    if s != 1 or (sy is not None and sy != s):
+        tr.append('scale(%s %s)' % (fmt(s), fmt(sy if sy is not None else s)))
+    attr = ' transform="%s"' % ' '.join(tr) if tr else ''
+    if opacity is not None:
+        attr += ' opacity="%s"' % fmt(opacity)
+    return '<g%s>%s</g>' % (attr, ''.join(items))
+
+
+def shadow(cx, cy, rx, ry, op=0.18):
+    return el('ellipse', cx=cx, cy=cy, rx=rx, ry=ry, fill=OUT, fill_opacity=op)
+
+
+# ---------------------------------------------------------------------------------------------
+# Pieces of drawing shared by several screens
+
+def leaf(d, x, y, length, angle, width=0.42, colors=(LEAF, GRASS_D), outline=2.5, vein=True):
+    """A pointed leaf with its stalk end at x,y, pointing along angle (degrees, 0 = right, -90 = up)."""
+    L, wd = length, length * width
+    fill = d.lin([(0, colors[0]), (1, colors[1])], 0, 0, 0, 1)
+    path = ('M 0 0 C %s %s %s %s %s 0 C %s %s %s %s 0 0 Z'
+            % (fmt(L * 0.25), fmt(-wd), fmt(L * 0.72), fmt(-wd * 0.9), fmt(L),
+               fmt(L * 0.72), fmt(wd * 0.75), fmt(L * 0.25), fmt(wd * 0.85)))
+    items = [el('path', d=path, fill=fill, **line_style(outline))]
+    if vein:
+        items.append(el('path', d='M %s 0 Q %s %s %s 0' % (fmt(L * 0.1), fmt(L * 0.5), fmt(-wd * 0.12), fmt(L * 0.84)),
+                        fill='none', stroke=shade(colors[0], 0.45), stroke_width=max(1.2, L * 0.03),
+                        stroke_linecap='round', stroke_opacity=0.85))
+    return g(items, x, y, rot=angle)
+
+
+def sprout(d, x, y, s=1.0, lean=0):
+    """A two-leaf sprout whose stem starts at x,y and grows up."""
+    stem = 'M 0 0 C 3 -10 -3 -18 1 -28'
+    items = [el('path', d=stem, fill='none', stroke=OUT, stroke_width=7.5, stroke_linecap='round'),
+             el('path', d=stem, fill='none', stroke='#5aa844', stroke_width=3.6, stroke_linecap='round'),
+             leaf(d, 1, -27, 30, -158, 0.46, (LEAF, '#4f9a3a'), 2.6),
+             leaf(d, 1, -28, 34, -28, 0.46, ('#86d860', LEAF), 2.6)]
+    return g(items, x, y, s, rot=lean)
+
+
+SKINS = ['#ffe3c8', '#f7d2b0', '#fff0e2', '#ffdcc0', '#f4c9a2']
+HAIRS = [None, '#6b4a2f', '#3d3a4a', '#c7743a', '#8a5a3a']
+
+
+def student(d, cx, cy, s=1.0, skin=SKINS[0], hair=None, top='two', face='smile', cap=False,
+            arms=False, mound=True, peek=False, flip=False, tilt=0):
+    """A sprout student: a round face with a leaf sprout, poking out of a soil mound.
+
+    cx,cy is the centre of the head; the head is about 84 wide at s = 1.
+    face: smile, open, happy (closed eyes, open mouth), wink, oh.
+    """
+    key = ('skin', skin)
+    if key not in d.cache:
+        d.cache[key] = d.rad([(0, shade(skin, 0.55)), (0.65, skin), (1, shade(skin, -0.08))], 0.38, 0.32, 0.75)
+    skin_fill = d.cache[key]
+    it = []
+    # arms waving up, drawn behind the head
+    if arms:
+        for side in (-1, 1):
+            arm = 'M %s 24 C %s 10 %s -6 %s -26' % (fmt(side * 30), fmt(side * 46), fmt(side * 54), fmt(side * 60))
+            it.append(el('path', d=arm, fill='none', stroke=OUT, stroke_width=16, stroke_linecap='round'))
+            it.append(el('path', d=arm, fill='none', stroke=skin, stroke_width=10, stroke_linecap='round'))
+            it.append(el('circle', cx=side * 60, cy=-28, r=9.5, fill=skin, **line_style(3)))
+    # the sprout on the head (behind a cap if there is one)
+    if top == 'two':
+        it.append(sprout(d, 0, -36, 1.0))
+    elif top == 'three':
+        it.append(sprout(d, 0, -36, 1.0))
+        it.append(leaf(d, 1, -60, 20, -92, 0.5, ('#9be26f', LEAF), 2.4, vein=False))
+    elif top == 'bud':
+        it.append(sprout(d, 0, -36, 0.9))
+        it.append(el('ellipse', cx=1, cy=-70, rx=8, ry=10, fill='#ff9fb4', **line_style(2.5)))
+        it.append(el('path', d='M -4 -64 Q 1 -74 6 -64', fill='none', stroke='#ffd0dc', stroke_width=2, stroke_linecap='round'))
+    elif top == 'curl':
+        it.append(el('path', d='M 0 -36 C 2 -50 -8 -58 -2 -66 C 4 -74 16 -70 12 -60', fill='none', stroke=OUT, stroke_width=7.5, stroke_linecap='round'))
+        it.append(el('path', d='M 0 -36 C 2 -50 -8 -58 -2 -66 C 4 -74 16 -70 12 -60', fill='none', stroke='#5aa844', stroke_width=3.6, stroke_linecap='round'))
+        it.append(leaf(d, 0, -46, 28, -20, 0.5, ('#86d860', LEAF), 2.5))
+    # head
+    it.append(el('ellipse', cx=0, cy=0, rx=42, ry=39, fill=skin_fill, **line_style(3)))
+    if hair:
+        fringe = ('M -40 -8 C -40 -34 -18 -40 0 -40 C 18 -40 40 -34 40 -8 C 33 -15 26 -14 20 -22 '
+                  'C 13 -13 2 -15 -2 -24 C -9 -14 -22 -14 -27 -21 C -31 -14 -35 -12 -40 -8 Z')
+        it.append(el('path', d=fringe, fill=hair, **line_style(2.6)))
+        it.append(el('path', d='M -22 -32 Q -10 -37 2 -35', fill='none', stroke=shade(hair, 0.35), stroke_width=3, stroke_linecap='round', stroke_opacity=0.8))
+    # face
+    ink = TEXT
+    ey = 0 if not peek else -6
+    def eye_open(x):
+        return [el('ellipse', cx=x, cy=ey, rx=5.2, ry=6.8, fill=ink),
+                el('circle', cx=x + 1.8, cy=ey - 2.4, r=2.1, fill=WHITE)]
+    def eye_happy(x):
+        return [el('path', d='M %s %s Q %s %s %s %s' % (fmt(x - 6), fmt(ey + 3), fmt(x), fmt(ey - 6), fmt(x + 6), fmt(ey + 3)),
+                   fill='none', stroke=ink, stroke_width=3.6, stroke_linecap='round')]
+    if face in ('smile', 'open', 'oh'):
+        it += eye_open(-15) + eye_open(15)
+    elif face == 'happy':
+        it += eye_happy(-15) + eye_happy(15)
+    elif face == 'wink':
+        it += eye_open(-15) + eye_happy(15)
+    it.append(el('ellipse', cx=-26, cy=ey + 12, rx=7.5, ry=4.6, fill='#ff8f8f', fill_opacity=0.55))
+    it.append(el('ellipse', cx=26, cy=ey + 12, rx=7.5, ry=4.6, fill='#ff8f8f', fill_opacity=0.55))
+    if not peek:
+        if face in ('smile',):
+            it.append(el('path', d='M -8 15 Q 0 23 8 15', fill='none', stroke=ink, stroke_width=3.2, stroke_linecap='round'))
+        elif face in ('open', 'happy', 'wink'):
+            it.append(el('path', d='M -10 13 Q 0 15 10 13 Q 9 28 0 28 Q -9 28 -10 13 Z', fill='#a8402e', **line_style(2.6)))
+            it.append(el('ellipse', cx=0, cy=24, rx=5, ry=3, fill='#ff8a8a'))
+        elif face == 'oh':
+            it.append(el('ellipse', cx=0, cy=19, rx=5, ry=6, fill='#a8402e', **line_style(2.4)))
+    # graduation cap
+    if cap:
+        it.append(cap_shape(d, 0, -38, 1.0, tilt=-8))
+    # soil mound in front
+    if mound:
+        my = 30 if not peek else 8
+        soil = d.lin([(0, SOIL_L), (0.55, SOIL), (1, SOIL_D)], 0, 0, 0, 1)
+        m = ('M -66 %s C -62 %s -42 %s -24 %s C -12 %s 12 %s 24 %s C 42 %s 62 %s 66 %s Z'
+             % tuple(fmt(my + v) for v in (28, 6, 0, 4, -1, -1, 4, 0, 6, 28)))
+        it.append(el('path', d=m, fill=soil, **line_style(3)))
+        it.append(el('path', d='M -40 %s Q -22 %s -8 %s' % (fmt(my + 6), fmt(my + 2), fmt(my + 4)), fill='none', stroke='#d6a777', stroke_width=3, stroke_linecap='round', stroke_opacity=0.8))
+        for (px, py, pr) in ((-44, 18, 3), (-20, 14, 2.4), (30, 16, 3.2), (48, 21, 2.2), (6, 20, 2.6)):
+            it.append(el('circle', cx=px, cy=my + py, r=pr, fill=SOIL_D, fill_opacity=0.7))
+    return g(it, cx, cy, -s if flip else s, sy=s, rot=0)
+
+
+def cap_shape(d, x, y, s=1.0, tilt=0):
+    """A graduation cap (mortarboard) whose band sits at x,y."""
+    top = d.lin([(0, '#5a5480'), (1, CAP)], 0, 0, 0, 1)
+    it = [el('path', d='M -28 6 Q 0 -6 28 6 L 27 18 Q 0 8 -27 18 Z', fill='#2b2742', **line_style(2.6)),
+          el('polygon', points=pts([(-52, -2), (0, -20), (52, -2), (0, 14)]), fill=top, **line_style(2.8)),
+          el('path', d='M -34 -3 L 0 -14 L 20 -7', fill='none', stroke='#8a84b4', stroke_width=2.2, stroke_linecap='round', stroke_opacity=0.7),
+          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'),
+          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=GOLD, stroke_width=2.6, stroke_linecap='round'),
+          el('path', d='M 31 20 L 39 20 L 41 31 L 29 31 Z', fill=GOLD, **line_style(2.2)),
+          el('circle', cx=0, cy=-3, r=3.6, fill=GOLD, **line_style(1.8))]
+    return g(it, x, y, s, rot=tilt)
+
+
+def cloud(x, y, s=1.0, op=1.0):
+    bumps = [(-52, 8, 26), (-22, -8, 34), (16, -16, 38), (52, 0, 28), (74, 12, 20)]
+    it = [el('ellipse', cx=8, cy=22, rx=88, ry=16, fill='#d9eefa')]
+    for bx, by, br in bumps:
+        it.append(el('circle', cx=bx, cy=by, r=br, fill=WHITE))
+    it.append(el('rect', x=-74, y=8, width=160, height=22, rx=11, fill=WHITE))
+    return g(it, x, y, s, opacity=op)
+
+
+def flower(x, y, color, s=1.0):
+    it = [el('path', d='M 0 0 Q 1 10 0 18', fill='none', stroke=GRASS_D, stroke_width=3, stroke_linecap='round')]
+    for k in range(5):
+        a = math.radians(k * 72 - 90)
+        it.append(el('circle', cx=math.cos(a) * 6.5, cy=math.sin(a) * 6.5, r=5.2, fill=color, stroke=OUT, stroke_width=1.6))
+    it.append(el('circle', cx=0, cy=0, r=4, fill=GOLD, stroke=OUT, stroke_width=1.6))
+    return g(it, x, y, s)
+
+
+def tuft(x, y, s=1.0, color=GRASS_D):
+    p = 'M -10 0 Q -8 -10 -12 -16 Q -4 -10 -2 -2 Q 0 -14 2 -20 Q 5 -10 3 -2 Q 8 -12 13 -14 Q 8 -6 9 0 Z'
+    return g([el('path', d=p, fill=color)], x, y, s)
+
+
+def tree(d, x, y, s=1.0):
+    """A round garden tree standing with its trunk foot at x,y."""
+    canopy = d.rad([(0, '#9fdc74'), (1, '#56a040')], 0.4, 0.3, 0.8)
+    it = [shadow(0, 0, 46, 8, 0.15),
+          el('path', d='M -9 0 L -7 -52 L 7 -52 L 9 0 Z', fill=WOOD_D, **line_style(2.6)),
+          el('path', d='M -2 -40 L -16 -62 M 2 -46 L 16 -66', fill='none', stroke=OUT, stroke_width=6, stroke_linecap='round'),
+          el('path', d='M -2 -40 L -16 -62 M 2 -46 L 16 -66', fill='none', stroke=WOOD_D, stroke_width=3, stroke_linecap='round')]
+    for (bx, by, br) in ((-30, -76, 30), (28, -80, 32), (0, -104, 38), (-8, -70, 30), (18, -64, 24)):
+        it.append(el('circle', cx=bx, cy=by, r=br, fill=canopy, **line_style(2.6)))
+    for (bx, by, br) in ((-30, -76, 28), (28, -80, 30), (0, -104, 36), (-8, -70, 28), (18, -64, 22)):
+        it.append(el('circle', cx=bx, cy=by, r=br, fill=canopy))
+    for (bx, by) in ((-18, -108), (10, -118), (30, -92)):
+        it.append(el('ellipse', cx=bx, cy=by, rx=8, ry=5, fill='#c5f09a', fill_opacity=0.7))
+    for (bx, by) in ((-26, -70), (22, -72), (4, -96)):
+        it.append(el('circle', cx=bx, cy=by, r=4.5, fill=RUBY, stroke=OUT, stroke_width=1.5))
+    return g(it, x, y, s)
+
+
+def school(d, x, y, s=1.0):
+    """The academy building in the distance; x,y is the middle of its foot."""
+    wall = d.lin([(0, '#fffaf0'), (1, '#f1e2c6')], 0, 0, 0, 1)
+    roof = d.lin([(0, '#f0765a'), (1, '#cf5440')], 0, 0, 0, 1)
+    it = [shadow(0, 2, 170, 10, 0.12),
+          el('rect', x=-150, y=-70, width=300, height=70, fill=wall, **line_style(2.6)),
+          el('path', d='M -160 -68 L -140 -92 L 140 -92 L 160 -68 Z', fill=roof, **line_style(2.6)),
+          el('rect', x=-38, y=-112, width=76, height=112, fill=wall, **line_style(2.6)),
+          el('path', d='M -46 -110 L 0 -146 L 46 -110 Z', fill=roof, **line_style(2.6)),
+          el('circle', cx=0, cy=-88, r=13, fill=WHITE, **line_style(2.4)),
+          el('path', d='M 0 -88 L 0 -96 M 0 -88 L 6 -85', fill='none', stroke=OUT, stroke_width=2, stroke_linecap='round'),
+          el('path', d='M 0 -146 L 0 -166', stroke=OUT, stroke_width=2.2),
+          el('path', d='M 0 -166 L 18 -160 L 0 -154 Z', fill=LEAF, **line_style(1.8)),
+          el('path', d='M -14 0 L -14 -30 Q 0 -42 14 -30 L 14 0 Z', fill=WOOD_B, **line_style(2.4))]
+    for row in (-58, -34):
+        for col in (-128, -100, -72, 52, 80, 108):
+            it.append(el('rect', x=col, y=row, width=18, height=16, rx=2, fill='#9fd9f2', **line_style(2)))
+    it.append(el('rect', x=-10, y=-66, width=20, height=18, rx=2, fill='#9fd9f2', **line_style(2)))
+    return g(it, x, y, s)
+
+
+def soil_fill(d):
+    return d.lin([(0, SOIL_L), (0.35, SOIL), (1, SOIL_D)], 0, 0, 0, 1)
+
+
+def wood_plank_front(d, y, h, w=W):
+    """The front board of a garden bed, reaching the bottom of the picture."""
+    board = d.lin([(0, '#f3d39e'), (0.5, WOOD), (1, '#d9ab68')], 0, 0, 0, 1)
+    it = [el('rect', x=-10, y=y, width=w + 20, height=h, fill=board, **line_style(3)),
+          el('path', d='M -10 %s L %s %s' % (fmt(y + 5), fmt(w + 10), fmt(y + 5)), stroke='#fff1cf', stroke_width=3, stroke_opacity=0.8)]
+    for k in range(0, w + 1, 160):
+        it.append(el('path', d='M %s %s L %s %s' % (fmt(k + 80), fmt(y + 2), fmt(k + 80), fmt(y + h)), stroke=WOOD_B, stroke_width=2.4))
+        it.append(el('circle', cx=k + 70, cy=y + h * 0.45, r=3, fill=WOOD_D))
+        it.append(el('circle', cx=k + 90, cy=y + h * 0.45, r=3, fill=WOOD_D))
+    for k in range(0, w, 53):
+        it.append(el('path', d='M %s %s q 14 3 28 0' % (fmt(k + 10), fmt(y + h * 0.72)), fill='none', stroke=WOOD_B, stroke_width=1.6, stroke_opacity=0.6))
+    return it
+
+
+def sparkle(x, y, r, color=WHITE, op=1.0):
+    p = 'M 0 %s Q 0 0 %s 0 Q 0 0 0 %s Q 0 0 %s 0 Q 0 0 0 %s Z' % (fmt(-r), fmt(r), fmt(r), fmt(-r), fmt(-r))
+    return g([el('path', d=p, fill=color, fill_opacity=op)], x, y)
+
+
+def ribbon(d, cx, cy, w, h, color, tail=46):
+    """A banner ribbon with folded tails, centred on cx,cy."""
+    top = d.lin([(0, shade(color, 0.25)), (0.5, color), (1, shade(color, -0.12))], 0, 0, 0, 1)
+    dark = shade(color, -0.32)
+    x0, x1, y0, y1 = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
+    drop = h * 0.28
+    it = []
+    for side in (-1, 1):
+        xe = x0 if side < 0 else x1
+        xt = xe + side * tail
+        tailp = [(xe - side * 8, y0 + drop), (xt, y0 + drop), (xt - side * tail * 0.35, y1 + drop - h / 2 + 2), (xt, y1 + drop), (xe - side * 8, y1 + drop)]
+        it.append(el('polygon', points=pts(tailp), fill=shade(color, -0.1), **line_style(3)))
+        it.append(el('polygon', points=pts([(xe, y1), (xe - side * 16, y1 + drop), (xe - side * 16, y1)]), fill=dark, **line_style(2.5)))
+    body = 'M %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
+        fmt(x0), fmt(y0), fmt(cx), fmt(y0 - h * 0.22), fmt(x1), fmt(y0), fmt(x1), fmt(y1),
+        fmt(cx), fmt(y1 - h * 0.22), fmt(x0), fmt(y1))
+    it.append(el('path', d=body, fill=top, **line_style(3)))
+    hl = 'M %s %s Q %s %s %s %s' % (fmt(x0 + 10), fmt(y0 + 7), fmt(cx), fmt(y0 - h * 0.22 + 7), fmt(x1 - 10), fmt(y0 + 7))
+    it.append(el('path', d=hl, fill='none', stroke=WHITE, stroke_width=3, stroke_opacity=0.45, stroke_linecap='round'))
+    return it
+
+# ---------------------------------------------------------------------------------------------
+# The .art side: layers, poses, symbols, scenes
+
+def I(file, x, y, w, h, alpha=1.0):
+    return ('image', file, x, y, w, h, alpha)
+
+
+def T(x, y, w, h, size, color, align, text, bold=False):
+    return ('text', x, y, w, h, size, color, align, bold, text)
+
+
+def C(name, symbol, x, y, s=1.0, sy=None, alpha=1.0, pose=None):
+    return ('child', name, symbol, x, y, s, s if sy is None else sy, alpha, pose)
+
+
+def quote(text):
+    return '"%s"' % text.replace('\\', '\\\\').replace('"', '\\"')
+
+
+def layer_line(l):
+    if l[0] == 'image':
+        _, f, x, y, w, h, a = l
+        s = 'image %s %s %s %s %s' % (f, fmt(x), fmt(y), fmt(w), fmt(h))
+        if a < 1:
+            s += ' alpha %s' % fmt(max(0.0, a))
+        return s
+    if l[0] == 'text':
+        _, x, y, w, h, size, col, al, bold, text = l
+        return 'text %s %s %s %s %s %s %s%s %s' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), col, al,
+                                                 ' bold' if bold else '', quote(text))
+    _, name, sym, x, y, sx, sy, a, pose = l
+    s = 'child %s %s %s %s' % (name, sym, fmt(x), fmt(y))
+    if sx != 1 or sy != 1:
+        s += ' scale %s %s' % (fmt(sx), fmt(sy))
+    if a < 1:
+        s += ' alpha %s' % fmt(max(0.0, a))
+    if pose:
+        s += ' pose %d' % pose
+    return s
+
+
+class ArtFile:
+    def __init__(self, header):
+        self.lines = ['# ' + h if h else '#' for h in header] + ['']
+        self.symbols = {}
+
+    def symbol(self, name, poses, note=None):
+        """poses: a list of layer lists, or of (flags, layers) pairs."""
+        assert name.startswith('scr_'), name
+        assert name not in self.symbols, name
+        self.symbols[name] = poses
+        if note:
+            self.lines.append('# ' + note)
+        self.lines.append('symbol ' + name)
+        for p in poses:
+            flags, layers = p if isinstance(p, tuple) else ('', p)
+            self.lines.append('pose' + (' ' + flags if flags else ''))
+            for l in layers:
+                self.lines.append('  ' + layer_line(l))
+        self.lines.append('end')
+        self.lines.append('')
+
+    def scene(self, name, places, note=None):
+        if note:
+            self.lines.append('# ' + note)
+        self.lines.append('scene ' + name)
+        for p in places:
+            pname, sym, x, y = p[:4]
+            opts = p[4] if len(p) > 4 else ''
+            self.lines.append('  place %s %s %s %s%s' % (pname, sym, fmt(x), fmt(y), (' ' + opts) if opts else ''))
+        self.lines.append('end')
+        self.lines.append('')
+
+    def text(self):
+        return '\n'.join(self.lines).rstrip('\n') + '\n'
+
+
+def rim_offsets(r, n):
+    return [(r * math.cos(2 * math.pi * k / n), r * math.sin(2 * math.pi * k / n)) for k in range(n)]
+
+
+def otext(x, y, w, h, size, fill, align, text, rim=0.0, rim_color=OUT, depth=0.0, bevel=None,
+          shadow_color=None, bold=True):
+    """Text with a dark rim, an optional extruded depth below and a bevel (light, dark) inside."""
+    out = []
+    n = 16 if rim >= 4 else 12 if rim >= 2.5 else 8
+    if shadow_color:
+        for dx, dy in rim_offsets(rim, 8):
+            out.append(T(x + dx, y + dy + depth + 5, w, h, size, shadow_color, align, text, bold))
+    if depth:
+        for dx, dy in rim_offsets(rim, n):
+            out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold))
+    if rim:
+        for dx, dy in rim_offsets(rim, n):
+            out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold))
+    if bevel:
+        b = max(1.2, size * 0.028)
+        out.append(T(x, y + b, w, h, size, bevel[1], align, text, bold))
+        out.append(T(x, y - b, w, h, size, bevel[0], align, text, bold))
+    out.append(T(x, y, w, h, size, fill, align, text, bold))
+    return out
+
+
+def text_w(text, size):
+    return BOLD_W[text] * size
+
+# ---------------------------------------------------------------------------------------------
+# The logo: decoration in SVG, the words as text layers. Origin in the middle of the word "Sprout".
+
+LOGO_BOX = (-300, -200, 600, 330)     # the decoration picture, in logo units
+SPROUT_BOX = (-60, -262, 120, 84)     # the crowning sprout; its foot is at 0,-184
+
+
+def draw_logo():
+    d = Doc(LOGO_BOX[2], LOGO_BOX[3])
+    it = []
+    # leaves fanning out behind both ends of the word
+    for side in (-1, 1):
+        base_x = side * 178
+        for (ang, ln, wd, cols) in ((-18, 96, 0.42, (LEAF, GRASS_D)), (14, 84, 0.4, ('#8fdc5e', LEAF)),
+                                    (-48, 70, 0.44, ('#9be26f', '#5aa844')), (40, 62, 0.42, (GRASS, GRASS_D))):
+            a = ang if side > 0 else 180 - ang
+            it.append(leaf(d, base_x, -16, ln, a, wd, cols, 3))
+        it.append(flower(side * 236, 34, '#ffb3c6' if side < 0 else '#ffe07a', 1.15))
+    # laurel branches around the crest
+    for side in (-1, 1):
+        stem = 'M %s -62 Q %s -100 %s -156' % (fmt(side * 30), fmt(side * 96), fmt(side * 70))
+        it.append(el('path', d=stem, fill='none', stroke=OUT, stroke_width=6, stroke_linecap='round'))
+        it.append(el('path', d=stem, fill='none', stroke='#5aa844', stroke_width=3, stroke_linecap='round'))
+        for k in range(6):
+            t = 0.1 + k * 0.16
+            # point on the quadratic curve and the direction along it
+            x0, y0, x1, y1, x2, y2 = side * 30, -62, side * 96, -100, side * 70, -156
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * x1 + t * t * x2
+            py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * y1 + t * t * y2
+            tx = 2 * (1 - t) * (x1 - x0) + 2 * t * (x2 - x1)
+            ty = 2 * (1 - t) * (y1 - y0) + 2 * t * (y2 - y1)
+            along = math.degrees(math.atan2(ty, tx))
+            it.append(leaf(d, px, py, 24, along - 38 * side, 0.5, ('#9be26f', '#5aa844'), 2.2, vein=False))
+            it.append(leaf(d, px, py, 22, along + 42 * side, 0.5, (LEAF, '#4f9a3a'), 2.2, vein=False))
+    # the school crest
+    shield = 'M -62 -178 Q 0 -194 62 -178 L 60 -122 Q 56 -80 0 -56 Q -56 -80 -60 -122 Z'
+    gold = d.lin([(0, '#ffe88a'), (0.5, GOLD), (1, GOLD_D)], 0, 0, 0, 1)
+    teal = d.lin([(0, TEAL_HI), (1, TEAL_LO)], 0, 0, 0, 1)
+    it.append(el('path', d=shield, fill=OUT, fill_opacity=0.25, transform='translate(0 6)'))
+    it.append(el('path', d=shield, fill=gold, **line_style(3.2)))
+    it.append(g([el('path', d=shield, fill=teal, **line_style(2.4))], 0, -120 * 0.18, 0.82))
+    # emblem: an open book with a little sprout
+    it.append(el('path', d='M -34 -96 Q -18 -104 0 -96 L 0 -74 Q -18 -82 -34 -74 Z', fill=PAPER, **line_style(2.4)))
+    it.append(el('path', d='M 34 -96 Q 18 -104 0 -96 L 0 -74 Q 18 -82 34 -74 Z', fill='#f3e6c8', **line_style(2.4)))
+    it.append(sprout(d, 0, -98, 0.78))
+    it.append(sparkle(-30, -150, 7, WHITE, 0.9))
+    it.append(el('path', d='M -48 -170 Q 0 -182 48 -170', fill='none', stroke='#fff6c8', stroke_width=3, stroke_linecap='round', stroke_opacity=0.8))
+    # ribbon for the second word
+    it += ribbon(d, 0, 64, 404, 62, CORAL, tail=48)
+    d.add(g(it, -LOGO_BOX[0], -LOGO_BOX[1]))
+    deco = save('logo_deco', d)
+
+    s = Doc(SPROUT_BOX[2], SPROUT_BOX[3])
+    foot_x, foot_y = -SPROUT_BOX[0], -184 - SPROUT_BOX[1]
+    s.add(g([el('ellipse', cx=0, cy=2, rx=16, ry=6, fill=SOIL, **line_style(2.4)), sprout(s, 0, 0, 1.55)], foot_x, foot_y))
+    crown = save('logo_sprout', s)
+    return deco, crown
+
+
+def logo_layers(deco):
+    lay = [I(deco, *LOGO_BOX)]
+    lay += otext(-230, -100, 460, 130, 104, '#8fe060', 'center', 'Sprout', rim=6.5, depth=8,
+                 bevel=('#d8f9b4', '#4fa63a'))
+    lay += otext(-160, 36, 320, 58, 48, WHITE, 'center', 'Academy', rim=4, depth=4,
+                 bevel=(WHITE, '#ffe0d2'))
+    return lay
+
+
+# ---------------------------------------------------------------------------------------------
+# Buttons: 3 poses (up, hover, pressed); the picture box stays the same in all three so the
+# pointer test does not change under the pointer.
+
+def button_icon(kind, d):
+    if kind == 'sprout':
+        return [sprout(d, 0, 13, 0.78)]
+    if kind == 'cap':
+        return [cap_shape(d, 0, 4, 0.5, tilt=-10)]
+    if kind == 'next':
+        p = 'M -8 -12 L 6 0 L -8 12'
+        return [el('path', d=p, fill='none', stroke=OUT, stroke_width=10, stroke_linecap='round', stroke_linejoin='round'),
+                el('path', d=p, fill='none', stroke=WHITE, stroke_width=5.5, stroke_linecap='round', stroke_linejoin='round')]
+    if kind == 'home':
+        p = 'M -13 -1 L 0 -13 L 13 -1 L 9 -1 L 9 12 L -9 12 L -9 -1 Z'
+        return [el('path', d=p, fill=WHITE, **line_style(2.6)),
+                el('rect', x=-3.5, y=3, width=7, height=9, fill=WOOD_B, **line_style(1.8)),
+                sprout(d, 7, -8, 0.42)]
+    return []
+
+
+def make_button(art, name, w, h, palette, label, size, icon):
+    base, hi, lo = palette
+    text_dark = shade(base, -0.42)
+    W2, H2 = w + 8, h + 10
+    poses = []
+    for state, col, top, sh_op, sh_rx in (('up', base, 4, 0.2, w / 2 - 6), ('hover', hi, 2, 0.17, w / 2),
+                                          ('pressed', lo, 9, 0.26, w / 2 - 16)):
+        d = Doc(W2, H2)
+        r = min(22, (h - 10) / 2)
+        bh = h - 10
+        lip_bottom = h + 2
+        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))], 0, 0, 0, 1)
+        lip = shade(col, -0.28)
+        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=sh_rx, ry=6 if state != 'pressed' else 4, fill=OUT, fill_opacity=sh_op))
+        d.add(el('rect', x=4, y=top + 8, width=w, height=lip_bottom - top - 8, rx=r, fill=lip, **line_style(2.6)))
+        d.add(el('rect', x=4, y=top, width=w, height=bh, rx=r, fill=body, **line_style(2.6)))
+        d.add(el('rect', x=14, y=top + 4, width=w - 20, height=bh * 0.36, rx=bh * 0.18, fill=WHITE, fill_opacity=0.28))
+        icon_w = 0
+        if icon:
+            icon_w = 34
+            d.add(g(button_icon(icon, d), 4 + 14 + icon_w / 2, top + bh / 2))
+        file = save('btn_%s_%s' % (name, state), d)
+        left = 4 + 14 + icon_w + 6 if icon else 4 + 14
+        tx, tw = left, 4 + w - 14 - left
+        cy = top + bh / 2
+        th = size * 1.3
+        lay = [I(file, 0, 0, W2, H2)]
+        lay.append(T(tx, cy - th / 2 + 2, tw, th, size, text_dark, 'center', label, True))
+        lay.append(T(tx, cy - th / 2, tw, th, size, WHITE, 'center', label, True))
+        poses.append(lay)
+    art.symbol('scr_btn_' + name, poses, note='button "%s": up, hover, pressed' % label)
+    return W2, H2
+
+# ---------------------------------------------------------------------------------------------
+# Students as separate pictures, so they can pop up on their own.
+
+STU_W, STU_H, STU_CX, STU_CY = 180, 180, 90, 100
+
+
+def student_file(name, **kw):
+    d = Doc(STU_W, STU_H)
+    d.add(student(d, STU_CX, STU_CY, 1.0, **kw))
+    return save('stu_' + name, d)
+
+
+def stu_layer(file, x, y, s, alpha=1.0, grow=1.0):
+    """A student picture with its head centre at x,y; grow < 1 shrinks it towards its foot."""
+    foot = y + 60 * s
+    k = s * grow
+    return I(file, x - STU_CX * k, foot - (STU_CY + 60) * k, STU_W * k, STU_H * k, alpha)
+
+
+# ---------------------------------------------------------------------------------------------
+# The garden behind the title and the loading screen
+
+BED_FRONT_Y = 598
+
+
+def draw_garden_bg():
+    d = Doc(W, H)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, SKY_TOP), (0.62, SKY_LOW), (1, SKY_LOW)], 0, 0, 0, 1)))
+    glow = d.rad([(0, '#fffbe0', 1), (0.4, '#fff6c9', 0.6), (1, '#fff6c9', 0)], 0.5, 0.5, 0.5)
+    d.add(el('circle', cx=842, cy=86, r=170, fill=glow))
+    d.add(el('circle', cx=842, cy=86, r=46, fill='#ffe889'))
+    d.add(el('circle', cx=842, cy=86, r=36, fill='#fff3b8'))
+    d.add(cloud(120, 96, 1.0), cloud(396, 52, 0.62, 0.9), cloud(690, 150, 0.78), cloud(928, 236, 0.5, 0.9),
+          cloud(60, 250, 0.45, 0.85))
+    d.add(el('path', d='M -10 372 C 110 326 250 330 380 356 C 500 382 620 318 760 328 C 860 336 920 346 970 340 L 970 640 L -10 640 Z',
+             fill=d.lin([(0, '#c6ebab'), (1, '#a9dc86')], 0, 0, 0, 1), stroke='#8cc46a', stroke_width=2.5))
+    d.add(school(d, 214, 380, 0.78))
+    d.add(tree(d, 858, 392, 0.78), tree(d, 746, 378, 0.58))
+    meadow = d.lin([(0, '#a2dc7c'), (0.35, GRASS), (1, '#79bd58')], 0, 0, 0, 1)
+    d.add(el('path', d='M -10 420 C 180 388 360 400 520 416 C 690 432 820 398 970 404 L 970 650 L -10 650 Z', fill=meadow, **line_style(3)))
+    d.add(el('path', d='M 20 414 C 180 392 340 402 500 416', fill='none', stroke='#c8f0a6', stroke_width=4, stroke_linecap='round', stroke_opacity=0.8))
+    d.add(tree(d, 54, 440, 1.0))
+    rnd = random.Random(11)
+    for _ in range(26):
+        x, y = rnd.uniform(10, 950), rnd.uniform(440, 560)
+        if 300 < x < 660 and y < 500:
+            continue
+        d.add(tuft(x, y, rnd.uniform(0.8, 1.3), rnd.choice([GRASS_D, '#6fb552'])))
+    for (x, y, c) in ((292, 470, '#ffb3c6'), (318, 492, GOLD), (646, 488, '#ffffff'), (672, 466, '#ffb3c6'),
+                      (912, 470, GOLD), (30, 520, '#ffffff'), (600, 540, GOLD), (380, 540, '#ffb3c6'),
+                      (260, 536, '#ffffff'), (880, 540, '#ffb3c6')):
+        d.add(flower(x, y, c, 0.95))
+    # the garden bed along the bottom (its front board is a picture of its own)
+    d.add(el('path', d='M -10 578 Q 480 548 970 578 L 970 650 L -10 650 Z', fill=soil_fill(d), **line_style(3)))
+    d.add(el('path', d='M 20 574 Q 480 548 940 574', fill='none', stroke='#cf9d6c', stroke_width=3, stroke_opacity=0.8, stroke_linecap='round'))
+    for k in range(14):
+        x = 30 + k * 68
+        d.add(el('ellipse', cx=x, cy=588, rx=14, ry=3, fill=SOIL_D, fill_opacity=0.45))
+    return save('bg_garden', d)
+
+
+def draw_bed_front():
+    d = Doc(W, H - BED_FRONT_Y)
+    d.add(*wood_plank_front(d, 3, H - BED_FRONT_Y + 10))
+    return save('bed_front', d)
+
+
+# students peeking out of the bed on the title, and the waving one on the lawn
+PEEK = [  # x, y, scale, looks
+    (96, 576, 0.84, dict(skin=SKINS[1], hair=HAIRS[1], top='two', face='smile', peek=True)),
+    (292, 572, 0.8, dict(skin=SKINS[0], hair=None, top='bud', face='smile', peek=True)),
+    (480, 584, 0.74, dict(skin=SKINS[2], hair=HAIRS[2], top='three', face='smile', peek=True)),
+    (668, 572, 0.8, dict(skin=SKINS[3], hair=HAIRS[3], top='curl', face='smile', peek=True)),
+    (864, 576, 0.84, dict(skin=SKINS[4], hair=None, top='two', face='smile', peek=True)),
+]
+MASCOT = (170, 438, 1.04)
+
+
+def draw_title_students():
+    files = [student_file('peek%d' % (k + 1), **looks) for k, (_, _, _, looks) in enumerate(PEEK)]
+    mascot = student_file('mascot', skin=SKINS[0], hair=HAIRS[1], top='two', face='happy', cap=True, arms=True)
+    return files, mascot
+
+
+# ---------------------------------------------------------------------------------------------
+# The title's picture of the cleared state
+
+def draw_medals():
+    # cleared: a shining gold medal on ribbons
+    d = Doc(160, 170)
+    rays = []
+    for k in range(12):
+        a0, a1 = math.radians(k * 30 - 3.5), math.radians(k * 30 + 3.5)
+        rays.append(el('polygon', points=pts([(80, 70), (80 + 78 * math.cos(a0), 70 + 78 * math.sin(a0)),
+                                              (80 + 78 * math.cos(a1), 70 + 78 * math.sin(a1))]),
+                       fill='#fff3b0', fill_opacity=0.55))
+    d.add(*rays)
+    d.add(el('circle', cx=80, cy=70, r=70, fill=d.rad([(0, '#fff6c0', 0.9), (1, '#fff6c0', 0)], 0.5, 0.5, 0.5)))
+    for side, col in ((-1, RUBY), (1, TEAL)):
+        p = pts([(80 + side * 6, 90), (80 + side * 40, 104), (80 + side * 46, 166), (80 + side * 32, 154), (80 + side * 20, 166), (80 + side * 10, 100)])
+        d.add(el('polygon', points=p, fill=col, **line_style(2.6)))
+    bumps = []
+    for k in range(32):
+        a = math.radians(k * 360 / 32)
+        r = 56 if k % 2 == 0 else 51
+        bumps.append((80 + r * math.cos(a), 70 + r * math.sin(a)))
+    gold = d.lin([(0, '#fff0a0'), (0.5, GOLD), (1, GOLD_D)], 0, 0, 1, 1)
+    d.add(el('polygon', points=pts(bumps), fill=gold, **line_style(3)))
+    d.add(el('circle', cx=80, cy=70, r=40, fill=d.lin([(0, '#ffe98f'), (1, '#f7c531')], 0, 0, 0, 1), stroke='#d99a00', stroke_width=3))
+    d.add(el('circle', cx=80, cy=70, r=34, fill='none', stroke='#fff4bf', stroke_width=2, stroke_opacity=0.9))
+    d.add(student(d, 80, 78, 0.5, skin=SKINS[0], hair=HAIRS[1], top='two', face='happy', cap=True, mound=False))
+    d.add(el('path', d='M 52 44 Q 66 32 84 32', fill='none', stroke=WHITE, stroke_width=4, stroke_linecap='round', stroke_opacity=0.7))
+    d.add(sparkle(130, 24, 11), sparkle(26, 112, 8), sparkle(136, 108, 6, '#fff6c0'))
+    gold_file = save('medal_gold', d)
+
+    # not yet: an empty grey outline with a faint sprout
+    e = Doc(160, 170)
+    e.add(el('circle', cx=80, cy=70, r=54, fill='#f4eee2', fill_opacity=0.85))
+    for k in range(24):
+        a0, a1 = math.radians(k * 15), math.radians(k * 15 + 9)
+        e.add(el('path', d='M %s %s A 54 54 0 0 1 %s %s' % (fmt(80 + 54 * math.cos(a0)), fmt(70 + 54 * math.sin(a0)),
+                                                         fmt(80 + 54 * math.cos(a1)), fmt(70 + 54 * math.sin(a1))),
+                 fill='none', stroke=DISABLED, stroke_width=5, stroke_linecap='round'))
+    e.add(el('circle', cx=80, cy=70, r=40, fill='none', stroke='#ddd4c4', stroke_width=3))
+    stem = 'M 80 94 C 83 84 77 76 81 66'
+    e.add(el('path', d=stem, fill='none', stroke='#cfc5b4', stroke_width=5, stroke_linecap='round'))
+    e.add(el('path', d='M 81 66 C 74 52 58 52 54 60 C 60 70 72 70 81 66 Z', fill='#ddd4c4'))
+    e.add(el('path', d='M 81 66 C 88 48 106 48 110 56 C 104 68 92 70 81 66 Z', fill='#ddd4c4'))
+    for side in (-1, 1):
+        p = pts([(80 + side * 8, 118), (80 + side * 36, 120), (80 + side * 40, 164), (80 + side * 28, 154), (80 + side * 18, 164), (80 + side * 12, 122)])
+        e.add(el('polygon', points=p, fill='none', stroke=DISABLED, stroke_width=3, stroke_linejoin='round'))
+    none_file = save('medal_none', e)
+
+    t = Doc(184, 46)
+    t.add(el('rect', x=4, y=7, width=176, height=36, rx=18, fill=OUT, fill_opacity=0.18))
+    t.add(el('rect', x=3, y=3, width=176, height=36, rx=18, fill=t.lin([(0, PAPER), (1, '#f3e6cb')], 0, 0, 0, 1), **line_style(2.6)))
+    tag_file = save('medal_tag', t)
+    return gold_file, none_file, tag_file
+
+
+# ---------------------------------------------------------------------------------------------
+# Loading screen parts
+
+def draw_loading_parts():
+    v = Doc(W, H)
+    v.add(el('rect', x=0, y=0, width=W, height=H, fill=v.rad([(0, PAPER), (0.7, CREAM), (1, '#f3e6c8')], 0.5, 0.45, 0.75)))
+    veil = save('veil', v)
+
+    tr = Doc(420, 44)
+    tr.add(el('rect', x=4, y=7, width=414, height=36, rx=18, fill=OUT, fill_opacity=0.16))
+    tr.add(el('rect', x=2, y=2, width=416, height=38, rx=19, fill=d_wood(tr), **line_style(3)))
+    tr.add(el('rect', x=10, y=10, width=400, height=24, rx=12, fill='#6b4a30', stroke='#3e2a1b', stroke_width=2))
+    tr.add(el('rect', x=14, y=24, width=392, height=7, rx=3.5, fill='#8a6446', fill_opacity=0.7))
+    track = save('load_track', tr)
+
+    b = Doc(400, 24)
+    b.add(el('rect', x=0, y=0, width=400, height=24, rx=12, fill=b.lin([(0, '#a6e67a'), (0.55, LEAF), (1, '#559f3f')], 0, 0, 0, 1)))
+    b.add(el('rect', x=8, y=3.5, width=384, height=6, rx=3, fill=WHITE, fill_opacity=0.35))
+    bar = save('load_bar', b)
+
+
+    lf = Doc(90, 90)
+    lf.add(el('ellipse', cx=50, cy=80, rx=26, ry=5, fill=OUT, fill_opacity=0.15))
+    lf.add(leaf(lf, 30, 76, 70, -58, 0.5, ('#9be26f', '#4f9a3a'), 3.2))
+    lf.add(el('path', d='M 30 76 Q 22 82 14 80', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'))
+    lf.add(el('path', d='M 30 76 Q 22 82 14 80', fill='none', stroke='#5aa844', stroke_width=2.4, stroke_linecap='round'))
+    lf.add(el('circle', cx=70, cy=22, r=5, fill='#bfe9ff', **line_style(2)))
+    leaf_file = save('load_leaf', lf)
+    return veil, track, bar, leaf_file
+
+
+def d_wood(d):
+    return d.lin([(0, '#f6dcaa'), (0.5, WOOD), (1, '#dcae6c')], 0, 0, 0, 1)
+
+# ---------------------------------------------------------------------------------------------
+# The leaf curtain that closes over the title on the way to the garden
+
+CURTAIN_W = 620
+
+
+def draw_curtain_half(seed, mirror):
+    d = Doc(CURTAIN_W, H)
+    rnd = random.Random(seed)
+    it = [el('rect', x=-10, y=-10, width=510, height=H + 20, fill=d.lin([(0, '#5aa844'), (1, '#3f8030')], 0, 0, 1, 0))]
+    greens = [(LEAF, GRASS_D), ('#8fdc5e', LEAF), ('#9be26f', '#5aa844'), (GRASS, GRASS_D), ('#5fb845', '#3f8030')]
+    for _ in range(95):
+        x, y = rnd.uniform(-20, 470), rnd.uniform(-40, H + 40)
+        it.append(leaf(d, x, y, rnd.uniform(70, 130), rnd.uniform(-180, 180), rnd.uniform(0.38, 0.48), rnd.choice(greens), 3))
+    for k in range(17):
+        y = -20 + k * 42 + rnd.uniform(-8, 8)
+        it.append(leaf(d, rnd.uniform(430, 470), y, rnd.uniform(96, 132), rnd.uniform(-34, 34), rnd.uniform(0.4, 0.48), rnd.choice(greens), 3))
+    for _ in range(10):
+        it.append(flower(rnd.uniform(40, 440), rnd.uniform(30, 610), rnd.choice(['#ffb3c6', GOLD, WHITE]), rnd.uniform(1.1, 1.5)))
+    if mirror:
+        d.add(g(it, CURTAIN_W, 0, -1, sy=1))
+    else:
+        d.add(g(it))
+    return save('curtain_%s' % ('right' if mirror else 'left'), d)
+
+
+def draw_badge(d, cx, cy, r):
+    """Round sprout badge used at the curtain seam and on the placeholder pages."""
+    return [el('circle', cx=cx + 3, cy=cy + 6, r=r, fill=OUT, fill_opacity=0.25),
+            el('circle', cx=cx, cy=cy, r=r, fill=d.lin([(0, '#fff0a0'), (0.5, GOLD), (1, GOLD_D)], 0, 0, 1, 1), **line_style(3.2)),
+            el('circle', cx=cx, cy=cy, r=r * 0.8, fill=d.lin([(0, PAPER), (1, '#f3e6c8')], 0, 0, 0, 1), **line_style(2.6)),
+            sprout(d, cx, cy + r * 0.42, r / 46)]
+
+
+def curtain_pose(left_x, right_x, badge_s, lf, rf, badge):
+    lay = [I(lf, left_x, 0, CURTAIN_W, H), I(rf, right_x, 0, CURTAIN_W, H)]
+    if badge_s > 0:
+        r = 70 * badge_s
+        lay.append(I(badge, 480 - r, 320 - r, 2 * r, 2 * r))
+    return lay
+
+
+# ---------------------------------------------------------------------------------------------
+# Loading, intro and title
+
+LOGO_X, LOGO_Y, LOGO_S = 480, 214, 0.78
+LOAD_LOGO_Y, LOAD_LOGO_S = 236, 0.6
+BTN_START = (356, 318)
+BTN_GRAD = (356, 404)
+MEDAL_AT = (700, 316)
+GAUGE_AT, GAUGE_S = (280, 424), 4
+
+
+def build_front_screens(art):
+    deco, crown = draw_logo()
+    art.symbol('scr_logo', [logo_layers(deco)],
+               note='the "Sprout Academy" logo, origin in the middle of "Sprout"; its crowning sprout is a picture of its own (the intro grows it)')
+
+    bg = draw_garden_bg()
+    front = draw_bed_front()
+    peek_files, mascot = draw_title_students()
+    veil, track, bar, leaf_file = draw_loading_parts()
+
+    make_button(art, 'start', 240, 68, (CORAL, CORAL_HI, CORAL_LO), 'Start', 32, 'sprout')
+    make_button(art, 'grad', 240, 62, (TEAL, TEAL_HI, TEAL_LO), 'Graduation', 25, 'cap')
+
+    gold, none, tag = draw_medals()
+    art.symbol('scr_clearmark', [
+        [I(none, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 150, 164, 38, 15, '#8a7f6e', 'center', 'Not graduated yet', True)],
+        [I(gold, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 152, 164, 36, 22, '#c7831a', 'center', 'Graduated!', True),
+         T(8, 150, 164, 36, 22, RUBY, 'center', 'Graduated!', True)],
+    ], note='title picture of the cleared state: 1 not graduated yet, 2 graduated')
+
+    def garden(peek_offsets=None, mascot_squash=1.0):
+        out = [I(bg, 0, 0, W, H)]
+        for k, (x, y, s, _) in enumerate(PEEK):
+            off = peek_offsets[k] if peek_offsets else 0
+            if off < 118:
+                out.append(stu_layer(peek_files[k], x, y + off, s))
+        out.append(I(front, 0, BED_FRONT_Y, W, H - BED_FRONT_Y))
+        if mascot_squash > 0.02:
+            out.append(stu_layer(mascot, MASCOT[0], MASCOT[1], MASCOT[2], grow=mascot_squash))
+        return out
+
+    # loading: the garden under a soft veil, the logo, the gauge and a leaf
+    art.symbol('scr_loadbar', [[I(bar, 0, 0, 100, 6)]], note='the gauge fill: 100 units wide, origin at its left end')
+    art.symbol('scr_loadgauge', [[I(track, -2.5, -2.5, 105, 11), C('loadbar', 'scr_loadbar', 0, 0)]],
+               note='loading gauge; the game sets the display width of loadbar from 0 to 100')
+    load_look = garden([200] * 5, 0) + [I(veil, 0, 0, W, H, 0.82),
+                                        C('logo', 'scr_logo', LOGO_X, LOAD_LOGO_Y, LOAD_LOGO_S),
+                                        T(280, 366, 400, 40, 26, TEXT, 'center', 'Loading...', True),
+                                        I(leaf_file, 196, 392, 90, 90)]
+    art.symbol('scr_loading_look', [load_look], note='loading screen picture (the gauge is placed over it)')
+    art.scene('loading', [('look', 'scr_loading_look', 0, 0),
+                          ('loadgauge', 'scr_loadgauge', GAUGE_AT[0], GAUGE_AT[1], 'scale %s %s' % (GAUGE_S, GAUGE_S))])
+
+    # the intro, one pose per timeline position 3..10
+    veil_a = [0.6, 0.3, 0.08, 0, 0, 0, 0, 0]
+    logo_pop = [0.8, 0.9, 1.04, 1.08, 1.02, 0.99, 1.0, 1.0]
+    grow = [0, 0, 0.15, 0.55, 1.16, 0.94, 1.03, 1.0]
+    peek_start = [1.0, 2.0, 1.4, 2.4, 1.7]
+    intro = []
+    for t in range(8):
+        u = ease_out(t / 4.0)
+        ly = lerp(LOAD_LOGO_Y, LOGO_Y, u)
+        ls = LOGO_S * logo_pop[t]
+        offs = [130 * (1 - back_out((t - st) / 3.0, 2.2)) if t >= st else 200 for st in peek_start]
+        m_sq = [0, 0, 0, 0.3, 1.12, 0.95, 1.02, 1.0][t]
+        lay = garden(offs, m_sq)
+        if veil_a[t] > 0:
+            lay.append(I(veil, 0, 0, W, H, veil_a[t] * 0.82))
+        # the crowning sprout grows from its foot on the crest
+        if grow[t] > 0:
+            fx, fy = LOGO_X, ly - 184 * ls
+            bx, by, bw, bh = SPROUT_BOX
+            k = ls * grow[t]
+            lay.append(I(crown, fx + bx * k, fy + (by + 184) * k, bw * k, bh * k))
+        lay.append(C('logo', 'scr_logo', LOGO_X, ly, ls))
+        for name, sym, (bx, by), start in (('start', 'scr_btn_start', BTN_START, 3), ('grad', 'scr_btn_grad', BTN_GRAD, 4)):
+            v = clamp((t - start) / 3.0)
+            lay.append(C(name, sym, bx, by + 70 * (1 - back_out(v, 1.4)), alpha=clamp(v * 1.6)))
+        intro.append(lay)
+    art.symbol('scr_intro', intro, note='intro: logo pops in, the sprout grows, students peek out (positions 3..10)')
+    art.scene('intro', [('intro', 'scr_intro', 0, 0)])
+
+    # the title
+    title = garden() + [I(crown, LOGO_X + SPROUT_BOX[0] * LOGO_S, LOGO_Y + SPROUT_BOX[1] * LOGO_S,
+                          SPROUT_BOX[2] * LOGO_S, SPROUT_BOX[3] * LOGO_S),
+                        C('logo', 'scr_logo', LOGO_X, LOGO_Y, LOGO_S)]
+    art.symbol('scr_title_look', [title], note='title screen picture')
+
+    lf = draw_curtain_half(5, False)
+    rf = draw_curtain_half(9, True)
+    bd = Doc(140, 140)
+    bd.add(*draw_badge(bd, 68, 66, 60))
+    badge = save('curtain_badge', bd)
+    closed_l, closed_r = -20, 360
+    open_l, open_r = -CURTAIN_W - 20, W + 20
+    prog = [0.08, 0.26, 0.52, 0.8, 1.03, 1.0, 1.0, 1.0, 1.0]
+    bs = [0, 0, 0, 0, 0, 0.5, 1.12, 0.97, 1.0]
+    curtain = [('', [])]
+    for t in range(9):
+        p = prog[t]
+        curtain.append(curtain_pose(lerp(open_l, closed_l, p), lerp(open_r, closed_r, p), bs[t], lf, rf, badge))
+    art.symbol('scr_curtain', curtain, note='leaf curtain: pose 1 open (nothing drawn), poses 2..10 close it (positions 12..20)')
+
+    art.scene('title', [('look', 'scr_title_look', 0, 0),
+                        ('clearbtn', 'scr_clearmark', MEDAL_AT[0], MEDAL_AT[1]),
+                        ('bt_enter', 'scr_btn_start', BTN_START[0], BTN_START[1], 'button'),
+                        ('bt_entervv', 'scr_btn_grad', BTN_GRAD[0], BTN_GRAD[1], 'button'),
+                        ('curtain', 'scr_curtain', 0, 0)])
+
+# ---------------------------------------------------------------------------------------------
+# Placeholder rooms: council pages, collection book, help
+
+def draw_council_room():
+    d = Doc(W, H)
+    for k in range(16):
+        x = k * 60
+        col = WOOD if k % 2 == 0 else '#e8c084'
+        d.add(el('rect', x=x, y=0, width=60, height=440, fill=d.lin([(0, shade(col, 0.12)), (1, shade(col, -0.05))], 0, 0, 0, 1)))
+        d.add(el('path', d='M %s 0 L %s 440' % (fmt(x), fmt(x)), stroke='#c99a5e', stroke_width=2.5))
+    rnd = random.Random(3)
+    for k in range(16):
+        x = k * 60 + rnd.uniform(16, 44)
+        y = rnd.uniform(60, 400)
+        d.add(el('ellipse', cx=x, cy=y, rx=4, ry=7, fill='#d8ac6e', fill_opacity=0.8))
+        d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(x - 8), fmt(y - 30), fmt(x - 9), fmt(y), fmt(x - 8), fmt(y + 30)),
+                 fill='none', stroke='#dcb27a', stroke_width=1.6, stroke_opacity=0.8, stroke_linecap='round'))
+    d.add(el('rect', x=-10, y=-4, width=980, height=30, fill=d.lin([(0, '#a8703c'), (1, WOOD_D)], 0, 0, 0, 1), **line_style(3)))
+    d.add(el('rect', x=-10, y=26, width=980, height=8, fill=WOOD_B, **line_style(2)))
+    # window with the garden outside
+    d.add(el('rect', x=66, y=110, width=190, height=220, rx=10, fill=WOOD_D, **line_style(3)))
+    d.add(el('rect', x=80, y=124, width=162, height=192, rx=4, fill=d.lin([(0, SKY_TOP), (1, SKY_LOW)], 0, 0, 0, 1), **line_style(2.4)))
+    d.add(el('path', d='M 80 262 C 130 240 190 250 242 236 L 242 316 L 80 316 Z', fill=GRASS, stroke=GRASS_D, stroke_width=2))
+    d.add(cloud(140, 170, 0.45))
+    d.add(tree(d, 206, 284, 0.45))
+    d.add(el('path', d='M 161 124 L 161 316 M 80 220 L 242 220', stroke=WOOD_D, stroke_width=8))
+    d.add(el('path', d='M 161 124 L 161 316 M 80 220 L 242 220', stroke=WOOD_B, stroke_width=4))
+    d.add(el('rect', x=56, y=326, width=210, height=16, rx=6, fill=WOOD_B, **line_style(2.6)))
+    d.add(g([flower(0, 0, '#ffb3c6', 1.0)], 100, 312))
+    # bookshelf
+    d.add(el('rect', x=742, y=110, width=170, height=300, rx=6, fill=WOOD_D, **line_style(3)))
+    for row in range(3):
+        y = 124 + row * 94
+        d.add(el('rect', x=754, y=y, width=146, height=80, fill='#6e4528'))
+        x = 758
+        for k in range(8):
+            bw = rnd.uniform(12, 20)
+            bh = rnd.uniform(54, 76)
+            d.add(el('rect', x=x, y=y + 80 - bh, width=bw, height=bh, rx=2, fill=rnd.choice(CONFETTI + [PAPER]), **line_style(2)))
+            x += bw + 1.5
+            if x > 880:
+                break
+        d.add(el('rect', x=748, y=y + 80, width=158, height=10, fill=WOOD_B, **line_style(2)))
+    # wainscot and floor
+    d.add(el('rect', x=-10, y=430, width=980, height=140, fill=d.lin([(0, '#d9a865'), (1, '#c8934f')], 0, 0, 0, 1), **line_style(3)))
+    for k in range(6):
+        d.add(el('rect', x=24 + k * 160, y=452, width=130, height=96, rx=8, fill='#cf9c5a', stroke=WOOD_B, stroke_width=2.5))
+        d.add(el('path', d='M %s 456 L %s 456' % (fmt(34 + k * 160), fmt(144 + k * 160)), stroke='#e7bd80', stroke_width=2.5))
+    d.add(el('rect', x=-10, y=426, width=980, height=10, fill=WOOD_B, **line_style(2.4)))
+    d.add(el('rect', x=-10, y=566, width=980, height=90, fill=d.lin([(0, '#b57f48'), (1, '#9a6a3c')], 0, 0, 0, 1), **line_style(3)))
+    for k in range(7):
+        d.add(el('path', d='M -10 %s L 970 %s' % (fmt(586 + k * 14), fmt(586 + k * 14)), stroke='#8e5f35', stroke_width=1.5, stroke_opacity=0.6))
+    # the council desk with a green cloth and a sprout in a pot
+    d.add(shadow(480, 592, 250, 14, 0.22))
+    d.add(el('rect', x=250, y=470, width=460, height=120, rx=10, fill=d.lin([(0, '#c48a4e'), (1, '#a26d3a')], 0, 0, 0, 1), **line_style(3)))
+    d.add(el('path', d='M 236 462 L 724 462 L 716 520 Q 480 540 244 520 Z', fill=d.lin([(0, '#6cc04a'), (1, '#4f9a3a')], 0, 0, 0, 1), **line_style(3)))
+    d.add(el('path', d='M 250 470 L 710 470', stroke='#9be26f', stroke_width=3, stroke_opacity=0.8))
+    d.add(el('path', d='M 600 462 L 612 440 L 652 440 L 664 462 Z', fill=CORAL, **line_style(2.6)))
+    d.add(sprout(d, 632, 440, 1.0))
+    d.add(el('rect', x=300, y=448, width=90, height=16, rx=3, fill=PAPER, **line_style(2.2)))
+    d.add(el('rect', x=312, y=440, width=66, height=10, rx=2, fill='#f3e6c8', **line_style(2)))
+    return save('council_room', d)
+
+
+def draw_plaque(name, w, h, top=True):
+    d = Doc(w + 16, h + 60)
+    cx = (w + 16) / 2
+    if top:
+        for side in (-1, 1):
+            d.add(el('path', d='M %s 4 L %s 60' % (fmt(cx + side * w * 0.22), fmt(cx + side * w * 0.32)), stroke=OUT, stroke_width=5, stroke_linecap='round'))
+            d.add(el('path', d='M %s 4 L %s 60' % (fmt(cx + side * w * 0.22), fmt(cx + side * w * 0.32)), stroke='#d9b27a', stroke_width=2.5, stroke_linecap='round'))
+            d.add(el('circle', cx=cx + side * w * 0.22, cy=6, r=5, fill=GOLD, **line_style(2)))
+    y0 = 52
+    d.add(el('rect', x=12, y=y0 + 6, width=w, height=h, rx=16, fill=OUT, fill_opacity=0.25))
+    d.add(el('rect', x=8, y=y0, width=w, height=h, rx=16, fill=d.lin([(0, '#a8703c'), (1, WOOD_D)], 0, 0, 0, 1), **line_style(3)))
+    d.add(el('rect', x=18, y=y0 + 10, width=w - 20, height=h - 20, rx=10, fill=d_wood(d), stroke='#c99a5e', stroke_width=2.4))
+    d.add(el('path', d='M 30 %s L %s %s' % (fmt(y0 + 16), fmt(w - 6), fmt(y0 + 16)), stroke='#fff1cf', stroke_width=3, stroke_opacity=0.7, stroke_linecap='round'))
+    for (px, py) in ((22, y0 + 14), (w - 6, y0 + 14), (22, y0 + h - 14), (w - 6, y0 + h - 14)):
+        d.add(el('circle', cx=px, cy=py, r=4, fill=GOLD, **line_style(1.8)))
+    return save(name, d), (w + 16, h + 60), y0
+
+
+def draw_page_icon(kind):
+    d = Doc(160, 160)
+    d.add(*draw_badge(d, 78, 76, 66)[:3])
+    c = 78
+    it = []
+    if kind == 'hub':
+        it.append(student(d, c, 92, 0.62, skin=SKINS[0], hair=HAIRS[1], top='two', face='happy', cap=True, mound=False))
+    elif kind == 'secretary':
+        it.append(el('rect', x=46, y=38, width=62, height=80, rx=6, fill=TEAL, **line_style(2.8)))
+        it.append(el('rect', x=54, y=44, width=50, height=68, rx=3, fill=PAPER, **line_style(2.2)))
+        for k in range(4):
+            it.append(el('path', d='M 60 %s L 96 %s' % (fmt(58 + k * 13), fmt(58 + k * 13)), stroke='#c9bfb0', stroke_width=3, stroke_linecap='round'))
+        it.append(g([el('rect', x=-5, y=-34, width=10, height=56, rx=2, fill=GOLD, **line_style(2.4)),
+                     el('polygon', points=pts([(-5, 22), (5, 22), (0, 34)]), fill=PAPER, **line_style(2.2)),
+                     el('rect', x=-5, y=-40, width=10, height=8, rx=2, fill=RUBY, **line_style(2.2))], 112, 86, rot=24))
+    elif kind == 'instructor':
+        it.append(el('rect', x=36, y=42, width=86, height=62, rx=6, fill=WOOD_B, **line_style(2.8)))
+        it.append(el('rect', x=43, y=49, width=72, height=48, rx=3, fill='#3f7a5a', **line_style(2)))
+        it.append(el('path', d='M 54 84 Q 66 60 78 76 T 104 62', fill='none', stroke=WHITE, stroke_width=3, stroke_linecap='round', stroke_opacity=0.9))
+        it.append(el('path', d='M 60 104 L 52 126 M 98 104 L 106 126', stroke=OUT, stroke_width=4, stroke_linecap='round'))
+        it.append(el('rect', x=92, y=96, width=18, height=6, rx=2, fill=WHITE, **line_style(1.6)))
+    elif kind == 'facility':
+        it.append(el('path', d='M 38 112 L 38 70 L 78 40 L 118 70 L 118 112 Z', fill='#c8ecf7', fill_opacity=0.9, **line_style(2.8)))
+        it.append(el('path', d='M 78 40 L 78 112 M 38 90 L 118 90 M 58 55 L 58 112 M 98 55 L 98 112', stroke='#7fb7c7', stroke_width=2.4))
+        it.append(el('path', d='M 38 112 L 38 70 L 78 40 L 118 70 L 118 112 Z', fill='none', **line_style(2.8)))
+        it.append(sprout(d, 66, 110, 0.8))
+        it.append(sprout(d, 92, 110, 0.7))
+        it.append(el('rect', x=32, y=108, width=92, height=8, rx=3, fill=WOOD_B, **line_style(2.2)))
+    elif kind == 'roomchief':
+        it.append(el('path', d='M 40 58 Q 78 46 116 58 L 116 98 Q 78 86 40 98 Z', fill=RUBY, **line_style(2.8)))
+        it.append(el('path', d='M 46 64 Q 78 54 110 64', fill='none', stroke='#ff8fa0', stroke_width=3, stroke_linecap='round'))
+        star = []
+        for k in range(10):
+            a = math.radians(-90 + k * 36)
+            r = 17 if k % 2 == 0 else 7.5
+            star.append((78 + r * math.cos(a), 76 + r * math.sin(a)))
+        it.append(el('polygon', points=pts(star), fill=GOLD, **line_style(2.4)))
+    elif kind == 'items':
+        it.append(el('path', d='M 50 68 L 100 68 L 96 116 L 54 116 Z', fill=TEAL, **line_style(2.8)))
+        it.append(el('path', d='M 100 78 L 126 56 L 132 62 L 104 94', fill=TEAL_LO, **line_style(2.6)))
+        it.append(el('path', d='M 56 70 Q 75 38 96 70', fill='none', stroke=OUT, stroke_width=7, stroke_linecap='round'))
+        it.append(el('path', d='M 56 70 Q 75 38 96 70', fill='none', stroke=TEAL, stroke_width=3.5, stroke_linecap='round'))
+        for (x, y) in ((136, 66), (140, 78), (132, 84)):
+            it.append(el('circle', cx=x, cy=y, r=3, fill='#7fd3ff', stroke=OUT, stroke_width=1.4))
+        it.append(el('path', d='M 58 80 L 94 80', stroke='#8ee0e8', stroke_width=3, stroke_linecap='round'))
+    d.add(*it)
+    return save('page_%s' % kind, d)
+
+
+COUNCIL_PAGES = [  # scene, title, icon
+    ('council', 'Student Council', 'hub'),
+    ('council_secretary', 'Secretary', 'secretary'),
+    ('council_instructor', 'Instructor', 'instructor'),
+    ('council_facility', 'Facility', 'facility'),
+    ('council_roomchief', 'Room Chief', 'roomchief'),
+    ('council_items', 'Items', 'items'),
+]
+
+
+def title_plaque_layers(file, size, y0, title, font):
+    pw, ph = size
+    x = 480 - pw / 2
+    return [I(file, x, 34, pw, ph)] + otext(x + 24, 34 + y0 + 6, pw - 48, ph - y0 - 12, font, WHITE, 'center', title,
+                                             rim=3, depth=3)
+
+
+def build_placeholders(art):
+    room = draw_council_room()
+    plaque, psize, py0 = draw_plaque('council_plaque', 470, 96)
+    for scene, title, icon in COUNCIL_PAGES:
+        pic = draw_page_icon(icon)
+        font = 40 if text_w(title, 40) < 400 else 36
+        lay = [I(room, 0, 0, W, H)] + title_plaque_layers(plaque, psize, py0, title, font) + [I(pic, 400, 218, 160, 160)]
+        art.symbol('scr_%s_look' % scene, [lay], note='placeholder council page "%s"' % title)
+        art.scene(scene, [('look', 'scr_%s_look' % scene, 0, 0)])
+
+    # collection book: an open book on the desk
+    d = Doc(W, H)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, '#c48a4e'), (1, '#9a6a3c')], 0, 0, 0, 1)))
+    rnd = random.Random(7)
+    for k in range(18):
+        y = 20 + k * 36 + rnd.uniform(-6, 6)
+        d.add(el('path', d='M -10 %s C 240 %s 700 %s 970 %s' % (fmt(y), fmt(y + rnd.uniform(-10, 10)), fmt(y + rnd.uniform(-10, 10)), fmt(y)),
+                 fill='none', stroke='#ae7843', stroke_width=rnd.uniform(1.5, 3), stroke_opacity=0.7))
+    d.add(el('ellipse', cx=484, cy=590, rx=400, ry=26, fill=OUT, fill_opacity=0.25))
+    d.add(el('path', d='M 80 120 Q 280 100 480 126 Q 680 100 880 120 L 888 584 Q 680 560 480 590 Q 280 560 72 584 Z',
+             fill=d.lin([(0, '#4aa391'), (1, '#2f7f74')], 0, 0, 0, 1), **line_style(3.2)))
+    for k in range(3):
+        off = 6 + k * 5
+        d.add(el('path', d='M %s %s Q 290 %s 480 %s Q 670 %s %s %s' % (fmt(96 + k * 2), fmt(572 - off + 8), fmt(548 - off + 8), fmt(578 - off + 8),
+                                                                   fmt(548 - off + 8), fmt(864 - k * 2), fmt(572 - off + 8)),
+                 fill='none', stroke='#e9dcc0', stroke_width=4))
+    page_fill = d.lin([(0, PAPER), (0.85, '#f8efdc'), (1, '#e8d9b8')], 0, 0, 1, 0)
+    page_fill_r = d.lin([(0, '#e8d9b8'), (0.15, '#f8efdc'), (1, PAPER)], 0, 0, 1, 0)
+    d.add(el('path', d='M 100 132 Q 290 112 480 138 L 480 566 Q 290 540 100 560 Z', fill=page_fill, **line_style(2.8)))
+    d.add(el('path', d='M 860 132 Q 670 112 480 138 L 480 566 Q 670 540 860 560 Z', fill=page_fill_r, **line_style(2.8)))
+    d.add(el('path', d='M 480 138 L 480 566', stroke='#c9b48a', stroke_width=3))
+    for page in (0, 1):
+        for row in range(3):
+            for col in range(3):
+                cx = (170 if page == 0 else 580) + col * 115
+                cy = 224 + row * 118
+                d.add(el('circle', cx=cx, cy=cy + 4, r=40, fill='#e4d4b2', fill_opacity=0.6))
+                d.add(el('circle', cx=cx, cy=cy, r=40, fill='#f6ecd6', stroke='#d8c7a4', stroke_width=2.6))
+                d.add(el('path', d='M %s %s C %s %s %s %s %s %s' % (fmt(cx), fmt(cy + 14), fmt(cx + 2), fmt(cy + 4), fmt(cx - 2), fmt(cy - 2), fmt(cx), fmt(cy - 10)),
+                         fill='none', stroke='#dccdaa', stroke_width=3.4, stroke_linecap='round'))
+                d.add(el('ellipse', cx=cx - 8, cy=cy - 13, rx=8, ry=4.5, fill='#dccdaa'))
+                d.add(el('ellipse', cx=cx + 8, cy=cy - 15, rx=8, ry=4.5, fill='#dccdaa'))
+    d.add(el('path', d='M 494 128 L 494 612 L 506 598 L 518 612 L 518 126 Z', fill=RUBY, **line_style(2.6)))
+    d.add(g([el('rect', x=-7, y=-70, width=14, height=140, rx=3, fill=GOLD, **line_style(2.4)),
+             el('polygon', points=pts([(-7, 70), (7, 70), (0, 86)]), fill=PAPER, **line_style(2.2))], 918, 420, rot=-18))
+    book = save('zukan_book', d)
+    rib = Doc(560, 110)
+    rib.add(*ribbon(rib, 280, 46, 420, 64, LEAF, tail=52))
+    rib_file = save('zukan_ribbon', rib)
+    lay = [I(book, 0, 0, W, H), I(rib_file, 200, 30, 560, 110)] + otext(260, 42, 440, 64, 38, WHITE, 'center', 'Collection Book', rim=3, depth=3)
+    art.symbol('scr_zukan_look', [lay], note='placeholder collection book')
+    art.scene('zukan', [('look', 'scr_zukan_look', 0, 0)])
+
+    # help: a notice board on the wall
+    d = Doc(W, H)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, '#fff6e2'), (1, '#f3e2bf')], 0, 0, 0, 1)))
+    for k in range(0, W, 48):
+        d.add(el('rect', x=k, y=0, width=22, height=H, fill='#f6e8c8', fill_opacity=0.7))
+    d.add(el('rect', x=-10, y=560, width=980, height=90, fill=d.lin([(0, '#b57f48'), (1, '#9a6a3c')], 0, 0, 0, 1), **line_style(3)))
+    d.add(el('rect', x=-10, y=548, width=980, height=14, fill=WOOD_B, **line_style(2.4)))
+    d.add(el('rect', x=110, y=150, width=748, height=400, rx=14, fill=OUT, fill_opacity=0.22))
+    d.add(el('rect', x=100, y=140, width=760, height=400, rx=14, fill=d.lin([(0, '#a8703c'), (1, WOOD_D)], 0, 0, 0, 1), **line_style(3.2)))
+    cork = d.lin([(0, '#d8a76a'), (1, '#c48f55')], 0, 0, 0, 1)
+    d.add(el('rect', x=122, y=162, width=716, height=356, rx=6, fill=cork, **line_style(2.6)))
+    rnd = random.Random(5)
+    for _ in range(160):
+        d.add(el('circle', cx=rnd.uniform(128, 832), cy=rnd.uniform(168, 512), r=rnd.uniform(1, 2.4), fill=rnd.choice(['#b07a40', '#e6bb84']), fill_opacity=0.8))
+    notes = [(160, 200, 210, 150, PAPER, -3, RUBY), (400, 190, 200, 130, '#fff3b0', 2, TEAL), (630, 206, 170, 170, '#d9f2ff', -2, GOLD),
+             (210, 372, 180, 120, '#e6f7d6', 3, VIOLET), (440, 348, 230, 150, PAPER, -1, CORAL)]
+    for (x, y, w, h, col, rot, pin) in notes:
+        it = [el('rect', x=4, y=6, width=w, height=h, rx=4, fill=OUT, fill_opacity=0.2),
+              el('rect', x=0, y=0, width=w, height=h, rx=4, fill=col, **line_style(2.4))]
+        for k in range(int((h - 40) / 22)):
+            it.append(el('path', d='M 18 %s L %s %s' % (fmt(40 + k * 22), fmt(w - 18 - (k % 2) * 30), fmt(40 + k * 22)), stroke='#cfc2a6', stroke_width=3.5, stroke_linecap='round'))
+        it.append(el('circle', cx=w / 2, cy=10, r=8, fill=pin, **line_style(2.2)))
+        it.append(el('circle', cx=w / 2 - 2.5, cy=7.5, r=2.5, fill=WHITE, fill_opacity=0.7))
+        d.add(g(it, x, y, rot=rot))
+    d.add(g([student(d, 0, 0, 0.55, skin=SKINS[0], hair=HAIRS[1], face='smile', mound=True)], 716, 304))
+    d.add(g([el('circle', cx=0, cy=0, r=18, fill=GOLD, **line_style(2.6)),
+             el('path', d='M -6 -5 Q -6 -12 0 -12 Q 7 -12 7 -5 Q 7 0 1 3 L 1 7', fill='none', stroke=OUT, stroke_width=4, stroke_linecap='round'),
+             el('circle', cx=1, cy=13, r=2.6, fill=OUT)], 610, 430))
+    board = save('help_board', d)
+    plaque, psize, py0 = draw_plaque('help_plaque', 280, 92)
+    lay = [I(board, 0, 0, W, H)] + title_plaque_layers(plaque, psize, py0, 'Help', 46)
+    art.symbol('scr_help_look', [lay], note='placeholder help pages')
+    art.scene('help', [('look', 'scr_help_look', 0, 0)])
+
+# ---------------------------------------------------------------------------------------------
+# The clear (graduation) celebration, positions 30..63, and its first stop at 64
+
+CLEAR_FRAMES = 34
+CL_STU = [(140, 448), (310, 442), (480, 452), (650, 442), (820, 448)]
+CL_S = 1.25
+CL_LOOKS = [
+    dict(skin=SKINS[1], hair=HAIRS[1], top='two'),
+    dict(skin=SKINS[0], hair=HAIRS[3], top='bud'),
+    dict(skin=SKINS[2], hair=HAIRS[2], top='three'),
+    dict(skin=SKINS[3], hair=None, top='curl'),
+    dict(skin=SKINS[4], hair=HAIRS[4], top='two'),
+]
+CL_FACES = ['happy', 'open', 'happy', 'wink', 'open']
+CL_FRONT_Y = 516
+BTN_NEXT = (768, 562)
+BTN_BACK = (311, 520)
+
+
+def draw_clear_bg():
+    d = Doc(W, H)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, '#bfe6fb'), (0.55, '#fff3d6'), (1, '#fff3d6')], 0, 0, 0, 1)))
+    cx, cy = 480, 300
+    for k in range(24):
+        if k % 2:
+            continue
+        a0, a1 = math.radians(k * 15), math.radians(k * 15 + 15)
+        d.add(el('polygon', points=pts([(cx, cy), (cx + 1100 * math.cos(a0), cy + 1100 * math.sin(a0)), (cx + 1100 * math.cos(a1), cy + 1100 * math.sin(a1))]),
+                 fill=WHITE, fill_opacity=0.3))
+    d.add(el('circle', cx=cx, cy=cy, r=380, fill=d.rad([(0, '#fffbe6', 0.95), (0.5, '#fff6d0', 0.5), (1, '#fff6d0', 0)], 0.5, 0.5, 0.5)))
+    d.add(cloud(90, 300, 0.6, 0.9), cloud(880, 330, 0.7, 0.9))
+    d.add(el('path', d='M -10 430 C 150 396 330 410 480 420 C 640 430 800 396 970 410 L 970 650 L -10 650 Z',
+             fill=d.lin([(0, '#a2dc7c'), (1, GRASS)], 0, 0, 0, 1), **line_style(3)))
+    for (x, y, c) in ((40, 454, '#ffb3c6'), (236, 440, GOLD), (392, 446, WHITE), (566, 448, '#ffb3c6'), (730, 440, GOLD), (920, 452, WHITE)):
+        d.add(flower(x, y, c, 0.9))
+    d.add(el('path', d='M -10 500 Q 480 470 970 500 L 970 650 L -10 650 Z', fill=soil_fill(d), **line_style(3)))
+    d.add(el('path', d='M 20 496 Q 480 470 940 496', fill='none', stroke='#cf9d6c', stroke_width=3, stroke_opacity=0.8, stroke_linecap='round'))
+    return save('clear_bg', d)
+
+
+def draw_clear_front():
+    d = Doc(W, H - CL_FRONT_Y)
+    d.add(*wood_plank_front(d, 3, 50))
+    d.add(el('rect', x=-10, y=52, width=W + 20, height=H, fill=d.lin([(0, '#8ccf6a'), (1, '#6fb552')], 0, 0, 0, 1), **line_style(3)))
+    rnd = random.Random(21)
+    for k in range(30):
+        d.add(tuft(rnd.uniform(0, W), rnd.uniform(74, 120), rnd.uniform(0.8, 1.2), rnd.choice([GRASS_D, '#5aa844'])))
+    for (x, y, c) in ((60, 92, '#ffb3c6'), (210, 104, GOLD), (360, 88, WHITE), (520, 102, '#ffb3c6'), (660, 90, GOLD), (120, 112, WHITE), (440, 112, GOLD), (600, 116, WHITE)):
+        d.add(flower(x, y, c, 0.9))
+    return save('clear_front', d)
+
+
+def draw_bunting():
+    d = Doc(W, 120)
+    rnd = random.Random(4)
+    k = 0
+    for (x0, x1) in ((-20, 480), (480, 980)):
+        rope = 'M %s 6 Q %s 86 %s 6' % (fmt(x0), fmt((x0 + x1) / 2), fmt(x1))
+        d.add(el('path', d=rope, fill='none', stroke=OUT, stroke_width=3.2))
+        for j in range(1, 10):
+            t = j / 10
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
+            py = (1 - t) ** 2 * 6 + 2 * (1 - t) * t * 86 + t * t * 6
+            tx = 2 * (1 - t) * ((x0 + x1) / 2 - x0) + 2 * t * (x1 - (x0 + x1) / 2)
+            ty = 2 * (1 - t) * 80 + 2 * t * -80
+            ang = math.degrees(math.atan2(ty, tx))
+            col = CONFETTI[k % len(CONFETTI)]
+            k += 1
+            flag = [el('polygon', points=pts([(-17, 0), (17, 0), (0, 40)]), fill=col, **line_style(2.6)),
+                    el('path', d='M -11 5 L 11 5', stroke=WHITE, stroke_width=3, stroke_opacity=0.5, stroke_linecap='round')]
+            d.add(g(flag, px, py, rot=ang))
+    d.add(el('circle', cx=480, cy=7, r=7, fill=GOLD, **line_style(2.4)))
+    return save('bunting', d)
+
+
+def draw_caps():
+    files = []
+    for k in range(16):
+        d = Doc(120, 120)
+        d.add(g([cap_shape(d, 0, 6, 1.0)], 60, 60, rot=k * 22.5))
+        files.append(save('cap_r%02d' % k, d))
+    return files
+
+
+def draw_confetti():
+    pieces = {}
+    for ci, col in enumerate(CONFETTI):
+        for r in range(3):
+            d = Doc(24, 24)
+            d.add(g([el('rect', x=-5, y=-8, width=10, height=16, rx=2, fill=col, stroke=shade(col, -0.35), stroke_width=1.4),
+                     el('rect', x=-3, y=-6, width=3, height=12, rx=1.5, fill=WHITE, fill_opacity=0.35)], 12, 12, rot=(r - 1) * 35))
+            pieces[('rect', ci, r)] = save('conf_rect%d_%d' % (ci, r), d)
+        d = Doc(16, 16)
+        d.add(el('circle', cx=8, cy=8, r=6, fill=col, stroke=shade(col, -0.35), stroke_width=1.4))
+        d.add(el('circle', cx=6, cy=6, r=2, fill=WHITE, fill_opacity=0.45))
+        pieces[('dot', ci, 0)] = save('conf_dot%d' % ci, d)
+        d = Doc(22, 40)
+        curl = 'M 11 3 C 20 9 2 14 11 20 C 20 26 2 31 11 37'
+        d.add(el('path', d=curl, fill='none', stroke=shade(col, -0.35), stroke_width=5.5, stroke_linecap='round'))
+        d.add(el('path', d=curl, fill='none', stroke=col, stroke_width=3.2, stroke_linecap='round'))
+        pieces[('curl', ci, 0)] = save('conf_curl%d' % ci, d)
+    return pieces
+
+
+def confetti_plan(seed, count, frames, start_t):
+    """Confetti that showers from start_t and ends, at the last frame, spread over the stage."""
+    rnd = random.Random(seed)
+    plan = []
+    while len(plan) < count:
+        kind = rnd.choices(['rect', 'dot', 'curl'], [6, 3, 1.2])[0]
+        p = dict(kind=kind, col=rnd.randrange(len(CONFETTI)), rot=rnd.randrange(3),
+                 fx=rnd.uniform(0, W), fy=rnd.uniform(-10, 600), v=rnd.uniform(9, 17),
+                 sway=rnd.uniform(6, 16), ph=rnd.uniform(0, 6.3), flip=rnd.uniform(0.35, 0.7),
+                 front=rnd.random() < 0.3)
+        if p['front'] and 120 < p['fx'] < 840 and 60 < p['fy'] < 240:
+            continue
+        plan.append(p)
+    return plan
+
+
+def confetti_layers(pieces, plan, t, last_t, start_t, front):
+    out = []
+    for p in plan:
+        if p['front'] != front or t < start_t:
+            continue
+        y = p['fy'] - p['v'] * (last_t - t)
+        if y < -40:
+            continue
+        x = p['fx'] + p['sway'] * math.sin(p['ph'] + t * 0.45)
+        if p['kind'] == 'rect':
+            f = pieces[('rect', p['col'], p['rot'])]
+            sq = max(0.18, abs(math.cos(p['ph'] + t * p['flip'])))
+            out.append(I(f, x - 15 * sq, y - 15, 30 * sq, 30))
+        elif p['kind'] == 'dot':
+            out.append(I(pieces[('dot', p['col'], 0)], x - 8, y - 8, 16, 16))
+        else:
+            sq = max(0.4, abs(math.cos(p['ph'] + t * p['flip'] * 0.6)))
+            out.append(I(pieces[('curl', p['col'], 0)], x - 13 * sq, y - 24, 26 * sq, 48))
+    return out
+
+
+def build_clear(art):
+    bg = draw_clear_bg()
+    front = draw_clear_front()
+    bunting = draw_bunting()
+    caps = draw_caps()
+    pieces = draw_confetti()
+    capped = [student_file('cl%d_a' % k, face='smile', cap=True, **CL_LOOKS[k]) for k in range(5)]
+    cheer = [student_file('cl%d_b' % k, face=CL_FACES[k], arms=True, **CL_LOOKS[k]) for k in range(5)]
+    sp = Doc(40, 40)
+    sp.add(sparkle(20, 20, 18, WHITE), sparkle(20, 20, 9, '#fff3a6'))
+    spark = save('sparkle', sp)
+
+    ban = Doc(600, 110)
+    ban.add(*ribbon(ban, 300, 46, 476, 58, TEAL, tail=50))
+    banner_file = save('clear_banner', ban)
+    art.symbol('scr_clear_banner', [[I(banner_file, -300, -46, 600, 110)] +
+                                    otext(-240, -22, 480, 40, 28, WHITE, 'center', 'All 30 students found!', rim=3, depth=3)],
+               note='"All 30 students found!" on a ribbon, origin in its middle')
+    art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', 'Congratulations!', rim=5.5, depth=7,
+                                         bevel=('#fff4b8', '#f2a900'))],
+               note='"Congratulations!", origin in its middle')
+    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), 'Next', 28, 'next')
+
+    plan = confetti_plan(17, 64, CLEAR_FRAMES, 10)
+    last = CLEAR_FRAMES - 1
+    order = [2, 1, 3, 0, 4]
+    sparks = [(170, 96, 0.9, 0), (790, 84, 1.1, 2), (240, 168, 0.6, 4), (736, 172, 0.7, 1), (480, 30, 0.8, 3)]
+    cap_to = [(-50, 250), (-24, 296), (6, 268), (30, 292), (44, 246)]
+    cap_spin = [1.2, -1.5, 1.0, -1.1, 1.4]
+    cap_end = [2, 15, 1, 14, 3]
+
+    fl = Doc(W, H)
+    fl.add(el('rect', x=0, y=0, width=W, height=H, fill=fl.rad([(0, WHITE), (1, '#fff3c4')], 0.5, 0.45, 0.7)))
+    flash = save('clear_flash', fl)
+
+    def look(t, with_button):
+        lay = [I(bg, 0, 0, W, H)]
+        by = -120 * (1 - back_out(t / 6.0, 1.6))
+        lay.append(I(bunting, 0, by, W, 120))
+        lay += confetti_layers(pieces, plan, t, last, 10, False)
+        thrown = t >= 18
+        for k, (x, y) in enumerate(CL_STU):
+            st = 1 + order.index(k) * 1.3
+            if t < st:
+                continue
+            off = 200 * (1 - back_out((t - st) / 4.0, 2.0))
+            hop = 0
+            if thrown:
+                u = t - 18 - k * 0.6
+                if 0 <= u < 12:
+                    hop = -16 * abs(math.sin(u * math.pi / 4)) * (1 - u / 12)
+            lay.append(stu_layer(cheer[k] if thrown else capped[k], x, y + off + hop, CL_S))
+        lay.append(I(front, 0, CL_FRONT_Y, W, H - CL_FRONT_Y))
+        # caps in the air
+        if thrown:
+            u = ease_out((t - 18) / 15.0)
+            for k, (x, y) in enumerate(CL_STU):
+                sx, sy = x, y - 46 * CL_S
+                tx, ty = x + cap_to[k][0], cap_to[k][1]
+                cx = lerp(sx, tx, u)
+                cy = lerp(sy, ty, u) - (150 + 20 * (k % 3)) * math.sin(math.pi * clamp((t - 18) / 15.0))
+                ang = cap_end[k] * 22.5 - cap_spin[k] * 720 * (1 - u)
+                idx = int(round(ang / 22.5)) % 16
+                size = 108
+                lay.append(I(caps[idx], cx - size / 2, cy - size / 2, size, size))
+        # words
+        v = clamp((t - 8) / 4.0)
+        if v > 0:
+            lay.append(C('banner', 'scr_clear_banner', 480, 206, 0.2 + 0.8 * back_out(v, 2.0), alpha=clamp(v * 2)))
+        else:
+            lay.append(C('banner', 'scr_clear_banner', 480, 206, 0.2, alpha=0))
+        v = clamp((t - 12) / 5.0)
+        if v > 0:
+            lay.append(C('title', 'scr_clear_title', 480, 118, 0.15 + 0.85 * back_out(v, 2.6), alpha=clamp(v * 2.5)))
+        else:
+            lay.append(C('title', 'scr_clear_title', 480, 118, 0.15, alpha=0))
+        if t >= 14:
+            for (x, y, s, ph) in sparks:
+                tw = 0.65 + 0.35 * math.cos((t + ph * 2) * 0.9) if t < last else 1.0
+                r = 20 * s * tw
+                lay.append(I(spark, x - r, y - r, 2 * r, 2 * r))
+        lay += confetti_layers(pieces, plan, t, last, 10, True)
+        if t < 3:
+            lay.append(I(flash, 0, 0, W, H, [0.9, 0.5, 0.18][t]))
+        if not with_button:
+            v = clamp((t - 27) / 5.0)
+            lay.append(C('next', 'scr_btn_next', BTN_NEXT[0] + 0 * (1 - v), BTN_NEXT[1] + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5)))
+        return lay
+
+    art.symbol('scr_clear_anim', [look(t, False) for t in range(CLEAR_FRAMES)],
+               note='the clear celebration, one pose per position 30..63')
+    art.symbol('scr_clear_final', [look(last, True)], note='the celebration as it ends, under the Next button (position 64)')
+    art.scene('clear', [('celebration', 'scr_clear_anim', 0, 0)])
+    art.scene('clear_next', [('look', 'scr_clear_final', 0, 0),
+                             ('bt_clear', 'scr_btn_next', BTN_NEXT[0], BTN_NEXT[1], 'button')])
+
+
+# ---------------------------------------------------------------------------------------------
+# The diploma, positions 65..85, and the last stop at 86
+
+DIPLOMA_FRAMES = 21
+PAPER_X, PAPER_Y, PAPER_W, PAPER_H = 180, 140, 600, 330
+ROD_W, ROD_H = 44, 372
+
+
+def draw_diploma_bg():
+    d = Doc(W, H)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, '#ffd9a8'), (0.6, '#fff4df'), (1, '#fff4df')], 0, 0, 0, 1)))
+    for k in range(0, 24, 2):
+        a0, a1 = math.radians(k * 15 + 7), math.radians(k * 15 + 22)
+        d.add(el('polygon', points=pts([(480, 300), (480 + 1100 * math.cos(a0), 300 + 1100 * math.sin(a0)), (480 + 1100 * math.cos(a1), 300 + 1100 * math.sin(a1))]),
+                 fill=WHITE, fill_opacity=0.22))
+    d.add(el('circle', cx=480, cy=300, r=420, fill=d.rad([(0, '#fffdf2', 0.9), (1, '#fffdf2', 0)], 0.5, 0.5, 0.5)))
+    d.add(el('path', d='M -10 470 C 150 440 320 452 480 462 C 640 472 800 438 970 450 L 970 650 L -10 650 Z',
+             fill=d.lin([(0, '#a2dc7c'), (1, '#79bd58')], 0, 0, 0, 1), **line_style(3)))
+    rnd = random.Random(8)
+    for _ in range(18):
+        d.add(tuft(rnd.uniform(0, W), rnd.uniform(500, 630), rnd.uniform(0.9, 1.3), rnd.choice([GRASS_D, '#5aa844'])))
+    for (x, y, c) in ((40, 520, '#ffb3c6'), (230, 600, GOLD), (280, 520, WHITE), (700, 600, '#ffb3c6'), (690, 520, GOLD), (930, 560, WHITE), (160, 620, '#ffb3c6'), (820, 620, GOLD)):
+        d.add(flower(x, y, c, 1.0))
+    # blossom branches in the top corners
+    for side in (-1, 1):
+        x0 = 0 if side < 0 else W
+        br = 'M %s -10 C %s 40 %s 60 %s 96' % (fmt(x0), fmt(x0 - side * 60), fmt(x0 - side * 120), fmt(x0 - side * 210))
+        d.add(el('path', d=br, fill='none', stroke=OUT, stroke_width=11, stroke_linecap='round'))
+        d.add(el('path', d=br, fill='none', stroke=WOOD_D, stroke_width=6, stroke_linecap='round'))
+        tw = 'M %s 40 Q %s 70 %s 120' % (fmt(x0 - side * 70), fmt(x0 - side * 70), fmt(x0 - side * 60))
+        d.add(el('path', d=tw, fill='none', stroke=OUT, stroke_width=7, stroke_linecap='round'))
+        d.add(el('path', d=tw, fill='none', stroke=WOOD_D, stroke_width=3.5, stroke_linecap='round'))
+        for (bx, by, s) in ((60, 30, 1.1), (120, 58, 1.0), (190, 92, 1.2), (210, 70, 0.8), (66, 118, 0.9), (20, 60, 0.9), (150, 100, 0.7)):
+            d.add(blossom(x0 - side * bx, by, s))
+    return save('diploma_bg', d)
+
+
+def blossom(x, y, s=1.0):
+    it = []
+    for k in range(5):
+        a = k * 72 - 90
+        it.append(g([el('path', d='M 0 0 C -9 -6 -8 -17 -3 -19 L 0 -15 L 3 -19 C 8 -17 9 -6 0 0 Z', fill='#ffc2d1', stroke=OUT, stroke_width=1.8, stroke_linejoin='round')], rot=a))
+    it.append(el('circle', cx=0, cy=0, r=4, fill='#ff8fa8', stroke=OUT, stroke_width=1.4))
+    return g(it, x, y, s)
+
+
+def draw_petals():
+    files = []
+    for k in range(4):
+        d = Doc(26, 26)
+        d.add(g([el('path', d='M 0 9 C -8 4 -8 -6 -3 -9 L 0 -6 L 3 -9 C 8 -6 8 4 0 9 Z', fill='#ffc2d1' if k % 2 else '#ffd6e0', stroke='#d9738c', stroke_width=1.3)], 13, 13, rot=k * 50 - 40))
+        files.append(save('petal%d' % k, d))
+    return files
+
+
+def draw_scroll_parts():
+    p = Doc(PAPER_W, PAPER_H)
+    p.add(el('rect', x=0, y=0, width=PAPER_W, height=PAPER_H, fill=p.lin([(0, '#efdcb4'), (0.06, PAPER), (0.9, '#fbf0da'), (1, '#ead5aa')], 0, 0, 0, 1)))
+    p.add(el('path', d='M 0 1.5 L %s 1.5 M 0 %s L %s %s' % (fmt(PAPER_W), fmt(PAPER_H - 1.5), fmt(PAPER_W), fmt(PAPER_H - 1.5)), stroke=OUT, stroke_width=3))
+    paper = save('dip_paper', p)
+
+    r = Doc(ROD_W, ROD_H)
+    wood = r.lin([(0, WOOD_D), (0.35, '#d9a865'), (0.6, '#c08a50'), (1, WOOD_D)], 0, 0, 1, 0)
+    knob = r.lin([(0, '#fff0a0'), (0.5, GOLD), (1, GOLD_D)], 0, 0, 1, 0)
+    r.add(el('rect', x=8, y=14, width=28, height=ROD_H - 28, rx=10, fill=wood, **line_style(2.8)))
+    r.add(el('path', d='M 16 22 L 16 %s' % fmt(ROD_H - 22), stroke='#f2cf96', stroke_width=3, stroke_opacity=0.7, stroke_linecap='round'))
+    for y in (2, ROD_H - 22):
+        r.add(el('rect', x=3, y=y, width=38, height=20, rx=9, fill=knob, **line_style(2.6)))
+        r.add(el('rect', x=9, y=y + 4, width=8, height=6, rx=3, fill=WHITE, fill_opacity=0.6))
+    rod = save('dip_rod', r)
+
+    rl = Doc(96, ROD_H)
+    roll = rl.lin([(0, '#e2c995'), (0.3, PAPER), (0.7, '#f6e7c8'), (1, '#d9bd88')], 0, 0, 1, 0)
+    knob = rl.lin([(0, '#fff0a0'), (0.5, GOLD), (1, GOLD_D)], 0, 0, 1, 0)
+    rl.add(el('rect', x=14, y=14, width=68, height=ROD_H - 28, rx=14, fill=roll, **line_style(3)))
+    for y in (2, ROD_H - 22):
+        rl.add(el('rect', x=10, y=y, width=76, height=20, rx=9, fill=knob, **line_style(2.6)))
+    rl.add(el('rect', x=12, y=ROD_H / 2 - 14, width=72, height=28, fill=RUBY, **line_style(2.6)))
+    rl.add(el('path', d='M 48 %s C 20 %s 14 %s 30 %s Z' % (fmt(ROD_H / 2), fmt(ROD_H / 2 - 40), fmt(ROD_H / 2 - 6), fmt(ROD_H / 2)), fill='#f0627a', **line_style(2.4)))
+    rl.add(el('path', d='M 48 %s C 76 %s 82 %s 66 %s Z' % (fmt(ROD_H / 2), fmt(ROD_H / 2 - 40), fmt(ROD_H / 2 - 6), fmt(ROD_H / 2)), fill='#f0627a', **line_style(2.4)))
+    rl.add(el('path', d='M 44 %s L 34 %s L 42 %s M 52 %s L 62 %s L 54 %s' % tuple(fmt(ROD_H / 2 + v) for v in (4, 46, 40, 4, 46, 40)), fill='none', stroke=OUT, stroke_width=6, stroke_linecap='round'))
+    rl.add(el('path', d='M 44 %s L 34 %s L 42 %s M 52 %s L 62 %s L 54 %s' % tuple(fmt(ROD_H / 2 + v) for v in (4, 46, 40, 4, 46, 40)), fill='none', stroke='#f0627a', stroke_width=3, stroke_linecap='round'))
+    rl.add(el('circle', cx=48, cy=ROD_H / 2, r=8, fill=RUBY, **line_style(2.4)))
+    rolled = save('dip_rolled', rl)
+
+    b = Doc(PAPER_W, PAPER_H)
+    gold = '#d9a520'
+    b.add(el('rect', x=26, y=20, width=PAPER_W - 52, height=PAPER_H - 40, rx=8, fill='none', stroke=gold, stroke_width=3.5))
+    b.add(el('rect', x=36, y=30, width=PAPER_W - 72, height=PAPER_H - 60, rx=5, fill='none', stroke=gold, stroke_width=1.6))
+    for (cx, cy, ang) in ((36, 30, 45), (PAPER_W - 36, 30, 135), (36, PAPER_H - 30, -45), (PAPER_W - 36, PAPER_H - 30, -135)):
+        b.add(leaf(b, cx, cy, 34, ang - 22, 0.45, ('#9be26f', '#5aa844'), 2.2, vein=False))
+        b.add(leaf(b, cx, cy, 34, ang + 22, 0.45, (LEAF, '#4f9a3a'), 2.2, vein=False))
+        b.add(el('circle', cx=cx, cy=cy, r=5, fill=GOLD, **line_style(2)))
+    b.add(el('path', d='M 200 118 L 400 118', stroke=gold, stroke_width=2, stroke_linecap='round'))
+    b.add(el('circle', cx=300, cy=118, r=4, fill=gold))
+    b.add(el('path', d='M 70 272 L 230 272', stroke=OUT, stroke_width=2, stroke_linecap='round', stroke_opacity=0.6))
+    b.add(el('path', d='M 86 262 C 100 240 110 270 124 250 C 136 236 140 266 160 256 C 176 248 184 262 204 252', fill='none', stroke='#3b4a8a', stroke_width=2.6, stroke_linecap='round'))
+    border = save('dip_border', b)
+
+    s = Doc(130, 150)
+    for side, col in ((-1, RUBY), (1, TEAL)):
+        s.add(el('polygon', points=pts([(65 + side * 4, 80), (65 + side * 34, 92), (65 + side * 40, 146), (65 + side * 28, 136), (65 + side * 18, 146), (65 + side * 8, 92)]), fill=col, **line_style(2.6)))
+    bumps = []
+    for k in range(28):
+        a = math.radians(k * 360 / 28)
+        rr = 50 if k % 2 == 0 else 45
+        bumps.append((65 + rr * math.cos(a), 62 + rr * math.sin(a)))
+    s.add(el('polygon', points=pts(bumps), fill=s.lin([(0, '#fff0a0'), (0.5, GOLD), (1, GOLD_D)], 0, 0, 1, 1), **line_style(3)))
+    s.add(el('circle', cx=65, cy=62, r=35, fill='#f7c531', stroke='#d99a00', stroke_width=3))
+    s.add(el('circle', cx=65, cy=62, r=29, fill='none', stroke='#fff4bf', stroke_width=2))
+    s.add(student(s, 65, 70, 0.44, skin=SKINS[0], hair=HAIRS[1], top='two', face='happy', cap=True, mound=False))
+    s.add(el('path', d='M 40 38 Q 52 28 66 28', fill='none', stroke=WHITE, stroke_width=3.5, stroke_linecap='round', stroke_opacity=0.7))
+    seal = save('dip_seal', s)
+    return paper, rod, rolled, border, seal
+
+
+def build_diploma(art):
+    bg = draw_diploma_bg()
+    petals = draw_petals()
+    paper, rod, rolled, border, seal = draw_scroll_parts()
+    grads = [student_file('dip_l', skin=SKINS[0], hair=HAIRS[1], top='two', face='happy', cap=True),
+             student_file('dip_r', skin=SKINS[3], hair=HAIRS[3], top='bud', face='wink', cap=True, flip=True)]
+    sp = 'screens/sparkle.svg'
+
+    px, py = PAPER_X, PAPER_Y
+    content = [I(border, px, py, PAPER_W, PAPER_H),
+               T(px, py + 36, PAPER_W, 40, 30, '#b07a10', 'center', 'Diploma', True),
+               T(px + 30, py + 72, PAPER_W - 60, 40, 30, '#f3c64a', 'center', 'Sprout Academy - Graduated!', True),
+               T(px + 30, py + 70, PAPER_W - 60, 40, 30, TEXT, 'center', 'Sprout Academy - Graduated!', True),
+               T(px + 40, py + 128, PAPER_W - 80, 28, 19, TEXT, 'center', 'This certifies that all 30 sprout students'),
+               T(px + 40, py + 155, PAPER_W - 80, 28, 19, TEXT, 'center', 'grew up happily in your garden.'),
+               T(px + 40, py + 190, PAPER_W - 80, 28, 19, TEXT, 'center', 'Thank you for caring for the garden!'),
+               T(px + 62, py + 276, 180, 26, 16, '#6e5a44', 'center', 'The Principal', True)]
+    art.symbol('scr_diploma_text', [content], note='the diploma\'s wording and border (faded in as a whole)')
+    art.symbol('scr_diploma_seal', [[I(seal, -65, -62, 130, 150)]], note='the gold seal, origin in its middle')
+    make_button(art, 'back', 330, 62, (TEAL, TEAL_HI, TEAL_LO), 'Back to the garden', 23, 'home')
+
+    rnd = random.Random(12)
+    plan = []
+    while len(plan) < 26:
+        p = dict(f=rnd.randrange(4), fx=rnd.uniform(-40, W), fy=rnd.uniform(0, 620), vy=rnd.uniform(5, 9), vx=rnd.uniform(3, 7),
+                 sway=rnd.uniform(6, 14), ph=rnd.uniform(0, 6.3), s=rnd.uniform(0.8, 1.3))
+        if 200 < p['fx'] < 760 and 160 < p['fy'] < 450:
+            continue  # where the petals come to rest they leave the wording readable
+        plan.append(p)
+    last = DIPLOMA_FRAMES - 1
+    seal_at = (px + PAPER_W - 86, py + PAPER_H - 52)
+
+    def look(t, with_button):
+        lay = [I(bg, 0, 0, W, H)]
+        lay.append(stu_layer(grads[0], 92, 520, 1.0))
+        lay.append(stu_layer(grads[1], 868, 520, 1.0))
+        cx = 480
+        if t < 4:
+            drop = -540 * (1 - back_out(t / 3.0, 1.3))
+            lay.append(I(rolled, cx - 48, py - 21 + drop, 96, ROD_H))
+        else:
+            u = ease_out((t - 4) / 7.0)
+            w = lerp(56, PAPER_W, u)
+            lay.append(I(paper, cx - w / 2, py, w, PAPER_H))
+            lay.append(C('words', 'scr_diploma_text', 0, 0, alpha=clamp((t - 10) / 5.0)))
+            v = clamp((t - 13) / 3.0)
+            lay.append(C('seal', 'scr_diploma_seal', seal_at[0], seal_at[1], 0.08 + 0.8 * back_out(v, 2.4) if v > 0 else 0.1,
+                         alpha=1.0 if v > 0 else 0))
+            for side in (-1, 1):
+                rx = cx + side * w / 2 - ROD_W / 2
+                lay.append(I(rod, rx, py - 21, ROD_W, ROD_H))
+        if t >= 15:
+            for (x, y, s, ph) in ((176, 112, 0.9, 0), (790, 118, 1.0, 2), (800, 470, 0.7, 1), (164, 470, 0.6, 3)):
+                tw = 0.6 + 0.4 * math.cos((t + ph * 2) * 0.9) if t < last else 1.0
+                r = 20 * s * tw * clamp((t - 14) / 3.0)
+                lay.append(I(sp, x - r, y - r, 2 * r, 2 * r))
+        for p in plan:
+            k = last - t
+            x = p['fx'] - p['vx'] * k + p['sway'] * math.sin(p['ph'] + t * 0.4)
+            y = p['fy'] - p['vy'] * k
+            if y < -30 or x < -30 or x > W + 30:
+                continue
+            sz = 22 * p['s']
+            lay.append(I(petals[(p['f'] + (t // 3)) % 4 if t < last else p['f']], x - sz / 2, y - sz / 2, sz, sz))
+        if not with_button:
+            v = clamp((t - 15) / 5.0)
+            lay.append(C('back', 'scr_btn_back', BTN_BACK[0], BTN_BACK[1] + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5)))
+        return lay
+
+    art.symbol('scr_diploma_anim', [look(t, False) for t in range(DIPLOMA_FRAMES)],
+               note='the diploma unrolls, petals drift: one pose per position 65..85')
+    art.symbol('scr_diploma_final', [look(last, True)], note='the diploma under the Back to the garden button (position 86)')
+    art.scene('diploma', [('diploma', 'scr_diploma_anim', 0, 0)])
+    art.scene('diploma_end', [('look', 'scr_diploma_final', 0, 0),
+                              ('bt_clear2', 'scr_btn_back', BTN_BACK[0], BTN_BACK[1], 'button')])
+
+
+# ---------------------------------------------------------------------------------------------
+# The window icon: a sprout student's face
+
+def draw_icon():
+    """Drawn for 64 pixels: fewer details and thicker lines than the students on the screens."""
+    d = Doc(64, 64)
+    d.add(el('rect', x=2, y=2, width=60, height=60, rx=14, fill=d.lin([(0, '#bfe6fb'), (1, '#f4fbff')], 0, 0, 0, 1), stroke=OUT, stroke_width=2.5))
+    d.add(el('path', d='M 3.3 47 Q 32 40 60.7 47 L 60.7 48 Q 60.7 60.7 48 60.7 L 16 60.7 Q 3.3 60.7 3.3 48 Z', fill=GRASS))
+    # sprout
+    d.add(el('path', d='M 32 22 C 33 18 31 15 32 12', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'))
+    d.add(el('path', d='M 32 22 C 33 18 31 15 32 12', fill='none', stroke='#5aa844', stroke_width=2.2, stroke_linecap='round'))
+    d.add(leaf(d, 32, 12.5, 15, -160, 0.5, (LEAF, '#4f9a3a'), 2, vein=False))
+    d.add(leaf(d, 32, 12, 17, -28, 0.5, ('#86d860', LEAF), 2, vein=False))
+    # face
+    skin = d.rad([(0, shade(SKINS[0], 0.55)), (0.65, SKINS[0]), (1, shade(SKINS[0], -0.08))], 0.38, 0.32, 0.75)
+    d.add(el('ellipse', cx=32, cy=37, rx=20, ry=18, fill=skin, stroke=OUT, stroke_width=2.6))
+    d.add(el('path', d='M 12.6 34 C 13 24 22 19.5 32 19.5 C 42 19.5 51 24 51.4 34 C 47 30 44 31 41 27 C 38 31 33 30 31 26.5 C 28 31 22 31 20 28 C 18 31 15.5 32 12.6 34 Z',
+             fill=HAIRS[1], stroke=OUT, stroke_width=2.2, stroke_linejoin='round'))
+    for x in (24.5, 39.5):
+        d.add(el('ellipse', cx=x, cy=37.5, rx=2.9, ry=3.7, fill=TEXT))
+        d.add(el('circle', cx=x + 1, cy=36.2, r=1.1, fill=WHITE))
+    d.add(el('ellipse', cx=19.5, cy=43, rx=3.6, ry=2.3, fill='#ff8f8f', fill_opacity=0.6))
+    d.add(el('ellipse', cx=44.5, cy=43, rx=3.6, ry=2.3, fill='#ff8f8f', fill_opacity=0.6))
+    d.add(el('path', d='M 28 43.5 Q 32 47.5 36 43.5', fill='none', stroke=TEXT, stroke_width=2.2, stroke_linecap='round'))
+    # soil mound
+    d.add(el('path', d='M 4 60 C 5 52 14 48.5 24 50 C 29 48.5 35 48.5 40 50 C 50 48.5 59 52 60 60 Z', fill=soil_fill(d), stroke=OUT, stroke_width=2.4, stroke_linejoin='round'))
+    d.add(el('circle', cx=16, cy=56, r=1.4, fill=SOIL_D))
+    d.add(el('circle', cx=46, cy=55.5, r=1.6, fill=SOIL_D))
+    d.add(el('rect', x=2, y=2, width=60, height=60, rx=14, fill='none', stroke=OUT, stroke_width=2.5))
+    return d.render()
+
+# ---------------------------------------------------------------------------------------------
+
+def main():
+    art = ArtFile(['Sprout Academy: loading, intro, title, council/book/help placeholders, clear sequence.',
+                   'Written by tools/art/gen_screens.py; edit the script, not this file.'])
+    build_front_screens(art)
+    build_placeholders(art)
+    build_clear(art)
+    build_diploma(art)
+    timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
+                        'Written by tools/art/gen_screens.py; edit the script, not this file.'])
+    timeline.lines.append('frames 1..2 scene loading')
+    for n in range(3, 11):
+        timeline.lines.append('frame %d scene intro set intro %d' % (n, n - 2))
+    timeline.lines.append('frame 11 scene title set curtain 1')
+    for n in range(12, 21):
+        timeline.lines.append('frame %d scene title set curtain %d' % (n, n - 10))
+    timeline.lines.append('frame 21 label main scene main')
+    for k, (scene, _, _) in enumerate(COUNCIL_PAGES):
+        timeline.lines.append('frame %d label seitokai%d scene %s' % (22 + k, k + 1, scene))
+    timeline.lines.append('frame 28 label zukan scene zukan')
+    timeline.lines.append('frame 29 label help scene help')
+    timeline.lines.append('frame 30 label gameclear scene clear set celebration 1')
+    for n in range(31, 64):
+        timeline.lines.append('frame %d scene clear set celebration %d' % (n, n - 29))
+    timeline.lines.append('frame 64 scene clear_next')
+    for n in range(65, 86):
+        timeline.lines.append('frame %d scene diploma set diploma %d' % (n, n - 64))
+    timeline.lines.append('frame 86 scene diploma_end')
+    os.makedirs(SCR_DIR, exist_ok=True)
+    for f in os.listdir(SCR_DIR):
+        if f.endswith('.svg') and 'screens/' + f not in WRITTEN:
+            os.remove(os.path.join(SCR_DIR, f))
+    for rel, text in WRITTEN.items():
+        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
+            fh.write(text)
+    with open(os.path.join(ART_DIR, 'icon.svg'), 'w', encoding='utf-8') as fh:
+        fh.write(draw_icon())
+    with open(os.path.join(ART_DIR, 'screens.art'), 'w', encoding='utf-8') as fh:
+        fh.write(art.text())
+    with open(os.path.join(ART_DIR, 'timeline.art'), 'w', encoding='utf-8') as fh:
+        fh.write(timeline.text())
+    print('wrote %d pictures, screens.art and timeline.art' % len(WRITTEN))
+
+
+if __name__ == '__main__':
+    main()
