@@ -2,12 +2,13 @@
 // save file, on the headless platform with the debug log off.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <random>
 
 #include "app/game.h"
+#include "platform/fast_random.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
 #include "screens/main/harvest.h"
@@ -19,15 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // A real random source, so that the catch-up meets its early stops as in play.
-// With fixed set, every draw returns it (0.75 makes every odds test of 2 hit).
+// The platforms' random source, counting its draws; with fixed set, every draw returns it (0.75
+// makes every odds test of 2 hit).
 class Mt : public rt::Random {
  public:
   double uniform() override {
     ++draws;
     if (fixed >= 0) return fixed;
-    return static_cast<double>(rng() >> 11) * 0x1.0p-53;
+    return rng.uniform();
   }
-  std::mt19937_64 rng{12345};
+  platform::FastRandom rng{12345};
   std::uint64_t draws = 0;
   double fixed = -1;
 };
@@ -129,11 +131,14 @@ BENCHMARK(BM_LiveTickAllSprout);
 
 // The worst catch-up a player can meet without editing the file: 8 hours of sprouting at the
 // starting odds of an 8-hour run, then 30 days of withering at the top levels' wither odds.
-// The ratio compares it with the same number of bare draws from the same source.
+// In the same run, the same number of bare draws through the runtime's random service is timed
+// as the yardstick; the counter draw_cost_ratio is catch-up time / bare-draw time.
 void BM_CatchUpWorstCase(benchmark::State& state) {
   Fixture& f = fixture();
   auto& s = f.game->s;
   std::uint64_t draws = 0, runs = 0;
+  double catchUpSeconds = 0, bareSeconds = 0, sink = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     state.PauseTiming();
     for (int n = 1; n <= 27; ++n) s.k[n] = 0;
@@ -145,28 +150,25 @@ void BM_CatchUpWorstCase(benchmark::State& state) {
     s.haneiflg = 1;
     std::uint64_t before = f.mt.draws;
     state.ResumeTiming();
+    auto t0 = Clock::now();
     sprout::catchUpIfPending(*f.game);
+    auto t1 = Clock::now();
     state.PauseTiming();
-    draws += f.mt.draws - before;
+    std::uint64_t made = f.mt.draws - before;
+    auto t2 = Clock::now();
+    for (std::uint64_t i = 0; i < made; ++i) sink += f.runtime->random();
+    auto t3 = Clock::now();
+    benchmark::DoNotOptimize(sink);
+    draws += made;
     ++runs;
+    catchUpSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t3 - t2).count();
     state.ResumeTiming();
   }
   state.counters["draws_per_catch_up"] = static_cast<double>(draws) / static_cast<double>(runs);
+  state.counters["draw_cost_ratio"] = catchUpSeconds / bareSeconds;
 }
 BENCHMARK(BM_CatchUpWorstCase)->Unit(benchmark::kMillisecond);
-
-// Bare draws, as many as one worst catch-up makes (about 2.7 million): the yardstick.
-void BM_BareDraws(benchmark::State& state) {
-  Mt mt;
-  rt::Random& r = mt;
-  const auto n = static_cast<std::uint64_t>(state.range(0));
-  double sink = 0;
-  for (auto _ : state) {
-    for (std::uint64_t i = 0; i < n; ++i) sink += std::floor(r.uniform() * 23940) == 1 ? 1 : 0;
-    benchmark::DoNotOptimize(sink);
-  }
-}
-BENCHMARK(BM_BareDraws)->Arg(2700000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveData(benchmark::State& state) {
   Fixture& f = fixture();

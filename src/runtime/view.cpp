@@ -110,9 +110,9 @@ void View::show() {
 void View::setWidth(double w) {
   if (!std::isfinite(w)) return;
   if (w < 0) w = 0;
+  if (widthSet_ && width_ == w) return;
   Rect box = localBox();
   widthSet_ = true;
-  if (width_ == w && box.w > 0 && sx_ == w / box.w) return;
   width_ = w;
   if (box.w > 0) sx_ = w / box.w;
   touch();

@@ -39,7 +39,7 @@ void hutuuloop(Game& g, double seconds) {
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ１", i);
     for (int n = 1; n <= GameState::kPlots; ++n) sproutplot(g, n, lines);
-    g.log(numberText(i));
+    if (g.rt.logging()) g.log(numberText(i));
     bool full = true;
     for (int n = 1; n <= GameState::kPlots && full; ++n) full = s.k[n] > 0;
     if (full) {
@@ -54,13 +54,18 @@ void ijouloop(Game& g, double seconds) {
   MainViews& v = g.mainViews();
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ２", i);
-    for (int n = 1; n <= GameState::kPlots; ++n) witherplot(g, n);
+    // Each plot's rule settles that plot, so the plots left empty or withered are counted as
+    // the pass goes.
+    int done = 0;
+    for (int n = 1; n <= GameState::kPlots; ++n) {
+      witherplot(g, n);
+      double k = s.k[n];
+      done += (k == 0 || k == 3) ? 1 : 0;
+    }
     v.timbar->setWidth(0);
     for (int n = 1; n <= 5; ++n) v.indicator[n]->setPose(1);
     g.log("タイムオーバー2");
-    int done = 0;
-    for (int n = 1; n <= GameState::kPlots; ++n) done += (s.k[n] == 0 || s.k[n] == 3) ? 1 : 0;
-    if (done == 27) {
+    if (done == GameState::kPlots) {
       g.log("全部枯れた");
       break;
     }

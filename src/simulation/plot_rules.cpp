@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "app/game.h"
-
 namespace sprout {
 
 double drawAgainst(Game& g, double n) { return std::floor(g.rt.random() * n); }
@@ -18,9 +16,9 @@ int kindforroll(const GameState& s, double roll) {
 
 void sproutplot(Game& g, int n, SproutObserver& observer) {
   GameState& s = g.s;
-  double sprout = drawAgainst(g, s.hasseikakuritu);
+  bool sprout = oddsHit(g, s.hasseikakuritu);
   observer.sproutDrawn(n);
-  if (sprout != 1 || s.k[n] != 0) return;
+  if (!sprout || s.k[n] != 0) return;
   double r = drawAgainst(g, s.imanorank);
   observer.rollDrawn(n, r);
   double bonus = (s.situtyou.real() + s.senzokuhisyo.real()) * 2;
@@ -45,10 +43,8 @@ void sproutplot(Game& g, int n, SproutObserver& observer) {
   observer.sprouted(n, kind);
 }
 
-void witherplot(Game& g, int n) {
+void witherHit(Game& g, int n) {
   GameState& s = g.s;
-  double wither = drawAgainst(g, s.karerukakuritu);
-  if (wither != 1 || s.k[n] == 0) return;
   s.k[n] = 3;
   MainViews& v = g.mainViews();
   v.mk[n]->setPose(3);

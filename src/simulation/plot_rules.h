@@ -2,10 +2,9 @@
 // sprout test with its kind roll, one wither test, and the mapping of a roll to a kind.
 #pragma once
 
-namespace sprout {
+#include "app/game.h"
 
-class Game;
-struct GameState;
+namespace sprout {
 
 // What a caller hears from inside sproutplot, for the debug lines that differ by caller.
 class SproutObserver {
@@ -19,6 +18,11 @@ class SproutObserver {
 
 // A draw against n: floor(u * n) for a uniform u in [0, 1).
 double drawAgainst(Game& g, double n);
+// An odds test with denominator n: a draw against n equals 1 (that is, 1 <= u * n < 2).
+inline bool oddsHit(Game& g, double n) {
+  double x = g.rt.random() * n;
+  return x >= 1 && x < 2;
+}
 
 // The kind of a boosted roll by the bands: 1..30, or 0 above every band.
 int kindforroll(const GameState& s, double roll);
@@ -26,7 +30,11 @@ int kindforroll(const GameState& s, double roll);
 // One sprout test of plot n (1..27); on a hit on an empty plot, the kind roll, the item counter
 // and the views of the plot.
 void sproutplot(Game& g, int n, SproutObserver& observer);
-// One wither test of plot n; on a hit on an occupied plot it becomes kind 3.
-void witherplot(Game& g, int n);
+// One wither test of plot n; on a hit on an occupied plot it becomes kind 3. Inline: the
+// catch-up runs it millions of times in one frame.
+void witherHit(Game& g, int n);
+inline void witherplot(Game& g, int n) {
+  if (oddsHit(g, g.s.karerukakuritu.real()) && g.s.k[n] != 0) witherHit(g, n);
+}
 
 }  // namespace sprout

@@ -19,7 +19,7 @@ class Value {
 
   constexpr bool isSet() const { return set_; }
   // Unset reads as NaN in arithmetic, so every ordering or equality comparison with it is false.
-  constexpr double real() const { return set_ ? v_ : std::numeric_limits<double>::quiet_NaN(); }
+  constexpr double real() const { return v_; }
   constexpr operator double() const { return real(); }  // NOLINT(google-explicit-constructor)
 
   // Integer conversion: cut toward zero and wrapped to 32 bits; unset, NaN and infinities give 0.
@@ -30,7 +30,7 @@ class Value {
   std::string text() const;
 
  private:
-  double v_ = 0;
+  double v_ = std::numeric_limits<double>::quiet_NaN();  // NaN while unset
   bool set_ = false;
 };
 

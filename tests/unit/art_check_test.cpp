@@ -127,10 +127,10 @@ TEST_F(ArtCheck, EveryImageFileExists) {
   ASSERT_EQ(error_, "");
   for (auto& [name, sym] : art_.symbols)
     for (auto& pose : sym.poses)
-      for (auto& l : pose.layers)
-        if (l.kind == rt::Layer::Kind::Image)
-          EXPECT_TRUE(std::filesystem::exists(art_.folder + "/" + l.file))
-              << name << ": " << l.file;
+      for (auto& l : pose.layers) {
+        if (l.kind != rt::Layer::Kind::Image) continue;
+        EXPECT_TRUE(std::filesystem::exists(art_.folder + "/" + l.file)) << name << ": " << l.file;
+      }
 }
 
 }  // namespace
