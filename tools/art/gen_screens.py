@@ -1135,82 +1135,6 @@ def build_placeholders(art):
         art.symbol('scr_%s_look' % scene, [lay], note='placeholder council page "%s"' % title)
         art.scene(scene, [('look', 'scr_%s_look' % scene, 0, 0)])
 
-    # collection book: an open book on the desk
-    d = Doc(W, H)
-    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, '#c48a4e'), (1, '#9a6a3c')], 0, 0, 0, 1)))
-    rnd = random.Random(7)
-    for k in range(18):
-        y = 20 + k * 36 + rnd.uniform(-6, 6)
-        d.add(el('path', d='M -10 %s C 240 %s 700 %s 970 %s' % (fmt(y), fmt(y + rnd.uniform(-10, 10)), fmt(y + rnd.uniform(-10, 10)), fmt(y)),
-                 fill='none', stroke='#ae7843', stroke_width=rnd.uniform(1.5, 3), stroke_opacity=0.7))
-    d.add(el('ellipse', cx=484, cy=590, rx=400, ry=26, fill=OUT, fill_opacity=0.25))
-    d.add(el('path', d='M 80 120 Q 280 100 480 126 Q 680 100 880 120 L 888 584 Q 680 560 480 590 Q 280 560 72 584 Z',
-             fill=d.lin([(0, '#4aa391'), (1, '#2f7f74')], 0, 0, 0, 1), **line_style(3.2)))
-    for k in range(3):
-        off = 6 + k * 5
-        d.add(el('path', d='M %s %s Q 290 %s 480 %s Q 670 %s %s %s' % (fmt(96 + k * 2), fmt(572 - off + 8), fmt(548 - off + 8), fmt(578 - off + 8),
-                                                                   fmt(548 - off + 8), fmt(864 - k * 2), fmt(572 - off + 8)),
-                 fill='none', stroke='#e9dcc0', stroke_width=4))
-    page_fill = d.lin([(0, PAPER), (0.85, '#f8efdc'), (1, '#e8d9b8')], 0, 0, 1, 0)
-    page_fill_r = d.lin([(0, '#e8d9b8'), (0.15, '#f8efdc'), (1, PAPER)], 0, 0, 1, 0)
-    d.add(el('path', d='M 100 132 Q 290 112 480 138 L 480 566 Q 290 540 100 560 Z', fill=page_fill, **line_style(2.8)))
-    d.add(el('path', d='M 860 132 Q 670 112 480 138 L 480 566 Q 670 540 860 560 Z', fill=page_fill_r, **line_style(2.8)))
-    d.add(el('path', d='M 480 138 L 480 566', stroke='#c9b48a', stroke_width=3))
-    for page in (0, 1):
-        for row in range(3):
-            for col in range(3):
-                cx = (170 if page == 0 else 580) + col * 115
-                cy = 224 + row * 118
-                d.add(el('circle', cx=cx, cy=cy + 4, r=40, fill='#e4d4b2', fill_opacity=0.6))
-                d.add(el('circle', cx=cx, cy=cy, r=40, fill='#f6ecd6', stroke='#d8c7a4', stroke_width=2.6))
-                d.add(el('path', d='M %s %s C %s %s %s %s %s %s' % (fmt(cx), fmt(cy + 14), fmt(cx + 2), fmt(cy + 4), fmt(cx - 2), fmt(cy - 2), fmt(cx), fmt(cy - 10)),
-                         fill='none', stroke='#dccdaa', stroke_width=3.4, stroke_linecap='round'))
-                d.add(el('ellipse', cx=cx - 8, cy=cy - 13, rx=8, ry=4.5, fill='#dccdaa'))
-                d.add(el('ellipse', cx=cx + 8, cy=cy - 15, rx=8, ry=4.5, fill='#dccdaa'))
-    d.add(el('path', d='M 494 128 L 494 612 L 506 598 L 518 612 L 518 126 Z', fill=RUBY, **line_style(2.6)))
-    d.add(g([el('rect', x=-7, y=-70, width=14, height=140, rx=3, fill=GOLD, **line_style(2.4)),
-             el('polygon', points=pts([(-7, 70), (7, 70), (0, 86)]), fill=PAPER, **line_style(2.2))], 918, 420, rot=-18))
-    book = save('zukan_book', d)
-    rib = Doc(560, 110)
-    rib.add(*ribbon(rib, 280, 46, 420, 64, LEAF, tail=52))
-    rib_file = save('zukan_ribbon', rib)
-    lay = [I(book, 0, 0, W, H), I(rib_file, 200, 30, 560, 110)] + otext(260, 42, 440, 64, 38, WHITE, 'center', 'Collection Book', rim=3, depth=3)
-    art.symbol('scr_zukan_look', [lay], note='placeholder collection book')
-    art.scene('zukan', [('look', 'scr_zukan_look', 0, 0)])
-
-    # help: a notice board on the wall
-    d = Doc(W, H)
-    d.add(el('rect', x=0, y=0, width=W, height=H, fill=d.lin([(0, '#fff6e2'), (1, '#f3e2bf')], 0, 0, 0, 1)))
-    for k in range(0, W, 48):
-        d.add(el('rect', x=k, y=0, width=22, height=H, fill='#f6e8c8', fill_opacity=0.7))
-    d.add(el('rect', x=-10, y=560, width=980, height=90, fill=d.lin([(0, '#b57f48'), (1, '#9a6a3c')], 0, 0, 0, 1), **line_style(3)))
-    d.add(el('rect', x=-10, y=548, width=980, height=14, fill=WOOD_B, **line_style(2.4)))
-    d.add(el('rect', x=110, y=150, width=748, height=400, rx=14, fill=OUT, fill_opacity=0.22))
-    d.add(el('rect', x=100, y=140, width=760, height=400, rx=14, fill=d.lin([(0, '#a8703c'), (1, WOOD_D)], 0, 0, 0, 1), **line_style(3.2)))
-    cork = d.lin([(0, '#d8a76a'), (1, '#c48f55')], 0, 0, 0, 1)
-    d.add(el('rect', x=122, y=162, width=716, height=356, rx=6, fill=cork, **line_style(2.6)))
-    rnd = random.Random(5)
-    for _ in range(160):
-        d.add(el('circle', cx=rnd.uniform(128, 832), cy=rnd.uniform(168, 512), r=rnd.uniform(1, 2.4), fill=rnd.choice(['#b07a40', '#e6bb84']), fill_opacity=0.8))
-    notes = [(160, 200, 210, 150, PAPER, -3, RUBY), (400, 190, 200, 130, '#fff3b0', 2, TEAL), (630, 206, 170, 170, '#d9f2ff', -2, GOLD),
-             (210, 372, 180, 120, '#e6f7d6', 3, VIOLET), (440, 348, 230, 150, PAPER, -1, CORAL)]
-    for (x, y, w, h, col, rot, pin) in notes:
-        it = [el('rect', x=4, y=6, width=w, height=h, rx=4, fill=OUT, fill_opacity=0.2),
-              el('rect', x=0, y=0, width=w, height=h, rx=4, fill=col, **line_style(2.4))]
-        for k in range(int((h - 40) / 22)):
-            it.append(el('path', d='M 18 %s L %s %s' % (fmt(40 + k * 22), fmt(w - 18 - (k % 2) * 30), fmt(40 + k * 22)), stroke='#cfc2a6', stroke_width=3.5, stroke_linecap='round'))
-        it.append(el('circle', cx=w / 2, cy=10, r=8, fill=pin, **line_style(2.2)))
-        it.append(el('circle', cx=w / 2 - 2.5, cy=7.5, r=2.5, fill=WHITE, fill_opacity=0.7))
-        d.add(g(it, x, y, rot=rot))
-    d.add(g([student(d, 0, 0, 0.55, skin=SKINS[0], hair=HAIRS[1], face='smile', mound=True)], 716, 304))
-    d.add(g([el('circle', cx=0, cy=0, r=18, fill=GOLD, **line_style(2.6)),
-             el('path', d='M -6 -5 Q -6 -12 0 -12 Q 7 -12 7 -5 Q 7 0 1 3 L 1 7', fill='none', stroke=OUT, stroke_width=4, stroke_linecap='round'),
-             el('circle', cx=1, cy=13, r=2.6, fill=OUT)], 610, 430))
-    board = save('help_board', d)
-    plaque, psize, py0 = draw_plaque('help_plaque', 280, 92)
-    lay = [I(board, 0, 0, W, H)] + title_plaque_layers(plaque, psize, py0, 'Help', 46)
-    art.symbol('scr_help_look', [lay], note='placeholder help pages')
-    art.scene('help', [('look', 'scr_help_look', 0, 0)])
 
 # ---------------------------------------------------------------------------------------------
 # The clear (graduation) celebration, positions 30..63, and its first stop at 64
@@ -1677,7 +1601,7 @@ def draw_icon():
 # ---------------------------------------------------------------------------------------------
 
 def main():
-    art = ArtFile(['Sprout Academy: loading, intro, title, council/book/help placeholders, clear sequence.',
+    art = ArtFile(['Sprout Academy: loading, intro, title, council placeholders, clear sequence.',
                    'Written by tools/art/gen_screens.py; edit the script, not this file.'])
     build_front_screens(art)
     build_placeholders(art)
@@ -1694,8 +1618,8 @@ def main():
     timeline.lines.append('frame 21 label main scene main')
     for k, (scene, _, _) in enumerate(COUNCIL_PAGES):
         timeline.lines.append('frame %d label seitokai%d scene %s' % (22 + k, k + 1, scene))
-    timeline.lines.append('frame 28 label zukan scene zukan')
-    timeline.lines.append('frame 29 label help scene help')
+    timeline.lines.append('frame 28 label zukan scene zukan_book')
+    timeline.lines.append('frame 29 label help scene help_pages')
     timeline.lines.append('frame 30 label gameclear scene clear set celebration 1')
     for n in range(31, 64):
         timeline.lines.append('frame %d scene clear set celebration %d' % (n, n - 29))
