@@ -205,7 +205,9 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
 int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
   auto interval = [&] { return std::max(runtime.timerInterval(), 1.0); };
   auto period = [&] { return 1000.0 / std::max(runtime.frameRate(), 0.01); };
-  double lastDraw = -1e9;
+  // The loading screen is drawn once a frame's time has passed: a quick start goes straight on
+  // without rasterising it, a slow one shows the bar filling.
+  double lastDraw = monotonicMs();
   auto redraw = [&] {
     draw(runtime);
     lastDraw = monotonicMs();
