@@ -21,7 +21,14 @@ std::string SaveFile::encode() {
     first = false;
     text += f.name;
     text += '=';
-    text += f.value->text();
+    // Values are digits, signs, points and words; only the "+" of an exponent (1e+21 and up)
+    // needs escaping, or it would read back as a blank.
+    for (char c : f.value->text()) {
+      if (c == '+')
+        text += "%2B";
+      else
+        text += c;
+    }
   }
   return text;
 }

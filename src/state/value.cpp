@@ -108,10 +108,8 @@ double parseReal(std::string_view text) {
   double v = 0;
   auto res = std::from_chars(body.data(), body.data() + body.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
-    // Overflow reads as infinity, underflow as zero, like any number parser of the script world.
-    auto e = body.find_first_of("eE");
-    bool tiny = e != std::string_view::npos && e + 1 < body.size() && body[e + 1] == '-';
-    v = tiny ? 0.0 : INFINITY;
+    // Too large reads as infinity and too small as zero, as strtod rounds them.
+    v = std::strtod(std::string(body).c_str(), nullptr);
   } else if (res.ec != std::errc()) {
     return std::numeric_limits<double>::quiet_NaN();
   }

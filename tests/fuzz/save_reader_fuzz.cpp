@@ -10,8 +10,8 @@
 //  - decodeInto fails exactly when the text is empty or a piece between '&' has no '=', and then
 //    changes no field at all;
 //  - after a successful decode every saved field holds the parse of its pair (0 or NaN when
-//    missing), no other field changed, encode() gives the 104 pairs in the file's order, and
-//    decoding that text again gives the same text.
+//    missing), no other field changed, encode() gives the 104 pairs in the file's order, each
+//    value URL-decoding to the field's text, and decoding that text again gives the same text.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "persistence/save_file.h"
@@ -40,18 +41,22 @@ using sprout::Value;
 }
 
 std::string shown(std::string_view s) {
-  std::string out;
-  for (unsigned char c : s.substr(0, 200)) {
-    if (c >= 0x20 && c < 0x7f) {
-      out += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
+  auto printable = [](std::string_view part) {
+    std::string out;
+    for (unsigned char c : part) {
+      if (c >= 0x20 && c < 0x7f) {
+        out += static_cast<char>(c);
+      } else {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02x", c);
+        out += buf;
+      }
     }
-  }
-  if (s.size() > 200) out += "...";
-  return "\"" + out + "\"";
+    return out;
+  };
+  if (s.size() <= 160) return "\"" + printable(s) + "\"";
+  return "\"" + printable(s.substr(0, 100)) + "\" ... (" + std::to_string(s.size()) +
+         " bytes) ... \"" + printable(s.substr(s.size() - 40)) + "\"";
 }
 
 std::string real(double v) {
@@ -87,7 +92,8 @@ std::string modelUrlDecode(std::string_view in) {
     if (c == '+') {
       out.push_back(' ');
       i += 1;
-    } else if (c == '%' && in.size() - i >= 3 && hexDigit(static_cast<unsigned char>(in[i + 1])) >= 0 &&
+    } else if (c == '%' && in.size() - i >= 3 &&
+               hexDigit(static_cast<unsigned char>(in[i + 1])) >= 0 &&
                hexDigit(static_cast<unsigned char>(in[i + 2])) >= 0) {
       out.push_back(static_cast<char>(hexDigit(static_cast<unsigned char>(in[i + 1])) * 16 +
                                       hexDigit(static_cast<unsigned char>(in[i + 2]))));
@@ -175,8 +181,8 @@ std::int32_t modelWrap(double v) {
     low = static_cast<std::uint64_t>(a) & 0xffffffffu;
   } else {
     int e;
-    std::frexp(a, &e);    // a = f * 2^e, 0.5 <= f < 1
-    int shift = e - 53;   // a = m * 2^shift with m a 53-bit integer
+    std::frexp(a, &e);   // a = f * 2^e, 0.5 <= f < 1
+    int shift = e - 53;  // a = m * 2^shift with m a 53-bit integer
     if (shift >= 32) {
       low = 0;
     } else {
@@ -202,7 +208,8 @@ void checkNumbers(std::string_view text) {
   std::string printed = sprout::numberText(got);
   double again = sprout::parseReal(printed);
   if (!sameReal(again, got))
-    broken("numberText/parseReal round trip", real(got) + " printed " + printed + " read " + real(again));
+    broken("numberText/parseReal round trip",
+           real(got) + " printed " + printed + " read " + real(again));
   // Surrounding blanks change nothing.
   std::string padded = " \t" + std::string(text) + "\r\n";
   if (!sameReal(sprout::parseReal(padded), got)) broken("parseReal with blanks", shown(text));
@@ -214,18 +221,23 @@ struct Pair {
   std::string name, value;
 };
 
+// The pieces between '&' characters (one piece for a text without any).
+std::vector<std::string> pieces(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == '&')
+      out.emplace_back();
+    else
+      out.back().push_back(c);
+  }
+  return out;
+}
+
 // Splits the whole text at each '&' and each piece at its first '='; false when the text is empty
 // or some piece has no '='.
 bool modelPairs(const std::string& text, std::vector<Pair>& out) {
   if (text.empty()) return false;
-  std::vector<std::string> pieces(1);
-  for (char c : text) {
-    if (c == '&')
-      pieces.emplace_back();
-    else
-      pieces.back().push_back(c);
-  }
-  for (auto& p : pieces) {
+  for (auto& p : pieces(text)) {
     std::size_t eq = p.find('=');
     if (eq == std::string::npos) return false;
     out.push_back({modelUrlDecode(p.substr(0, eq)), modelUrlDecode(p.substr(eq + 1))});
@@ -239,33 +251,33 @@ struct Fixture {
   rt::Runtime runtime{art, platform.services()};
   GameState state;
   sprout::SaveFile save{runtime, state};
-  std::vector<std::string> savedNames;
-  std::vector<FieldType> savedTypes;
+  std::vector<GameState::Field> saved = state.savedFields();  // point into state
+  std::vector<GameState::Field> all = state.fields();         // the saved ones first
 
   Fixture() {
-    for (auto& f : state.savedFields()) {
-      savedNames.push_back(f.name);
-      savedTypes.push_back(f.type);
-    }
-    if (savedNames.size() != 104) broken("the save file has 104 fields", std::to_string(savedNames.size()));
+    if (saved.size() != 104) broken("the save file has 104 fields", std::to_string(saved.size()));
+    for (std::size_t i = 0; i < saved.size(); ++i)
+      if (all[i].name != saved[i].name)
+        broken("fields() starts with the saved fields", all[i].name);
   }
 
   // A state in which every saved field differs from what any decode of a short input gives, so a
   // field that a failed decode touched shows.
   void prime(int salt) {
     state.setDefaults();
-    int i = 0;
-    for (auto& f : state.savedFields()) {
-      *f.value = f.type == FieldType::Real ? Value(1767225600000.5 + i + salt) : Value(700000 + i * 3 + salt);
-      ++i;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+      double n = static_cast<double>(i) + salt;
+      *saved[i].value =
+          saved[i].type == FieldType::Real ? Value(1767225600000.5 + n) : Value(700000 + 3 * n);
     }
     state.hun = Value::unset();  // an unset real as well
     state.timeset = Value::unset();
   }
 
-  std::vector<Value> snapshot() {
+  std::vector<Value> snapshot() const {
     std::vector<Value> out;
-    for (auto& f : state.fields()) out.push_back(*f.value);
+    out.reserve(all.size());
+    for (auto& f : all) out.push_back(*f.value);
     return out;
   }
 };
@@ -276,23 +288,17 @@ Fixture& fixture() {
 }
 
 void checkEncoding(Fixture& fx, const std::string& encoded, const std::string& input) {
-  std::vector<std::string> pieces(1);
-  for (char c : encoded) {
-    if (c == '&')
-      pieces.emplace_back();
-    else
-      pieces.back().push_back(c);
-  }
-  if (pieces.size() != 104)
-    broken("encode gives 104 pairs", std::to_string(pieces.size()) + " pairs after " + shown(input));
-  auto fields = fx.state.savedFields();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    std::size_t eq = pieces[i].find('=');
-    if (eq == std::string::npos || pieces[i].substr(0, eq) != fx.savedNames[i])
+  std::vector<std::string> pairs = pieces(encoded);
+  if (pairs.size() != 104)
+    broken("encode gives 104 pairs", std::to_string(pairs.size()) + " pairs after " + shown(input));
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    std::size_t eq = pairs[i].find('=');
+    if (eq == std::string::npos || modelUrlDecode(pairs[i].substr(0, eq)) != fx.saved[i].name)
       broken("encode names the saved fields in order",
-             "pair " + std::to_string(i) + " is " + shown(pieces[i]) + " after " + shown(input));
-    if (pieces[i].substr(eq + 1) != fields[i].value->text())
-      broken("encode writes each field's text", shown(pieces[i]));
+             "pair " + std::to_string(i) + " is " + shown(pairs[i]) + " after " + shown(input));
+    // URL-encoded: the value as written decodes to the field's text.
+    if (modelUrlDecode(pairs[i].substr(eq + 1)) != fx.saved[i].value->text())
+      broken("encode writes each field's text", shown(pairs[i]));
   }
 }
 
@@ -316,38 +322,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            shown(text) + (ok ? " was accepted" : " was refused"));
 
   std::vector<Value> after = fx.snapshot();
-  auto all = fx.state.fields();
   if (!ok) {
     for (std::size_t i = 0; i < after.size(); ++i)
       if (!sameBits(before[i], after[i]))
-        broken("a failed decode changes no field", all[i].name + " changed after " + shown(text));
+        broken("a failed decode changes no field",
+               fx.all[i].name + " changed after " + shown(text));
     return 0;
   }
 
   // Fields outside the file are not touched.
-  for (std::size_t i = 104; i < after.size(); ++i)
+  for (std::size_t i = fx.saved.size(); i < after.size(); ++i)
     if (!sameBits(before[i], after[i]))
-      broken("decoding touches only saved fields", all[i].name + " after " + shown(text));
+      broken("decoding touches only saved fields", fx.all[i].name + " after " + shown(text));
 
   // Each saved field holds the parse of one of its pairs, or 0 / NaN when it has none.
-  for (std::size_t i = 0; i < 104; ++i) {
+  std::unordered_map<std::string, std::vector<const std::string*>> byName;
+  for (auto& p : pairs) {
+    checkNumbers(p.value);
+    byName[p.name].push_back(&p.value);
+  }
+  for (std::size_t i = 0; i < fx.saved.size(); ++i) {
+    const std::string& name = fx.saved[i].name;
     const Value& v = after[i];
-    if (!v.isSet()) broken("a decoded field is set", fx.savedNames[i] + " after " + shown(text));
-    bool isReal = fx.savedTypes[i] == FieldType::Real;
-    if (!isReal && (v.real() != std::trunc(v.real()) || v.real() < -2147483648.0 || v.real() > 2147483647.0))
-      broken("an integer field holds a 32-bit integer", fx.savedNames[i] + "=" + v.text());
-    bool present = false, matches = false;
-    for (auto& p : pairs) {
-      if (p.name != fx.savedNames[i]) continue;
-      present = true;
-      checkNumbers(p.value);
-      double want = isReal ? modelParseReal(p.value) : static_cast<double>(modelWrap(modelParseReal(p.value)));
-      matches = matches || sameReal(v.real(), want);
+    if (!v.isSet()) broken("a decoded field is set", name + " after " + shown(text));
+    bool isReal = fx.saved[i].type == FieldType::Real;
+    if (!isReal &&
+        (v.real() != std::trunc(v.real()) || v.real() < -2147483648.0 || v.real() > 2147483647.0))
+      broken("an integer field holds a 32-bit integer", name + "=" + v.text());
+    auto it = byName.find(name);
+    bool matches = false;
+    if (it == byName.end()) {
+      matches = isReal ? std::isnan(v.real()) : v.real() == 0;
+    } else {
+      for (const std::string* value : it->second) {
+        double want = modelParseReal(*value);
+        if (!isReal) want = modelWrap(want);
+        matches = matches || sameReal(v.real(), want);
+      }
     }
-    if (!present) matches = isReal ? std::isnan(v.real()) : v.real() == 0;
     if (!matches)
       broken("a decoded field holds its pair's value",
-             fx.savedNames[i] + "=" + v.text() + (present ? "" : " (no pair)") + " after " + shown(text));
+             name + "=" + v.text() + (it == byName.end() ? " (no pair)" : "") + " after " +
+                 shown(text));
   }
 
   std::string encoded = fx.save.encode();
@@ -357,8 +373,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fx.prime(1);
   if (!fx.save.decodeInto(encoded)) broken("encoded text decodes", shown(encoded));
   std::string again = fx.save.encode();
-  if (again != encoded)
-    broken("decode(encode) gives the same text", shown(encoded) + " became " + shown(again) +
-                                                     " (from " + shown(text) + ")");
+  if (again != encoded) {
+    std::vector<std::string> was = pieces(encoded), now = pieces(again);
+    std::size_t i = 0;
+    while (i < was.size() && i < now.size() && was[i] == now[i]) ++i;
+    broken("decode(encode) gives the same text",
+           "written " + (i < was.size() ? shown(was[i]) : "") + ", read back and written again " +
+               (i < now.size() ? shown(now[i]) : "") + "; input " + shown(text));
+  }
   return 0;
 }

@@ -81,7 +81,8 @@ void midGame(GameState& s) {
   s.imanorank = 901;
   s.hun = 1767227400000.0;
   s.timeset = 1;
-  int kinds[] = {0, 3, 0, 0, 17, 5, 0, 1, 0, 22, 0, 0, 8, 0, 30, 0, 0, 2, 0, 0, 11, 0, 4, 0, 0, 9, 0, 26};
+  int kinds[] = {0,  3, 0, 0, 17, 5, 0,  1, 0, 22, 0, 0, 8, 0,
+                 30, 0, 0, 2, 0,  0, 11, 0, 4, 0,  0, 9, 0, 26};
   for (int n = 1; n <= GameState::kPlots; ++n) s.k[static_cast<std::size_t>(n)] = kinds[n];
   for (int n : {1, 2, 3, 4, 5, 8, 9, 11, 17, 22, 26, 30}) s.seito[static_cast<std::size_t>(n)] = 1;
   s.senzokuhisyo = 2;

@@ -2,7 +2,6 @@
 // game state after another through the real SaveFile and POSIX files and is killed with SIGKILL
 // at a random moment; after every kill the file must hold one whole state, and the right one.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -122,6 +121,13 @@ std::string contents(const std::string& file, bool& exists) {
 TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
   const std::string dir = pickDirectory();
   ASSERT_FALSE(dir.empty());
+  struct RemoveAfterwards {
+    const std::string& dir;
+    ~RemoveAfterwards() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } removeAfterwards{dir};
   const std::string path = dir + "/" + SaveFile::kFileName;
 
   // The exact text of each state, stamped with the headless clock as every save is.
@@ -144,14 +150,15 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     out << known[0];
   }
 
-  void* mem = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* mem =
+      mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(mem, MAP_FAILED);
   auto* shared = new (mem) Shared();
 
   std::mt19937 rng(kSeed);
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
   int inFile = 0;  // which known state the file holds
-  int killsMidSave = 0, changes = 0;
+  int killsMidSave = 0, killsMidReplace = 0, changes = 0;
   long totalSaves = 0;
   auto began = std::chrono::steady_clock::now();
 
@@ -193,8 +200,8 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     int last = (inFile + done) % 3, cut = (inFile + began_) % 3;
     int now = text == known[last] ? last : (began_ > done && text == known[cut]) ? cut : -1;
     ASSERT_NE(now, -1) << "cycle " << cycle << " (saves begun " << began_ << ", returned " << done
-                       << "): the file holds " << text.size() << " bytes of neither state: "
-                       << text.substr(0, 120);
+                       << "): the file holds " << text.size()
+                       << " bytes of neither state: " << text.substr(0, 120);
     // And it reads back in full as that state.
     GameState back;
     SaveFile reader(runtime, back);
@@ -203,23 +210,27 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     if (now != inFile) ++changes;
     inFile = now;
 
+    // A temporary file may be left over from the cut save (the next save starts it afresh).
     for (auto& e : fs::directory_iterator(dir)) {
       std::string name = e.path().filename().string();
+      if (name == "userdata.txt.tmp" && began_ > done) ++killsMidReplace;
       ASSERT_TRUE(name == "userdata.txt" || name == "userdata.txt.tmp")
           << "cycle " << cycle << ": stray file " << name;
     }
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   munmap(mem, sizeof(Shared));
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 
   // The kills must really have hit saves in flight, and the file must have moved on.
   RecordProperty("saves", static_cast<int>(totalSaves));
   RecordProperty("kills_mid_save", killsMidSave);
-  std::printf("%d kills, %d inside a save, %ld saves, file changed %d times, %.1f s\n", kCycles,
-              killsMidSave, totalSaves, changes, seconds);
-  EXPECT_GE(killsMidSave, kCycles / 4);
+  RecordProperty("kills_mid_replace", killsMidReplace);
+  std::printf(
+      "%d kills: %d inside a save, %d between writing the temporary file and renaming it; "
+      "%ld saves; the file changed %d times; %.1f s\n",
+      kCycles, killsMidSave, killsMidReplace, totalSaves, changes, seconds);
+  EXPECT_GE(killsMidSave, kCycles / 2);
+  EXPECT_GE(killsMidReplace, kCycles / 20);
   EXPECT_GE(changes, kCycles / 4);
 }
 

@@ -1,7 +1,6 @@
 // The save file under storage faults: every step of the file replacement failing on its own, a
 // full disk that takes half the bytes, and a file on disk that cannot be decoded.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,10 +156,32 @@ void laterProgress(GameState& s) {
   s.hun = 1767229200000.0;
 }
 
+std::string stepName(Step s) {
+  switch (s) {
+    case Step::Open:
+      return "Open";
+    case Step::Write:
+      return "Write";
+    case Step::PartialWrite:
+      return "PartialWrite";
+    case Step::Sync:
+      return "Sync";
+    case Step::Close:
+      return "Close";
+    case Step::Rename:
+      return "Rename";
+    case Step::SyncDirectory:
+      return "SyncDirectory";
+  }
+  return "Unknown";
+}
+
 struct FaultCase {
   Step step;
   const char* failedStep;  // as named in the debug line
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << stepName(c.step); }
 
 class SaveFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -218,18 +240,12 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   EXPECT_EQ(h.s.haneiflg.text(), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SaveFault,
-                         ::testing::Values(FaultCase{Step::Open, "open"},
-                                           FaultCase{Step::Write, "write"},
-                                           FaultCase{Step::PartialWrite, "write"},
-                                           FaultCase{Step::Sync, "sync"},
-                                           FaultCase{Step::Close, "close"},
-                                           FaultCase{Step::Rename, "rename"}),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) {
-                           const char* names[] = {"Open",  "Write",  "PartialWrite", "Sync",
-                                                  "Close", "Rename", "SyncDirectory"};
-                           return std::string(names[static_cast<int>(info.param.step)]);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, SaveFault,
+    ::testing::Values(FaultCase{Step::Open, "open"}, FaultCase{Step::Write, "write"},
+                      FaultCase{Step::PartialWrite, "write"}, FaultCase{Step::Sync, "sync"},
+                      FaultCase{Step::Close, "close"}, FaultCase{Step::Rename, "rename"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return stepName(info.param.step); });
 
 TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
   Harness h;
@@ -241,7 +257,8 @@ TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
   EXPECT_GE(h.files.hits, 1);
   const std::string now = h.fileText();
   EXPECT_EQ(now, h.save->encode());
-  EXPECT_EQ(h.lines("書き込み警告"), std::vector<std::string>{"書き込み警告 directory flush failed"});
+  EXPECT_EQ(h.lines("書き込み警告"),
+            std::vector<std::string>{"書き込み警告 directory flush failed"});
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
   EXPECT_TRUE(h.lines(kFailed).empty());
 
@@ -256,6 +273,8 @@ struct UnreadableCase {
   const char* name;
   std::string text;
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};
 
@@ -274,7 +293,8 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   const std::string now = h.fileText();
   EXPECT_EQ(now, h.save->encode());
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
-  const std::string aside = std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
+  const std::string aside =
+      std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
   ASSERT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
   EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
 
@@ -290,8 +310,7 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, UnreadableFile,
     ::testing::Values(UnreadableCase{"NoEqualsSign", "this is not a save file"},
-                      UnreadableCase{"LastPairCut", "k1=5&k2=0&point"},
-                      UnreadableCase{"Empty", ""},
+                      UnreadableCase{"LastPairCut", "k1=5&k2=0&point"}, UnreadableCase{"Empty", ""},
                       UnreadableCase{"BinaryBytes", std::string("\x00\x01\xff&\xfe", 5)}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
@@ -312,7 +331,8 @@ TEST(UnreadableFileKeepAside, FailedKeepAsideLeavesTheFileForTheNextSave) {
 
   h.files.fault.reset();
   h.save->saveData();
-  const std::string aside = std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
+  const std::string aside =
+      std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
   ASSERT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
   EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
   EXPECT_EQ(h.fileText(), h.save->encode());

@@ -1,10 +1,11 @@
 // The value rules of game fields: printing, comparison, integer and real conversion.
+#include "state/value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "state/value.h"
+#include <string>
 
 namespace sprout {
 namespace {
@@ -55,9 +56,15 @@ TEST(ValueConvert, IntegerConversionCutsTowardZeroAndWraps) {
     double in;
     std::int32_t out;
   } cases[] = {
-      {12.9, 12},          {-12.9, -12},         {2147483647, 2147483647},
-      {2147483648.0, -2147483648}, {4294967296.0 + 5, 5}, {-2147483649.0, 2147483647},
-      {1e300, 0},          {kNaN, 0},            {INFINITY, 0},
+      {12.9, 12},
+      {-12.9, -12},
+      {2147483647, 2147483647},
+      {2147483648.0, -2147483648},
+      {4294967296.0 + 5, 5},
+      {-2147483649.0, 2147483647},
+      {1e300, 0},
+      {kNaN, 0},
+      {INFINITY, 0},
   };
   for (auto& c : cases) EXPECT_EQ(Value(c.in).toInt(), c.out) << c.in;
   EXPECT_EQ(Value::unset().toInt(), 0);
@@ -95,6 +102,15 @@ TEST(ValueParse, ReadsSaveFileText) {
     else
       EXPECT_EQ(r, c.asReal) << c.text;
   }
+}
+
+TEST(ValueParse, OutOfRangeTextReadsAsStrtodRoundsIt) {
+  std::string huge = "1" + std::string(400, '0');
+  std::string tiny = "0." + std::string(400, '0') + "1";
+  EXPECT_EQ(parseReal(huge + "e-10"), INFINITY);  // still far above the largest double
+  EXPECT_EQ(parseReal(tiny + "e10"), 0);          // still far below the smallest
+  EXPECT_EQ(parseReal("-" + huge), -INFINITY);
+  EXPECT_EQ(parseInt(huge), 0);
 }
 
 TEST(ValueText, ShortestFormReadsBack) {

@@ -1,0 +1,57 @@
+# Runs the save reader fuzz target.
+#   MODE=replay: every seed and every file under REGRESSIONS, once each.
+#   MODE=fuzz:   fuzzes a fresh copy of CORPUS in WORK for at most SECONDS seconds and RUNS inputs.
+# Either mode fails when the target crashes or breaks one of its rules.
+foreach(v FUZZER CORPUS REGRESSIONS DICT MODE WORK)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "run_fuzz.cmake: ${v} is not set")
+  endif()
+endforeach()
+if(NOT EXISTS ${FUZZER})
+  message(FATAL_ERROR "no fuzz target at ${FUZZER}: build the save_reader_fuzz target first")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/artifacts)
+
+if(MODE STREQUAL "replay")
+  file(GLOB seeds ${CORPUS}/*)
+  file(GLOB regressions ${REGRESSIONS}/*)
+  list(FILTER regressions EXCLUDE REGEX "\\.md$")
+  list(LENGTH seeds nseeds)
+  list(LENGTH regressions nregressions)
+  message(STATUS "replaying ${nseeds} seeds and ${nregressions} regressions")
+  if(nseeds EQUAL 0)
+    message(FATAL_ERROR "no seeds in ${CORPUS}")
+  endif()
+  set(failed "")
+  # One run per file, so one crash does not hide the others.
+  foreach(f ${seeds} ${regressions})
+    execute_process(COMMAND ${FUZZER} -artifact_prefix=${WORK}/artifacts/ ${f}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+      message("${out}")
+      list(APPEND failed ${f})
+    endif()
+  endforeach()
+  if(failed)
+    string(REPLACE ";" "\n  " failed "${failed}")
+    message(FATAL_ERROR "the save reader fails on:\n  ${failed}")
+  endif()
+elseif(MODE STREQUAL "fuzz")
+  file(GLOB seeds ${CORPUS}/*)
+  file(COPY ${seeds} DESTINATION ${WORK}/corpus)
+  execute_process(
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -runs=${RUNS} -max_len=8192 -timeout=10
+            -dict=${DICT} -print_final_stats=1 -artifact_prefix=${WORK}/artifacts/
+            ${WORK}/corpus
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    file(GLOB found ${WORK}/artifacts/*)
+    string(REPLACE ";" "\n  " found "${found}")
+    message(FATAL_ERROR "the fuzzer found a failing input (exit ${rc}):\n  ${found}\n"
+            "Copy it under tests/fuzz/regressions/ so the replay test keeps it.")
+  endif()
+else()
+  message(FATAL_ERROR "run_fuzz.cmake: MODE is replay or fuzz")
+endif()
