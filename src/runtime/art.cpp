@@ -8,6 +8,16 @@
 
 namespace rt {
 
+bool parseNumber(const std::string& word, double& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stod(word, &used);
+    return used == word.size();
+  } catch (...) {
+    return false;
+  }
+}
+
 Rect Rect::unite(const Rect& o) const {
   if (empty()) return o;
   if (o.empty()) return *this;
@@ -66,15 +76,7 @@ bool splitWords(const std::string& line, std::vector<std::string>& out) {
   return true;
 }
 
-bool toNumber(const std::string& s, double& v) {
-  try {
-    std::size_t used = 0;
-    v = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
-}
+bool toNumber(const std::string& s, double& v) { return parseNumber(s, v); }
 
 bool toColor(const std::string& s, std::uint32_t& rgba) {
   if (s.size() != 7 && s.size() != 9) return false;

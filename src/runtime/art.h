@@ -87,6 +87,9 @@ struct Art {
   int positionOf(const std::string& label) const;  // 0 when there is no such label
 };
 
+// Reads a whole word as a number (std::stod syntax); false when it is not one.
+bool parseNumber(const std::string& word, double& value);
+
 // Parses the text of one .art file into art; returns an error message or an empty string.
 std::string parseArt(const std::string& text, const std::string& fileName, Art& art);
 // Reads every .art file of a folder in name order and checks the timeline; error or empty.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
 
@@ -72,14 +73,6 @@ bool number(const std::string& s, double& v) {
   return !s.empty() && end && *end == '\0' && std::isfinite(v);
 }
 
-std::string exeDirectory() {
-  char* base = SDL_GetBasePath();
-  if (!base) return "./";
-  std::string dir(base);
-  SDL_free(base);
-  return dir;
-}
-
 const char* kindName(rt::ViewKind k) {
   return k == rt::ViewKind::Button ? "button" : k == rt::ViewKind::Field ? "field" : "sprite";
 }
@@ -108,7 +101,7 @@ int run(int argc, char** argv) {
   double scale = 1;
   int frames = 0;
   bool listing = false;
-  std::string artDir = exeDirectory() + "assets/art";
+  std::string artDir = platform::sdl::programDirectory() + "assets/art";
   std::vector<Op> ops;
   for (int i = 3; i < argc; ++i) {
     std::string a = argv[i];

@@ -35,15 +35,7 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
-bool number(const std::string& s, double& v) {
-  try {
-    std::size_t used = 0;
-    v = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
-}
+bool number(const std::string& s, double& v) { return rt::parseNumber(s, v); }
 
 class Runner {
  public:

@@ -28,15 +28,15 @@ double monotonicMs() {
       .count();
 }
 
-std::string exeDirectory() {
+}  // namespace
+
+std::string programDirectory() {
   char* base = SDL_GetBasePath();
   if (!base) return "./";
   std::string dir(base);
   SDL_free(base);
   return dir;
 }
-
-}  // namespace
 
 SdlPlatform::SdlPlatform() : log_(std::getenv("SPROUT_ACADEMY_LOG")) {}
 
@@ -65,7 +65,7 @@ bool SdlPlatform::init(std::string* error) {
   // through llvmpipe: many threads and tens of megabytes for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
-  assetDir_ = exeDirectory() + "assets";
+  assetDir_ = programDirectory() + "assets";
   storageDir_ = storageDirectory();
 
   // Without a sound device the game plays on in silence: every sound load then fails.

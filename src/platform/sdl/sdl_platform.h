@@ -19,6 +19,9 @@ union SDL_Event;
 
 namespace platform::sdl {
 
+// The folder of the program's own files (with a trailing slash): the art and sounds sit there.
+std::string programDirectory();
+
 class SdlPlatform {
  public:
   SdlPlatform();
