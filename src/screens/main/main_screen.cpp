@@ -25,10 +25,7 @@ void arriveMain(Game& g) {
     std::string i = std::to_string(n);
     rt.bindClick("bt_entersita" + i, "entersita" + i, [&g, n] { entersita(g, n); });
   }
-  // Tracking the button starts with the first arrival; a second arrival while it is held
-  // (down handler unbound, up handler bound) must not bind the down handler again.
-  if (!rt.isBound(rt::Event::StageUp, "onStageUp"))
-    rt.bind(rt::Event::StageDown, "onStageDown", [&g] { onStageDown(g); });
+  rt.bind(rt::Event::StageDown, "onStageDown", [&g] { onStageDown(g); });
   rt.startTimer(1000);
   rt.bind(rt::Event::Timer, "onTimer", [&g] { onTimer(g); });
   rt.bind(rt::Event::Frame, "stepRotation", [&g] { stepRotation(g); });
