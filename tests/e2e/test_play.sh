@@ -102,7 +102,8 @@ log_has "ototmp1" || fail "the sweep pulled nothing"
 p=$(peak_from "$before")
 louder_than "$p" 0.05 || fail "no voice in the recorded audio after the sweep (peak $p)"
 read -r tx ty < <("$centre" "$art" 21 text_field)
-crop="200x40+$((tx - 100 + 160))+$((ty - 20 + 80))"  # the window sits at 160,80 on the screen
+eval "$(xdotool getwindowgeometry --shell "$win")"  # X and Y: the window on the screen
+crop="200x40+$((tx - 100 + X))+$((ty - 20 + Y))"
 convert "$work/main_before.png" -crop "$crop" +repage "$work/score_before.png"
 convert "$work/main_after.png" -crop "$crop" +repage "$work/score_after.png"
 diff=$(compare -metric AE "$work/score_before.png" "$work/score_after.png" null: 2>&1 || true)

@@ -14,33 +14,20 @@ Standard library only, deterministic output.
 import math
 import os
 import random
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
-ART_DIR = os.path.join(ROOT, 'assets', 'art')
+# the shared helpers live next to this script, whatever the current folder is
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import (  # noqa: E402
+    ART_DIR, W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
+    WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
+    VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
+    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, tier, I,
+    ArtFile, rim_offsets)
+
 OWN_DIR = os.path.join(ART_DIR, 'book')
 
-W, H = 960, 640  # the stage
-
-# ---------------------------------------------------------------------------------------------
-# Palette (shared by all the game's art)
-OUT = '#4a3222'
-CREAM, PAPER = '#fbf4e4', '#fffaf0'
-SKY_TOP, SKY_LOW = '#cfeefc', '#eaf8ff'
-GRASS, GRASS_D, LEAF = '#8ccf6a', '#5fa548', '#6cc04a'
-SOIL, SOIL_D, SOIL_L = '#9a6a43', '#6e4528', '#b98458'
-WOOD, WOOD_B, WOOD_D = '#eec98f', '#b9824a', '#8a5a2e'
-CORAL, CORAL_HI, CORAL_LO = '#ff8a5b', '#ff9f78', '#e8683a'
-TEAL, TEAL_HI, TEAL_LO = '#3fb3bf', '#5cc6d1', '#2f939d'
-DISABLED = '#c9bfb0'
-TEXT = '#3b2a1a'
-SOFT = '#8a6a4a'          # quieter text on paper
-GOLD, GOLD_D = '#ffd54a', '#f2a900'
-RUBY, VIOLET = '#e2445c', '#8e6bd8'
-WITHER, WITHER_D = '#9c8f7a', '#6e6352'
-WHITE = '#ffffff'
-CAP = '#3a3556'
-CONFETTI = [CORAL, TEAL, GOLD, RUBY, VIOLET, LEAF, '#59b7f0']
+SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
 # Advance widths of DejaVu Sans (regular, bold) for the characters 32..126, in 1/1000 of the
 # font size, read once from the font files. Used only to check and centre text lines.
@@ -68,103 +55,8 @@ def text_w(text, size, bold=False):
     return total * size / 1000.0
 
 
-def fmt(v):
-    """Short decimal form of a number for SVG and .art output."""
-    if isinstance(v, str):
-        return v
-    s = ('%.2f' % v).rstrip('0').rstrip('.')
-    return '0' if s in ('-0', '') else s
-
-
-def shade(color, f):
-    """Mixes a #rrggbb colour towards white (f > 0) or black (f < 0)."""
-    r, g_, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
-    if f >= 0:
-        r, g_, b = (int(c + (255 - c) * f) for c in (r, g_, b))
-    else:
-        r, g_, b = (int(c * (1 + f)) for c in (r, g_, b))
-    return '#%02x%02x%02x' % (r, g_, b)
-
-
 # ---------------------------------------------------------------------------------------------
-# SVG building
-
-def el(tag, **a):
-    parts = []
-    for k, v in a.items():
-        if v is None:
-            continue
-        parts.append('%s="%s"' % (k.rstrip('_').replace('_', '-'), fmt(v)))
-    return '<%s %s/>' % (tag, ' '.join(parts))
-
-
-def line_style(width=3, color=OUT):
-    return dict(stroke=color, stroke_width=width, stroke_linejoin='round', stroke_linecap='round')
-
-
-def pts(points):
-    return ' '.join('%s,%s' % (fmt(x), fmt(y)) for x, y in points)
-
-
-def coord(v, user):
-    # bounding-box gradient coordinates go out as percentages: the game's SVG reader takes a bare
-    # number there as user units
-    return fmt(v) if user else fmt(v * 100) + '%'
-
-
-class Doc:
-    """One SVG file: gradients in defs and shapes in the body."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs, self.body = [], []
-        self.cache = {}
-
-    def _stops(self, stops):
-        out = []
-        for s in stops:
-            off, col = s[0], s[1]
-            op = s[2] if len(s) > 2 else 1
-            extra = '' if op == 1 else ' stop-opacity="%s"' % fmt(op)
-            out.append('<stop offset="%s" stop-color="%s"%s/>' % (fmt(off), col, extra))
-        return ''.join(out)
-
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2, user)
-        if key in self.cache:
-            return self.cache[key]
-        gid = 'g%d' % (len(self.defs) + 1)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
-        c = [coord(v, user) for v in (x1, y1, x2, y2)]
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
-                         % (gid, c[0], c[1], c[2], c[3], units, self._stops(stops)))
-        self.cache[key] = 'url(#%s)' % gid
-        return self.cache[key]
-
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, user=False):
-        key = ('r', tuple(map(tuple, stops)), cx, cy, r, user)
-        if key in self.cache:
-            return self.cache[key]
-        gid = 'g%d' % (len(self.defs) + 1)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, coord(cx, user), coord(cy, user), coord(r, user), units, self._stops(stops)))
-        self.cache[key] = 'url(#%s)' % gid
-        return self.cache[key]
-
-    def add(self, *items):
-        for it in items:
-            if isinstance(it, (list, tuple)):
-                self.add(*it)
-            else:
-                self.body.append(it)
-
-    def render(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                % (fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h)))
-        defs = '<defs>\n%s\n</defs>\n' % '\n'.join(self.defs) if self.defs else ''
-        return head + defs + '\n'.join(self.body) + '\n</svg>\n'
-
+# The pictures, kept until main() writes them
 
 WRITTEN = {}
 
@@ -177,62 +69,12 @@ def save(name, doc):
     return rel
 
 
-def g(items, tx=0, ty=0, s=1, sy=None, rot=0, opacity=None):
-    tr = []
-    if tx or ty:
-        tr.append('translate(%s %s)' % (fmt(tx), fmt(ty)))
-    if rot:
-        tr.append('rotate(%s)' % fmt(rot))
-    if s != 1 or (sy is not None and sy != s):
-        tr.append('scale(%s %s)' % (fmt(s), fmt(sy if sy is not None else s)))
-    attr = ' transform="%s"' % ' '.join(tr) if tr else ''
-    if opacity is not None:
-        attr += ' opacity="%s"' % fmt(opacity)
-    flat = []
-    for it in items:
-        flat.extend(it if isinstance(it, list) else [it])
-    return '<g%s>%s</g>' % (attr, ''.join(flat))
-
-
-def shadow(cx, cy, rx, ry, op=0.18):
-    return el('ellipse', cx=cx, cy=cy, rx=rx, ry=ry, fill=OUT, fill_opacity=op)
-
-
 def rrect(x, y, w, h, r, **kw):
     return el('rect', x=x, y=y, width=w, height=h, rx=r, ry=r, **kw)
 
 
 # ---------------------------------------------------------------------------------------------
 # Small pieces of drawing
-
-def leaf(d, x, y, length, angle, width=0.42, colors=(LEAF, GRASS_D), outline=2.5, vein=True):
-    """A pointed leaf with its stalk end at x,y, pointing along angle (degrees, 0 = right, -90 = up)."""
-    L, wd = length, length * width
-    fill = d.lin([(0, colors[0]), (1, colors[1])], 0, 0, 0, 1)
-    path = ('M 0 0 C %s %s %s %s %s 0 C %s %s %s %s 0 0 Z'
-            % (fmt(L * 0.25), fmt(-wd), fmt(L * 0.72), fmt(-wd * 0.9), fmt(L),
-               fmt(L * 0.72), fmt(wd * 0.75), fmt(L * 0.25), fmt(wd * 0.85)))
-    items = [el('path', d=path, fill=fill, **line_style(outline))]
-    if vein:
-        items.append(el('path', d='M %s 0 Q %s %s %s 0' % (fmt(L * 0.1), fmt(L * 0.5), fmt(-wd * 0.12), fmt(L * 0.84)),
-                        fill='none', stroke=shade(colors[0], 0.45), stroke_width=max(1.2, L * 0.03),
-                        stroke_linecap='round', stroke_opacity=0.85))
-    return g(items, x, y, rot=angle)
-
-
-def sprout(d, x, y, s=1.0, lean=0, wilted=False):
-    """A two-leaf sprout whose stem starts at x,y and grows up."""
-    stem = 'M 0 0 C 3 -10 -3 -18 1 -28'
-    stem_col = '#5aa844' if not wilted else WITHER
-    cols1 = (LEAF, '#4f9a3a') if not wilted else (WITHER, WITHER_D)
-    cols2 = ('#86d860', LEAF) if not wilted else ('#b3a78f', WITHER)
-    a1, a2 = (-158, -28) if not wilted else (-205, 40)
-    items = [el('path', d=stem, fill='none', stroke=OUT, stroke_width=7.5, stroke_linecap='round'),
-             el('path', d=stem, fill='none', stroke=stem_col, stroke_width=3.6, stroke_linecap='round'),
-             leaf(d, 1, -27, 30, a1, 0.46, cols1, 2.6),
-             leaf(d, 1, -28, 34, a2, 0.46, cols2, 2.6)]
-    return g(items, x, y, s, rot=lean)
-
 
 def star_pts(cx, cy, r1, r2, n=5, rot=-90):
     out = []
@@ -245,61 +87,6 @@ def star_pts(cx, cy, r1, r2, n=5, rot=-90):
 
 def star(cx, cy, r, fill, outline=2.2, inner=0.48):
     return el('polygon', points=pts(star_pts(cx, cy, r, r * inner)), fill=fill, **line_style(outline))
-
-
-def sparkle(x, y, r, color=WHITE, op=1.0, edge=None):
-    p = 'M 0 %s Q 0 0 %s 0 Q 0 0 0 %s Q 0 0 %s 0 Q 0 0 0 %s Z' % (fmt(-r), fmt(r), fmt(r), fmt(-r), fmt(-r))
-    kw = dict(fill=color, fill_opacity=op)
-    if edge:
-        kw.update(stroke=edge, stroke_width=max(1.0, r * 0.16), stroke_linejoin='round')
-    return g([el('path', d=p, **kw)], x, y)
-
-
-def tuft(x, y, s=1.0, color=GRASS_D):
-    p = 'M -10 0 Q -8 -10 -12 -16 Q -4 -10 -2 -2 Q 0 -14 2 -20 Q 5 -10 3 -2 Q 8 -12 13 -14 Q 8 -6 9 0 Z'
-    return g([el('path', d=p, fill=color)], x, y, s)
-
-
-def flower(x, y, color, s=1.0):
-    it = [el('path', d='M 0 0 Q 1 10 0 18', fill='none', stroke=GRASS_D, stroke_width=3, stroke_linecap='round')]
-    for k in range(5):
-        a = math.radians(k * 72 - 90)
-        it.append(el('circle', cx=math.cos(a) * 6.5, cy=math.sin(a) * 6.5, r=5.2, fill=color, stroke=OUT, stroke_width=1.6))
-    it.append(el('circle', cx=0, cy=0, r=4, fill=GOLD, stroke=OUT, stroke_width=1.6))
-    return g(it, x, y, s)
-
-
-def cloud(x, y, s=1.0, op=1.0):
-    bumps = [(-52, 8, 26), (-22, -8, 34), (16, -16, 38), (52, 0, 28), (74, 12, 20)]
-    it = [el('ellipse', cx=8, cy=22, rx=88, ry=16, fill='#d9eefa')]
-    for bx, by, br in bumps:
-        it.append(el('circle', cx=bx, cy=by, r=br, fill=WHITE))
-    it.append(el('rect', x=-74, y=8, width=160, height=22, rx=11, fill=WHITE))
-    return g(it, x, y, s, opacity=op)
-
-
-def ribbon(d, cx, cy, w, h, color, tail=46):
-    """A banner ribbon with folded tails, centred on cx,cy."""
-    top = d.lin([(0, shade(color, 0.25)), (0.5, color), (1, shade(color, -0.12))], 0, 0, 0, 1)
-    dark = shade(color, -0.32)
-    x0, x1, y0, y1 = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
-    drop = h * 0.28
-    it = []
-    for side in (-1, 1):
-        xe = x0 if side < 0 else x1
-        xt = xe + side * tail
-        tailp = [(xe - side * 8, y0 + drop), (xt, y0 + drop), (xt - side * tail * 0.35, y1 + drop - h / 2 + 2),
-                 (xt, y1 + drop), (xe - side * 8, y1 + drop)]
-        it.append(el('polygon', points=pts(tailp), fill=shade(color, -0.1), **line_style(3)))
-        it.append(el('polygon', points=pts([(xe, y1), (xe - side * 16, y1 + drop), (xe - side * 16, y1)]), fill=dark,
-                     **line_style(2.5)))
-    body = 'M %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
-        fmt(x0), fmt(y0), fmt(cx), fmt(y0 - h * 0.22), fmt(x1), fmt(y0), fmt(x1), fmt(y1),
-        fmt(cx), fmt(y1 - h * 0.22), fmt(x0), fmt(y1))
-    it.append(el('path', d=body, fill=top, **line_style(3)))
-    hl = 'M %s %s Q %s %s %s %s' % (fmt(x0 + 10), fmt(y0 + 7), fmt(cx), fmt(y0 - h * 0.22 + 7), fmt(x1 - 10), fmt(y0 + 7))
-    it.append(el('path', d=hl, fill='none', stroke=WHITE, stroke_width=3, stroke_opacity=0.45, stroke_linecap='round'))
-    return it
 
 
 def coin(d, cx, cy, r):
@@ -354,71 +141,12 @@ def hand_pointer(d, x, y, s=1.0):
 # ---------------------------------------------------------------------------------------------
 # The .art side
 
-def I(file, x, y, w, h, alpha=1.0):
-    return ('image', file, x, y, w, h, alpha)
-
-
 def T(x, y, w, h, size, color, align, text, bold=False):
     """A text layer; its line must fit the box width."""
     width = text_w(text, size, bold)
     if width > w + 0.5:
         raise SystemExit('text does not fit its box (%.1f > %s): %r' % (width, fmt(w), text))
     return ('text', x, y, w, h, size, color, align, bold, text)
-
-
-def quote(text):
-    return '"%s"' % text.replace('\\', '\\\\').replace('"', '\\"')
-
-
-def layer_line(l):
-    if l[0] == 'image':
-        _, f, x, y, w, h, a = l
-        assert f in WRITTEN or os.path.exists(os.path.join(ART_DIR, f)), f
-        s = 'image %s %s %s %s %s' % (f, fmt(x), fmt(y), fmt(w), fmt(h))
-        if a < 1:
-            s += ' alpha %s' % fmt(max(0.0, a))
-        return s
-    _, x, y, w, h, size, col, al, bold, text = l
-    return 'text %s %s %s %s %s %s %s%s %s' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), col, al,
-                                             ' bold' if bold else '', quote(text))
-
-
-class ArtFile:
-    def __init__(self, header):
-        self.lines = ['# ' + h if h else '#' for h in header] + ['']
-        self.symbols = {}
-
-    def symbol(self, name, poses, note=None):
-        """poses: a list of layer lists."""
-        assert name.startswith('book_'), name
-        assert name not in self.symbols, name
-        self.symbols[name] = poses
-        if note:
-            self.lines.append('# ' + note)
-        self.lines.append('symbol ' + name)
-        for layers in poses:
-            self.lines.append('pose')
-            for l in layers:
-                self.lines.append('  ' + layer_line(l))
-        self.lines.append('end')
-        self.lines.append('')
-
-    def scene(self, name, places, note=None):
-        if note:
-            self.lines.append('# ' + note)
-        self.lines.append('scene ' + name)
-        for pname, sym, x, y, opts in places:
-            assert sym in self.symbols, sym
-            self.lines.append('  place %s %s %s %s%s' % (pname, sym, fmt(x), fmt(y), (' ' + opts) if opts else ''))
-        self.lines.append('end')
-        self.lines.append('')
-
-    def text(self):
-        return '\n'.join(self.lines).rstrip('\n') + '\n'
-
-
-def rim_offsets(r, n):
-    return [(r * math.cos(2 * math.pi * k / n), r * math.sin(2 * math.pi * k / n)) for k in range(n)]
 
 
 def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bold=True):
@@ -440,13 +168,9 @@ def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0
 def button_icon(d, kind):
     if kind in ('prev', 'next'):
         p = 'M 6 -12 L -7 0 L 6 12' if kind == 'prev' else 'M -6 -12 L 7 0 L -6 12'
-        return [el('path', d=p, fill='none', stroke=OUT, stroke_width=10, stroke_linecap='round', stroke_linejoin='round'),
-                el('path', d=p, fill='none', stroke=WHITE, stroke_width=5.5, stroke_linecap='round', stroke_linejoin='round')]
+        return arrow_icon(p)
     if kind == 'home':
-        p = 'M -13 -1 L 0 -13 L 13 -1 L 9 -1 L 9 12 L -9 12 L -9 -1 Z'
-        return [el('path', d=p, fill=WHITE, **line_style(2.6)),
-                el('rect', x=-3.5, y=3, width=7, height=9, fill=WOOD_B, **line_style(1.8)),
-                sprout(d, 7, -8, 0.42)]
+        return home_icon(d)
     return []
 
 
@@ -526,18 +250,6 @@ KINDS = {
     29: ('Laurel', 'Champion of the spring festival.', 2000),
     30: ('Luna', 'She only sprouts under starry skies.', 1500),
 }
-
-
-def tier(kind):
-    if kind == 22:
-        return 'legendary'
-    if kind >= 23:
-        return 'rare'
-    if kind >= 11:
-        return 'fancy'
-    if kind == 3:
-        return 'withered'
-    return 'common'
 
 
 TIER_LOOK = {  # rarity line, its colour, number of stars
@@ -987,7 +699,7 @@ def build_book(art):
     poses = []
     for k in range(1, 31):
         name, desc, points = KINDS[k]
-        t = tier(k)
+        t = tier(k, jackpot='legendary')
         label, lcol, _ = TIER_LOOK[t]
         lay = [I(frame, fx, fy, fw, fh), I(parts['bgs'][t], fx + wx, fy + wy, ww, wh)]
         # the student pokes out of the soil, as in a plot
@@ -1096,24 +808,6 @@ def draw_ill_frame():
     return save('ill_frame', d)
 
 
-def school_house(d, x, y, s=1.0):
-    """The academy building in the distance; x,y is the middle of its foot."""
-    wall = d.lin([(0, '#fffaf0'), (1, '#f1e2c6')], 0, 0, 0, 1)
-    roof = d.lin([(0, '#f0765a'), (1, '#cf5440')], 0, 0, 0, 1)
-    it = [shadow(0, 2, 170, 10, 0.12),
-          el('rect', x=-150, y=-70, width=300, height=70, fill=wall, **line_style(2.6)),
-          el('path', d='M -160 -68 L -140 -92 L 140 -92 L 160 -68 Z', fill=roof, **line_style(2.6)),
-          el('rect', x=-38, y=-112, width=76, height=112, fill=wall, **line_style(2.6)),
-          el('path', d='M -46 -110 L 0 -146 L 46 -110 Z', fill=roof, **line_style(2.6)),
-          el('circle', cx=0, cy=-88, r=13, fill=WHITE, **line_style(2.4)),
-          el('path', d='M 0 -88 L 0 -96 M 0 -88 L 6 -85', fill='none', stroke=OUT, stroke_width=2, stroke_linecap='round'),
-          el('path', d='M -14 0 L -14 -30 Q 0 -42 14 -30 L 14 0 Z', fill=WOOD_B, **line_style(2.4))]
-    for row in (-58, -34):
-        for col in (-128, -100, -72, 52, 80, 108):
-            it.append(el('rect', x=col, y=row, width=18, height=16, rx=2, fill='#9fd9f2', **line_style(2)))
-    return g(it, x, y, s)
-
-
 def garden_card(name, w, h, night=False, grass_y=None, with_school=False):
     """Sky and grass in a rounded card, w x h."""
     d = Doc(w, h)
@@ -1127,7 +821,7 @@ def garden_card(name, w, h, night=False, grass_y=None, with_school=False):
     else:
         d.add(cloud(w * 0.22, h * 0.16, 0.36), cloud(w * 0.78, h * 0.26, 0.28))
     if with_school:
-        d.add(school_house(d, w * 0.5, gy + 2, 0.62))
+        d.add(school(d, w * 0.5, gy + 2, 0.62, full=False))
     grass = '#4f8a4a' if night else GRASS
     p = 'M 2 %s C %s %s %s %s %s %s L %s %s Q %s %s %s %s L 16 %s Q 2 %s 2 %s Z' % (
         fmt(gy), fmt(w * 0.3), fmt(gy - 18), fmt(w * 0.6), fmt(gy + 8), fmt(w - 2), fmt(gy - 10), fmt(w - 2), fmt(h - 16),
@@ -1331,7 +1025,7 @@ def help_pages(art):
         px = cx0 + 28 + col * 172
         py = cy0 + 14 + row * 166
         ill += plot_layers(k, px, py, 1.0)
-        t = tier(k)
+        t = tier(k, jackpot='legendary')
         if t != 'common':
             ill.append(I(badges_for_help[t], px + 70, py + 4, 28, 28))
         txt = '{:,}'.format(KINDS[k][2])
@@ -1728,7 +1422,8 @@ def main():
     back, front = draw_plot_pair()
     PLOT['back'], PLOT['front'] = back, front
     art = ArtFile(['Sprout Academy: the collection book and the help pages.',
-                   'Written by tools/art/gen_book.py; edit the script, not this file.'])
+                   'Written by tools/art/gen_book.py; edit the script, not this file.'],
+                  'book_', pictures=WRITTEN, own_symbols=True)
     build_book(art)
     draw_help_pieces()
     pages = help_pages(art)

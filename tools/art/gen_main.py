@@ -10,27 +10,19 @@ Python 3 standard library only. The repository is found from this file's place.
 
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
-ART = os.path.join(ROOT, 'assets', 'art')
+# the shared helpers live next to this script, whatever the current folder is
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import ART_DIR as ART, tier  # noqa: E402
 
 # ------------------------------------------------------------------ palette
-OL = '#4a3222'            # outline brown used by every drawing
-CREAM = '#fbf4e4'
-PAPER = '#fffaf0'
-SKY_TOP, SKY_LOW = '#cfeefc', '#eaf8ff'
-GRASS, GRASS_DK, LEAF = '#8ccf6a', '#5fa548', '#6cc04a'
-SOIL, SOIL_DK, SOIL_LT = '#9a6a43', '#6e4528', '#b98458'
-WOOD, WOOD_BR, WOOD_DK = '#eec98f', '#b9824a', '#8a5a2e'
-CORAL, CORAL_HI, CORAL_LO = '#ff8a5b', '#ff9f78', '#e8683a'
-TEAL, TEAL_HI, TEAL_LO = '#3fb3bf', '#5cc6d1', '#2f939d'
-DISABLED = '#c9bfb0'
-TEXT = '#3b2a1a'
-WHITE = '#ffffff'
-GOLD, GOLD_DK = '#ffd54a', '#f2a900'
-RUBY, VIOLET = '#e2445c', '#8e6bd8'
-WITHER, WITHER_DK = '#9c8f7a', '#6e6352'
+# the game's palette from artkit, under the short names this script uses
+from artkit import (  # noqa: E402
+    OUT as OL, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D as GRASS_DK, LEAF, SOIL,
+    SOIL_D as SOIL_DK, SOIL_L as SOIL_LT, WOOD, WOOD_B as WOOD_BR, WOOD_D as WOOD_DK, CORAL,
+    CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, WHITE, GOLD, GOLD_D as GOLD_DK,
+    RUBY, VIOLET, WITHER, WITHER_D as WITHER_DK)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -1133,18 +1125,6 @@ KINDS = {
           acc=[('aura', '#c8d0ff'), ('stars_hair',), ('moon_pin',), ('sparkles', '#fff6c8', GOLD_DK)],
           sprout='flower', flower='#ffe066', flower_centre='#5c6fd8'),
 }
-
-
-def tier(kind):
-    if kind == 22:
-        return 'jackpot'
-    if kind >= 23:
-        return 'rare'
-    if kind >= 11:
-        return 'fancy'
-    if kind == 3:
-        return 'withered'
-    return 'common'
 
 
 def kind_params(kind):

@@ -15,44 +15,23 @@ Standard library only, deterministic output (seeded random numbers).
 import math
 import os
 import random
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
-ART_DIR = os.path.join(ROOT, 'assets', 'art')
+# the shared helpers live next to this script, whatever the current folder is
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import (  # noqa: E402
+    ART_DIR, W, H, OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L,
+    WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
+    GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
+    sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
+    rim_offsets)
+
 SCR_DIR = os.path.join(ART_DIR, 'screens')
-
-W, H = 960, 640  # the stage
-
-# ---------------------------------------------------------------------------------------------
-# Palette
-OUT = '#4a3222'
-CREAM, PAPER = '#fbf4e4', '#fffaf0'
-SKY_TOP, SKY_LOW = '#cfeefc', '#eaf8ff'
-GRASS, GRASS_D, LEAF = '#8ccf6a', '#5fa548', '#6cc04a'
-SOIL, SOIL_D, SOIL_L = '#9a6a43', '#6e4528', '#b98458'
-WOOD, WOOD_B, WOOD_D = '#eec98f', '#b9824a', '#8a5a2e'
-CORAL, CORAL_HI, CORAL_LO = '#ff8a5b', '#ff9f78', '#e8683a'
-TEAL, TEAL_HI, TEAL_LO = '#3fb3bf', '#5cc6d1', '#2f939d'
-DISABLED = '#c9bfb0'
-TEXT = '#3b2a1a'
-GOLD, GOLD_D = '#ffd54a', '#f2a900'
-RUBY, VIOLET = '#e2445c', '#8e6bd8'
-WHITE = '#ffffff'
-CAP = '#3a3556'
-CONFETTI = [CORAL, TEAL, GOLD, RUBY, VIOLET, LEAF, '#59b7f0']
 
 # Widths of the council page titles in DejaVu Sans Bold, in units per 1 unit of font size
 # (measured once), to pick a size that fits the plaque.
 BOLD_W = {'Student Council': 8.96, 'Secretary': 5.45, 'Instructor': 5.62, 'Facility': 4.09,
           'Room Chief': 6.45, 'Items': 3.17}
-
-
-def fmt(v):
-    """Short decimal form of a number for SVG and .art output."""
-    if isinstance(v, str):
-        return v
-    s = ('%.2f' % v).rstrip('0').rstrip('.')
-    return '0' if s in ('-0', '') else s
 
 
 def lerp(a, b, t):
@@ -74,94 +53,8 @@ def back_out(t, s=1.8):
     return t * t * ((s + 1) * t + s) + 1
 
 
-def shade(color, f):
-    """Mixes a #rrggbb colour towards white (f > 0) or black (f < 0)."""
-    r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
-    if f >= 0:
-        r, g, b = (int(c + (255 - c) * f) for c in (r, g, b))
-    else:
-        r, g, b = (int(c * (1 + f)) for c in (r, g, b))
-    return '#%02x%02x%02x' % (r, g, b)
-
-
 # ---------------------------------------------------------------------------------------------
-# SVG building
-
-def el(tag, **a):
-    parts = []
-    for k, v in a.items():
-        if v is None:
-            continue
-        parts.append('%s="%s"' % (k.rstrip('_').replace('_', '-'), fmt(v)))
-    return '<%s %s/>' % (tag, ' '.join(parts))
-
-
-def line_style(width=3, color=OUT):
-    return dict(stroke=color, stroke_width=width, stroke_linejoin='round', stroke_linecap='round')
-
-
-def pts(points):
-    return ' '.join('%s,%s' % (fmt(x), fmt(y)) for x, y in points)
-
-
-def coord(v, user):
-    # bounding-box gradient coordinates go out as percentages: the game's SVG reader takes a bare
-    # number there as user units
-    return fmt(v) if user else fmt(v * 100) + '%'
-
-
-class Doc:
-    """One SVG file: gradients in defs and shapes in the body."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs, self.body = [], []
-        self.cache = {}
-
-    def _stops(self, stops):
-        out = []
-        for s in stops:
-            off, col = s[0], s[1]
-            op = s[2] if len(s) > 2 else 1
-            extra = '' if op == 1 else ' stop-opacity="%s"' % fmt(op)
-            out.append('<stop offset="%s" stop-color="%s"%s/>' % (fmt(off), col, extra))
-        return ''.join(out)
-
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2, user)
-        if key in self.cache:
-            return self.cache[key]
-        gid = 'g%d' % (len(self.defs) + 1)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
-        c = [coord(v, user) for v in (x1, y1, x2, y2)]
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
-                         % (gid, c[0], c[1], c[2], c[3], units, self._stops(stops)))
-        self.cache[key] = 'url(#%s)' % gid
-        return self.cache[key]
-
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
-        key = ('r', tuple(map(tuple, stops)), cx, cy, r, fx, fy, user)
-        if key in self.cache:
-            return self.cache[key]
-        gid = 'g%d' % (len(self.defs) + 1)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
-        focus = ''
-        if fx is not None:
-            focus = ' fx="%s" fy="%s"' % (coord(fx, user), coord(fy, user))
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>'
-                         % (gid, coord(cx, user), coord(cy, user), coord(r, user), focus, units, self._stops(stops)))
-        self.cache[key] = 'url(#%s)' % gid
-        return self.cache[key]
-
-    def add(self, *items):
-        self.body.extend(items)
-
-    def render(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
-                % (fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h)))
-        defs = '<defs>\n%s\n</defs>\n' % '\n'.join(self.defs) if self.defs else ''
-        return head + defs + '\n'.join(self.body) + '\n</svg>\n'
-
+# The pictures, kept until main() writes them
 
 WRITTEN = {}
 
@@ -173,51 +66,8 @@ def save(name, doc):
     return rel
 
 
-def g(items, tx=0, ty=0, s=1, sy=None, rot=0, opacity=None):
-    tr = []
-    if tx or ty:
-        tr.append('translate(%s %s)' % (fmt(tx), fmt(ty)))
-    if rot:
-        tr.append('rotate(%s)' % fmt(rot))
-    if s != 1 or (sy is not None and sy != s):
-        tr.append('scale(%s %s)' % (fmt(s), fmt(sy if sy is not None else s)))
-    attr = ' transform="%s"' % ' '.join(tr) if tr else ''
-    if opacity is not None:
-        attr += ' opacity="%s"' % fmt(opacity)
-    return '<g%s>%s</g>' % (attr, ''.join(items))
-
-
-def shadow(cx, cy, rx, ry, op=0.18):
-    return el('ellipse', cx=cx, cy=cy, rx=rx, ry=ry, fill=OUT, fill_opacity=op)
-
-
 # ---------------------------------------------------------------------------------------------
 # Pieces of drawing shared by several screens
-
-def leaf(d, x, y, length, angle, width=0.42, colors=(LEAF, GRASS_D), outline=2.5, vein=True):
-    """A pointed leaf with its stalk end at x,y, pointing along angle (degrees, 0 = right, -90 = up)."""
-    L, wd = length, length * width
-    fill = d.lin([(0, colors[0]), (1, colors[1])], 0, 0, 0, 1)
-    path = ('M 0 0 C %s %s %s %s %s 0 C %s %s %s %s 0 0 Z'
-            % (fmt(L * 0.25), fmt(-wd), fmt(L * 0.72), fmt(-wd * 0.9), fmt(L),
-               fmt(L * 0.72), fmt(wd * 0.75), fmt(L * 0.25), fmt(wd * 0.85)))
-    items = [el('path', d=path, fill=fill, **line_style(outline))]
-    if vein:
-        items.append(el('path', d='M %s 0 Q %s %s %s 0' % (fmt(L * 0.1), fmt(L * 0.5), fmt(-wd * 0.12), fmt(L * 0.84)),
-                        fill='none', stroke=shade(colors[0], 0.45), stroke_width=max(1.2, L * 0.03),
-                        stroke_linecap='round', stroke_opacity=0.85))
-    return g(items, x, y, rot=angle)
-
-
-def sprout(d, x, y, s=1.0, lean=0):
-    """A two-leaf sprout whose stem starts at x,y and grows up."""
-    stem = 'M 0 0 C 3 -10 -3 -18 1 -28'
-    items = [el('path', d=stem, fill='none', stroke=OUT, stroke_width=7.5, stroke_linecap='round'),
-             el('path', d=stem, fill='none', stroke='#5aa844', stroke_width=3.6, stroke_linecap='round'),
-             leaf(d, 1, -27, 30, -158, 0.46, (LEAF, '#4f9a3a'), 2.6),
-             leaf(d, 1, -28, 34, -28, 0.46, ('#86d860', LEAF), 2.6)]
-    return g(items, x, y, s, rot=lean)
-
 
 SKINS = ['#ffe3c8', '#f7d2b0', '#fff0e2', '#ffdcc0', '#f4c9a2']
 HAIRS = [None, '#6b4a2f', '#3d3a4a', '#c7743a', '#8a5a3a']
@@ -317,29 +167,6 @@ def cap_shape(d, x, y, s=1.0, tilt=0):
     return g(it, x, y, s, rot=tilt)
 
 
-def cloud(x, y, s=1.0, op=1.0):
-    bumps = [(-52, 8, 26), (-22, -8, 34), (16, -16, 38), (52, 0, 28), (74, 12, 20)]
-    it = [el('ellipse', cx=8, cy=22, rx=88, ry=16, fill='#d9eefa')]
-    for bx, by, br in bumps:
-        it.append(el('circle', cx=bx, cy=by, r=br, fill=WHITE))
-    it.append(el('rect', x=-74, y=8, width=160, height=22, rx=11, fill=WHITE))
-    return g(it, x, y, s, opacity=op)
-
-
-def flower(x, y, color, s=1.0):
-    it = [el('path', d='M 0 0 Q 1 10 0 18', fill='none', stroke=GRASS_D, stroke_width=3, stroke_linecap='round')]
-    for k in range(5):
-        a = math.radians(k * 72 - 90)
-        it.append(el('circle', cx=math.cos(a) * 6.5, cy=math.sin(a) * 6.5, r=5.2, fill=color, stroke=OUT, stroke_width=1.6))
-    it.append(el('circle', cx=0, cy=0, r=4, fill=GOLD, stroke=OUT, stroke_width=1.6))
-    return g(it, x, y, s)
-
-
-def tuft(x, y, s=1.0, color=GRASS_D):
-    p = 'M -10 0 Q -8 -10 -12 -16 Q -4 -10 -2 -2 Q 0 -14 2 -20 Q 5 -10 3 -2 Q 8 -12 13 -14 Q 8 -6 9 0 Z'
-    return g([el('path', d=p, fill=color)], x, y, s)
-
-
 def tree(d, x, y, s=1.0):
     """A round garden tree standing with its trunk foot at x,y."""
     canopy = d.rad([(0, '#9fdc74'), (1, '#56a040')], 0.4, 0.3, 0.8)
@@ -355,27 +182,6 @@ def tree(d, x, y, s=1.0):
         it.append(el('ellipse', cx=bx, cy=by, rx=8, ry=5, fill='#c5f09a', fill_opacity=0.7))
     for (bx, by) in ((-26, -70), (22, -72), (4, -96)):
         it.append(el('circle', cx=bx, cy=by, r=4.5, fill=RUBY, stroke=OUT, stroke_width=1.5))
-    return g(it, x, y, s)
-
-
-def school(d, x, y, s=1.0):
-    """The academy building in the distance; x,y is the middle of its foot."""
-    wall = d.lin([(0, '#fffaf0'), (1, '#f1e2c6')], 0, 0, 0, 1)
-    roof = d.lin([(0, '#f0765a'), (1, '#cf5440')], 0, 0, 0, 1)
-    it = [shadow(0, 2, 170, 10, 0.12),
-          el('rect', x=-150, y=-70, width=300, height=70, fill=wall, **line_style(2.6)),
-          el('path', d='M -160 -68 L -140 -92 L 140 -92 L 160 -68 Z', fill=roof, **line_style(2.6)),
-          el('rect', x=-38, y=-112, width=76, height=112, fill=wall, **line_style(2.6)),
-          el('path', d='M -46 -110 L 0 -146 L 46 -110 Z', fill=roof, **line_style(2.6)),
-          el('circle', cx=0, cy=-88, r=13, fill=WHITE, **line_style(2.4)),
-          el('path', d='M 0 -88 L 0 -96 M 0 -88 L 6 -85', fill='none', stroke=OUT, stroke_width=2, stroke_linecap='round'),
-          el('path', d='M 0 -146 L 0 -166', stroke=OUT, stroke_width=2.2),
-          el('path', d='M 0 -166 L 18 -160 L 0 -154 Z', fill=LEAF, **line_style(1.8)),
-          el('path', d='M -14 0 L -14 -30 Q 0 -42 14 -30 L 14 0 Z', fill=WOOD_B, **line_style(2.4))]
-    for row in (-58, -34):
-        for col in (-128, -100, -72, 52, 80, 108):
-            it.append(el('rect', x=col, y=row, width=18, height=16, rx=2, fill='#9fd9f2', **line_style(2)))
-    it.append(el('rect', x=-10, y=-66, width=20, height=18, rx=2, fill='#9fd9f2', **line_style(2)))
     return g(it, x, y, s)
 
 
@@ -397,38 +203,8 @@ def wood_plank_front(d, y, h, w=W):
     return it
 
 
-def sparkle(x, y, r, color=WHITE, op=1.0):
-    p = 'M 0 %s Q 0 0 %s 0 Q 0 0 0 %s Q 0 0 %s 0 Q 0 0 0 %s Z' % (fmt(-r), fmt(r), fmt(r), fmt(-r), fmt(-r))
-    return g([el('path', d=p, fill=color, fill_opacity=op)], x, y)
-
-
-def ribbon(d, cx, cy, w, h, color, tail=46):
-    """A banner ribbon with folded tails, centred on cx,cy."""
-    top = d.lin([(0, shade(color, 0.25)), (0.5, color), (1, shade(color, -0.12))], 0, 0, 0, 1)
-    dark = shade(color, -0.32)
-    x0, x1, y0, y1 = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
-    drop = h * 0.28
-    it = []
-    for side in (-1, 1):
-        xe = x0 if side < 0 else x1
-        xt = xe + side * tail
-        tailp = [(xe - side * 8, y0 + drop), (xt, y0 + drop), (xt - side * tail * 0.35, y1 + drop - h / 2 + 2), (xt, y1 + drop), (xe - side * 8, y1 + drop)]
-        it.append(el('polygon', points=pts(tailp), fill=shade(color, -0.1), **line_style(3)))
-        it.append(el('polygon', points=pts([(xe, y1), (xe - side * 16, y1 + drop), (xe - side * 16, y1)]), fill=dark, **line_style(2.5)))
-    body = 'M %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
-        fmt(x0), fmt(y0), fmt(cx), fmt(y0 - h * 0.22), fmt(x1), fmt(y0), fmt(x1), fmt(y1),
-        fmt(cx), fmt(y1 - h * 0.22), fmt(x0), fmt(y1))
-    it.append(el('path', d=body, fill=top, **line_style(3)))
-    hl = 'M %s %s Q %s %s %s %s' % (fmt(x0 + 10), fmt(y0 + 7), fmt(cx), fmt(y0 - h * 0.22 + 7), fmt(x1 - 10), fmt(y0 + 7))
-    it.append(el('path', d=hl, fill='none', stroke=WHITE, stroke_width=3, stroke_opacity=0.45, stroke_linecap='round'))
-    return it
-
 # ---------------------------------------------------------------------------------------------
 # The .art side: layers, poses, symbols, scenes
-
-def I(file, x, y, w, h, alpha=1.0):
-    return ('image', file, x, y, w, h, alpha)
-
 
 def T(x, y, w, h, size, color, align, text, bold=False):
     return ('text', x, y, w, h, size, color, align, bold, text)
@@ -436,72 +212,6 @@ def T(x, y, w, h, size, color, align, text, bold=False):
 
 def C(name, symbol, x, y, s=1.0, sy=None, alpha=1.0, pose=None):
     return ('child', name, symbol, x, y, s, s if sy is None else sy, alpha, pose)
-
-
-def quote(text):
-    return '"%s"' % text.replace('\\', '\\\\').replace('"', '\\"')
-
-
-def layer_line(l):
-    if l[0] == 'image':
-        _, f, x, y, w, h, a = l
-        s = 'image %s %s %s %s %s' % (f, fmt(x), fmt(y), fmt(w), fmt(h))
-        if a < 1:
-            s += ' alpha %s' % fmt(max(0.0, a))
-        return s
-    if l[0] == 'text':
-        _, x, y, w, h, size, col, al, bold, text = l
-        return 'text %s %s %s %s %s %s %s%s %s' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), col, al,
-                                                 ' bold' if bold else '', quote(text))
-    _, name, sym, x, y, sx, sy, a, pose = l
-    s = 'child %s %s %s %s' % (name, sym, fmt(x), fmt(y))
-    if sx != 1 or sy != 1:
-        s += ' scale %s %s' % (fmt(sx), fmt(sy))
-    if a < 1:
-        s += ' alpha %s' % fmt(max(0.0, a))
-    if pose:
-        s += ' pose %d' % pose
-    return s
-
-
-class ArtFile:
-    def __init__(self, header):
-        self.lines = ['# ' + h if h else '#' for h in header] + ['']
-        self.symbols = {}
-
-    def symbol(self, name, poses, note=None):
-        """poses: a list of layer lists, or of (flags, layers) pairs."""
-        assert name.startswith('scr_'), name
-        assert name not in self.symbols, name
-        self.symbols[name] = poses
-        if note:
-            self.lines.append('# ' + note)
-        self.lines.append('symbol ' + name)
-        for p in poses:
-            flags, layers = p if isinstance(p, tuple) else ('', p)
-            self.lines.append('pose' + (' ' + flags if flags else ''))
-            for l in layers:
-                self.lines.append('  ' + layer_line(l))
-        self.lines.append('end')
-        self.lines.append('')
-
-    def scene(self, name, places, note=None):
-        if note:
-            self.lines.append('# ' + note)
-        self.lines.append('scene ' + name)
-        for p in places:
-            pname, sym, x, y = p[:4]
-            opts = p[4] if len(p) > 4 else ''
-            self.lines.append('  place %s %s %s %s%s' % (pname, sym, fmt(x), fmt(y), (' ' + opts) if opts else ''))
-        self.lines.append('end')
-        self.lines.append('')
-
-    def text(self):
-        return '\n'.join(self.lines).rstrip('\n') + '\n'
-
-
-def rim_offsets(r, n):
-    return [(r * math.cos(2 * math.pi * k / n), r * math.sin(2 * math.pi * k / n)) for k in range(n)]
 
 
 def otext(x, y, w, h, size, fill, align, text, rim=0.0, rim_color=OUT, depth=0.0, bevel=None,
@@ -607,14 +317,9 @@ def button_icon(kind, d):
     if kind == 'cap':
         return [cap_shape(d, 0, 4, 0.5, tilt=-10)]
     if kind == 'next':
-        p = 'M -8 -12 L 6 0 L -8 12'
-        return [el('path', d=p, fill='none', stroke=OUT, stroke_width=10, stroke_linecap='round', stroke_linejoin='round'),
-                el('path', d=p, fill='none', stroke=WHITE, stroke_width=5.5, stroke_linecap='round', stroke_linejoin='round')]
+        return arrow_icon('M -8 -12 L 6 0 L -8 12')
     if kind == 'home':
-        p = 'M -13 -1 L 0 -13 L 13 -1 L 9 -1 L 9 12 L -9 12 L -9 -1 Z'
-        return [el('path', d=p, fill=WHITE, **line_style(2.6)),
-                el('rect', x=-3.5, y=3, width=7, height=9, fill=WOOD_B, **line_style(1.8)),
-                sprout(d, 7, -8, 0.42)]
+        return home_icon(d)
     return []
 
 
@@ -1602,13 +1307,13 @@ def draw_icon():
 
 def main():
     art = ArtFile(['Sprout Academy: loading, intro, title, council placeholders, clear sequence.',
-                   'Written by tools/art/gen_screens.py; edit the script, not this file.'])
+                   'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     build_front_screens(art)
     build_placeholders(art)
     build_clear(art)
     build_diploma(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
-                        'Written by tools/art/gen_screens.py; edit the script, not this file.'])
+                        'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     timeline.lines.append('frames 1..2 scene loading')
     for n in range(3, 11):
         timeline.lines.append('frame %d scene intro set intro %d' % (n, n - 2))
