@@ -41,6 +41,12 @@ std::vector<Need> needs() {
   for (const char* ind : {"min15", "min30", "hr1", "hr3", "hr8"})
     n.push_back({21, ind, K::Sprite, 2});
   for (int i = 1; i <= 5; ++i) n.push_back({21, "bt_entersita" + std::to_string(i), K::Button, 1});
+  // The collection book and the help pages.
+  for (int i = 1; i <= 10; ++i) n.push_back({28, "ck" + std::to_string(i), K::Sprite, 2});
+  for (int i = 1; i <= 14; ++i) n.push_back({28, "bt_zukan" + std::to_string(i), K::Button, 1});
+  n.push_back({28, "zentai", K::Sprite, 30});
+  n.push_back({29, "mckaisetu", K::Sprite, 2});
+  for (int i = 1; i <= 3; ++i) n.push_back({29, "bt_kaisetu" + std::to_string(i), K::Button, 1});
   return n;
 }
 
