@@ -110,10 +110,11 @@ void View::show() {
 void View::setWidth(double w) {
   if (!std::isfinite(w)) return;
   if (w < 0) w = 0;
-  if (widthSet_ && width_ == w) return;
+  if (widthSet_ && width_ == w && widthPose_ == pose_) return;  // nothing to change
   Rect box = localBox();
   widthSet_ = true;
   width_ = w;
+  widthPose_ = pose_;
   if (box.w > 0) sx_ = w / box.w;
   touch();
 }

@@ -77,6 +77,7 @@ class View {
   bool active_ = true;
   bool widthSet_ = false;
   double width_ = 0;
+  int widthPose_ = 0;  // the pose whose box the width was worked out from
   double sx_ = 1;  // horizontal scale in use (the placement's or the one set through the width)
   std::string text_;
   std::vector<std::unique_ptr<View>> children_;
