@@ -4,6 +4,8 @@
 #include "persistence/lifecycle.h"
 #include "screens/book/book_screen.h"
 #include "screens/book/help_screen.h"
+#include "screens/council/council_hub.h"
+#include "screens/council/council_pages.h"
 #include "screens/main/main_screen.h"
 
 namespace sprout {
@@ -14,6 +16,7 @@ constexpr int kLoading = 1;
 constexpr int kBoot = 2;
 constexpr int kTitle = 11;
 constexpr int kMain = 21;
+constexpr int kCouncilHub = 22;
 constexpr int kBook = 28;
 constexpr int kHelp = 29;
 constexpr int kClearStart = 30;
@@ -41,6 +44,11 @@ void Game::start() {
   });
   rt.onArrive(kTitle, [this] { arriveTitle(); });
   rt.onArrive(kMain, [this] { arriveMain(*this); });
+  rt.onArrive(kCouncilHub, [this] { arriveCouncilHub(*this); });
+  const CouncilPage* pages[] = {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage,
+                                &kItemsPage};
+  for (const CouncilPage* page : pages)
+    rt.onArrive(rt.positionOf(page->label), [this, page] { arriveCouncilPage(*this, *page); });
   rt.onArrive(kBook, [this] { arriveBook(*this); });
   rt.onArrive(kHelp, [this] { arriveHelp(*this); });
   rt.onArrive(kClearStart, [this] { arriveGameclear(); });

@@ -29,6 +29,7 @@ class Runtime {
 
   // --- Timeline ---
   int position() const { return position_; }
+  int positionOf(const std::string& label) const { return art_.positionOf(label); }
   const std::string& label() const;
   bool playing() const { return playing_; }
   void onArrive(int position, std::function<void()> action);

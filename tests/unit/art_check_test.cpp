@@ -47,6 +47,29 @@ std::vector<Need> needs() {
   n.push_back({28, "zentai", K::Sprite, 30});
   n.push_back({29, "mckaisetu", K::Sprite, 2});
   for (int i = 1; i <= 3; ++i) n.push_back({29, "bt_kaisetu" + std::to_string(i), K::Button, 1});
+  // The council: the hub, then each page with its offers, controls, badges and dialog.
+  n.push_back({22, "bt_enterue2", K::Button, 1});
+  for (int i = 1; i <= 5; ++i) n.push_back({22, "bt_menu" + std::to_string(i), K::Button, 1});
+  n.push_back({22, "kazu1", K::Sprite, 4});
+  for (int i = 2; i <= 4; ++i) n.push_back({22, "kazu" + std::to_string(i), K::Sprite, 10});
+  struct Page {
+    int position, offers, first, badgePoses, dialogPoses;
+  } pages[] = {{23, 4, 6, 3, 8},
+               {24, 10, 14, 4, 14},
+               {25, 10, 28, 4, 14},
+               {26, 10, 42, 4, 14},
+               {27, 4, 56, 5, 8}};
+  for (const Page& p : pages) {
+    for (int i = 0; i < p.offers + 4; ++i)  // the offers, then back, confirm, yes and no
+      n.push_back({p.position, "bt_menu" + std::to_string(p.first + i), K::Button, 1});
+    for (int i = 1; i <= p.offers; ++i)
+      n.push_back({p.position, "buy" + std::to_string(i), K::Sprite, p.badgePoses});
+    n.push_back({p.position, "mcsentakusi", K::Sprite, p.dialogPoses});
+  }
+  for (int position = 22; position <= 27; ++position) {
+    n.push_back({position, "text_field", K::Field, 1});
+    n.push_back({position, "rankmc", K::Sprite, 10});
+  }
   return n;
 }
 

@@ -683,165 +683,6 @@ def build_front_screens(art):
                         ('curtain', 'scr_curtain', 0, 0)])
 
 # ---------------------------------------------------------------------------------------------
-# Placeholder rooms: council pages, collection book, help
-
-def draw_council_room():
-    d = Doc(W, H)
-    for k in range(16):
-        x = k * 60
-        col = WOOD if k % 2 == 0 else '#e8c084'
-        d.add(el('rect', x=x, y=0, width=60, height=440, fill=d.lin([(0, shade(col, 0.12)), (1, shade(col, -0.05))], 0, 0, 0, 1)))
-        d.add(el('path', d='M %s 0 L %s 440' % (fmt(x), fmt(x)), stroke='#c99a5e', stroke_width=2.5))
-    rnd = random.Random(3)
-    for k in range(16):
-        x = k * 60 + rnd.uniform(16, 44)
-        y = rnd.uniform(60, 400)
-        d.add(el('ellipse', cx=x, cy=y, rx=4, ry=7, fill='#d8ac6e', fill_opacity=0.8))
-        d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(x - 8), fmt(y - 30), fmt(x - 9), fmt(y), fmt(x - 8), fmt(y + 30)),
-                 fill='none', stroke='#dcb27a', stroke_width=1.6, stroke_opacity=0.8, stroke_linecap='round'))
-    d.add(el('rect', x=-10, y=-4, width=980, height=30, fill=d.lin([(0, '#a8703c'), (1, WOOD_D)], 0, 0, 0, 1), **line_style(3)))
-    d.add(el('rect', x=-10, y=26, width=980, height=8, fill=WOOD_B, **line_style(2)))
-    # window with the garden outside
-    d.add(el('rect', x=66, y=110, width=190, height=220, rx=10, fill=WOOD_D, **line_style(3)))
-    d.add(el('rect', x=80, y=124, width=162, height=192, rx=4, fill=d.lin([(0, SKY_TOP), (1, SKY_LOW)], 0, 0, 0, 1), **line_style(2.4)))
-    d.add(el('path', d='M 80 262 C 130 240 190 250 242 236 L 242 316 L 80 316 Z', fill=GRASS, stroke=GRASS_D, stroke_width=2))
-    d.add(cloud(140, 170, 0.45))
-    d.add(tree(d, 206, 284, 0.45))
-    d.add(el('path', d='M 161 124 L 161 316 M 80 220 L 242 220', stroke=WOOD_D, stroke_width=8))
-    d.add(el('path', d='M 161 124 L 161 316 M 80 220 L 242 220', stroke=WOOD_B, stroke_width=4))
-    d.add(el('rect', x=56, y=326, width=210, height=16, rx=6, fill=WOOD_B, **line_style(2.6)))
-    d.add(g([flower(0, 0, '#ffb3c6', 1.0)], 100, 312))
-    # bookshelf
-    d.add(el('rect', x=742, y=110, width=170, height=300, rx=6, fill=WOOD_D, **line_style(3)))
-    for row in range(3):
-        y = 124 + row * 94
-        d.add(el('rect', x=754, y=y, width=146, height=80, fill='#6e4528'))
-        x = 758
-        for k in range(8):
-            bw = rnd.uniform(12, 20)
-            bh = rnd.uniform(54, 76)
-            d.add(el('rect', x=x, y=y + 80 - bh, width=bw, height=bh, rx=2, fill=rnd.choice(CONFETTI + [PAPER]), **line_style(2)))
-            x += bw + 1.5
-            if x > 880:
-                break
-        d.add(el('rect', x=748, y=y + 80, width=158, height=10, fill=WOOD_B, **line_style(2)))
-    # wainscot and floor
-    d.add(el('rect', x=-10, y=430, width=980, height=140, fill=d.lin([(0, '#d9a865'), (1, '#c8934f')], 0, 0, 0, 1), **line_style(3)))
-    for k in range(6):
-        d.add(el('rect', x=24 + k * 160, y=452, width=130, height=96, rx=8, fill='#cf9c5a', stroke=WOOD_B, stroke_width=2.5))
-        d.add(el('path', d='M %s 456 L %s 456' % (fmt(34 + k * 160), fmt(144 + k * 160)), stroke='#e7bd80', stroke_width=2.5))
-    d.add(el('rect', x=-10, y=426, width=980, height=10, fill=WOOD_B, **line_style(2.4)))
-    d.add(el('rect', x=-10, y=566, width=980, height=90, fill=d.lin([(0, '#b57f48'), (1, '#9a6a3c')], 0, 0, 0, 1), **line_style(3)))
-    for k in range(7):
-        d.add(el('path', d='M -10 %s L 970 %s' % (fmt(586 + k * 14), fmt(586 + k * 14)), stroke='#8e5f35', stroke_width=1.5, stroke_opacity=0.6))
-    # the council desk with a green cloth and a sprout in a pot
-    d.add(shadow(480, 592, 250, 14, 0.22))
-    d.add(el('rect', x=250, y=470, width=460, height=120, rx=10, fill=d.lin([(0, '#c48a4e'), (1, '#a26d3a')], 0, 0, 0, 1), **line_style(3)))
-    d.add(el('path', d='M 236 462 L 724 462 L 716 520 Q 480 540 244 520 Z', fill=d.lin([(0, '#6cc04a'), (1, '#4f9a3a')], 0, 0, 0, 1), **line_style(3)))
-    d.add(el('path', d='M 250 470 L 710 470', stroke='#9be26f', stroke_width=3, stroke_opacity=0.8))
-    d.add(el('path', d='M 600 462 L 612 440 L 652 440 L 664 462 Z', fill=CORAL, **line_style(2.6)))
-    d.add(sprout(d, 632, 440, 1.0))
-    d.add(el('rect', x=300, y=448, width=90, height=16, rx=3, fill=PAPER, **line_style(2.2)))
-    d.add(el('rect', x=312, y=440, width=66, height=10, rx=2, fill='#f3e6c8', **line_style(2)))
-    return save('council_room', d)
-
-
-def draw_plaque(name, w, h, top=True):
-    d = Doc(w + 16, h + 60)
-    cx = (w + 16) / 2
-    if top:
-        for side in (-1, 1):
-            d.add(el('path', d='M %s 4 L %s 60' % (fmt(cx + side * w * 0.22), fmt(cx + side * w * 0.32)), stroke=OUT, stroke_width=5, stroke_linecap='round'))
-            d.add(el('path', d='M %s 4 L %s 60' % (fmt(cx + side * w * 0.22), fmt(cx + side * w * 0.32)), stroke='#d9b27a', stroke_width=2.5, stroke_linecap='round'))
-            d.add(el('circle', cx=cx + side * w * 0.22, cy=6, r=5, fill=GOLD, **line_style(2)))
-    y0 = 52
-    d.add(el('rect', x=12, y=y0 + 6, width=w, height=h, rx=16, fill=OUT, fill_opacity=0.25))
-    d.add(el('rect', x=8, y=y0, width=w, height=h, rx=16, fill=d.lin([(0, '#a8703c'), (1, WOOD_D)], 0, 0, 0, 1), **line_style(3)))
-    d.add(el('rect', x=18, y=y0 + 10, width=w - 20, height=h - 20, rx=10, fill=d_wood(d), stroke='#c99a5e', stroke_width=2.4))
-    d.add(el('path', d='M 30 %s L %s %s' % (fmt(y0 + 16), fmt(w - 6), fmt(y0 + 16)), stroke='#fff1cf', stroke_width=3, stroke_opacity=0.7, stroke_linecap='round'))
-    for (px, py) in ((22, y0 + 14), (w - 6, y0 + 14), (22, y0 + h - 14), (w - 6, y0 + h - 14)):
-        d.add(el('circle', cx=px, cy=py, r=4, fill=GOLD, **line_style(1.8)))
-    return save(name, d), (w + 16, h + 60), y0
-
-
-def draw_page_icon(kind):
-    d = Doc(160, 160)
-    d.add(*draw_badge(d, 78, 76, 66)[:3])
-    c = 78
-    it = []
-    if kind == 'hub':
-        it.append(student(d, c, 92, 0.62, skin=SKINS[0], hair=HAIRS[1], top='two', face='happy', cap=True, mound=False))
-    elif kind == 'secretary':
-        it.append(el('rect', x=46, y=38, width=62, height=80, rx=6, fill=TEAL, **line_style(2.8)))
-        it.append(el('rect', x=54, y=44, width=50, height=68, rx=3, fill=PAPER, **line_style(2.2)))
-        for k in range(4):
-            it.append(el('path', d='M 60 %s L 96 %s' % (fmt(58 + k * 13), fmt(58 + k * 13)), stroke='#c9bfb0', stroke_width=3, stroke_linecap='round'))
-        it.append(g([el('rect', x=-5, y=-34, width=10, height=56, rx=2, fill=GOLD, **line_style(2.4)),
-                     el('polygon', points=pts([(-5, 22), (5, 22), (0, 34)]), fill=PAPER, **line_style(2.2)),
-                     el('rect', x=-5, y=-40, width=10, height=8, rx=2, fill=RUBY, **line_style(2.2))], 112, 86, rot=24))
-    elif kind == 'instructor':
-        it.append(el('rect', x=36, y=42, width=86, height=62, rx=6, fill=WOOD_B, **line_style(2.8)))
-        it.append(el('rect', x=43, y=49, width=72, height=48, rx=3, fill='#3f7a5a', **line_style(2)))
-        it.append(el('path', d='M 54 84 Q 66 60 78 76 T 104 62', fill='none', stroke=WHITE, stroke_width=3, stroke_linecap='round', stroke_opacity=0.9))
-        it.append(el('path', d='M 60 104 L 52 126 M 98 104 L 106 126', stroke=OUT, stroke_width=4, stroke_linecap='round'))
-        it.append(el('rect', x=92, y=96, width=18, height=6, rx=2, fill=WHITE, **line_style(1.6)))
-    elif kind == 'facility':
-        it.append(el('path', d='M 38 112 L 38 70 L 78 40 L 118 70 L 118 112 Z', fill='#c8ecf7', fill_opacity=0.9, **line_style(2.8)))
-        it.append(el('path', d='M 78 40 L 78 112 M 38 90 L 118 90 M 58 55 L 58 112 M 98 55 L 98 112', stroke='#7fb7c7', stroke_width=2.4))
-        it.append(el('path', d='M 38 112 L 38 70 L 78 40 L 118 70 L 118 112 Z', fill='none', **line_style(2.8)))
-        it.append(sprout(d, 66, 110, 0.8))
-        it.append(sprout(d, 92, 110, 0.7))
-        it.append(el('rect', x=32, y=108, width=92, height=8, rx=3, fill=WOOD_B, **line_style(2.2)))
-    elif kind == 'roomchief':
-        it.append(el('path', d='M 40 58 Q 78 46 116 58 L 116 98 Q 78 86 40 98 Z', fill=RUBY, **line_style(2.8)))
-        it.append(el('path', d='M 46 64 Q 78 54 110 64', fill='none', stroke='#ff8fa0', stroke_width=3, stroke_linecap='round'))
-        star = []
-        for k in range(10):
-            a = math.radians(-90 + k * 36)
-            r = 17 if k % 2 == 0 else 7.5
-            star.append((78 + r * math.cos(a), 76 + r * math.sin(a)))
-        it.append(el('polygon', points=pts(star), fill=GOLD, **line_style(2.4)))
-    elif kind == 'items':
-        it.append(el('path', d='M 50 68 L 100 68 L 96 116 L 54 116 Z', fill=TEAL, **line_style(2.8)))
-        it.append(el('path', d='M 100 78 L 126 56 L 132 62 L 104 94', fill=TEAL_LO, **line_style(2.6)))
-        it.append(el('path', d='M 56 70 Q 75 38 96 70', fill='none', stroke=OUT, stroke_width=7, stroke_linecap='round'))
-        it.append(el('path', d='M 56 70 Q 75 38 96 70', fill='none', stroke=TEAL, stroke_width=3.5, stroke_linecap='round'))
-        for (x, y) in ((136, 66), (140, 78), (132, 84)):
-            it.append(el('circle', cx=x, cy=y, r=3, fill='#7fd3ff', stroke=OUT, stroke_width=1.4))
-        it.append(el('path', d='M 58 80 L 94 80', stroke='#8ee0e8', stroke_width=3, stroke_linecap='round'))
-    d.add(*it)
-    return save('page_%s' % kind, d)
-
-
-COUNCIL_PAGES = [  # scene, title, icon
-    ('council', 'Student Council', 'hub'),
-    ('council_secretary', 'Secretary', 'secretary'),
-    ('council_instructor', 'Instructor', 'instructor'),
-    ('council_facility', 'Facility', 'facility'),
-    ('council_roomchief', 'Room Chief', 'roomchief'),
-    ('council_items', 'Items', 'items'),
-]
-
-
-def title_plaque_layers(file, size, y0, title, font):
-    pw, ph = size
-    x = 480 - pw / 2
-    return [I(file, x, 34, pw, ph)] + otext(x + 24, 34 + y0 + 6, pw - 48, ph - y0 - 12, font, WHITE, 'center', title,
-                                             rim=3, depth=3)
-
-
-def build_placeholders(art):
-    room = draw_council_room()
-    plaque, psize, py0 = draw_plaque('council_plaque', 470, 96)
-    for scene, title, icon in COUNCIL_PAGES:
-        pic = draw_page_icon(icon)
-        font = 40 if text_w(title, 40) < 400 else 36
-        lay = [I(room, 0, 0, W, H)] + title_plaque_layers(plaque, psize, py0, title, font) + [I(pic, 400, 218, 160, 160)]
-        art.symbol('scr_%s_look' % scene, [lay], note='placeholder council page "%s"' % title)
-        art.scene(scene, [('look', 'scr_%s_look' % scene, 0, 0)])
-
-
-# ---------------------------------------------------------------------------------------------
 # The clear (graduation) celebration, positions 30..63, and its first stop at 64
 
 CLEAR_FRAMES = 34
@@ -1306,10 +1147,9 @@ def draw_icon():
 # ---------------------------------------------------------------------------------------------
 
 def main():
-    art = ArtFile(['Sprout Academy: loading, intro, title, council placeholders, clear sequence.',
+    art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
                    'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     build_front_screens(art)
-    build_placeholders(art)
     build_clear(art)
     build_diploma(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
@@ -1321,7 +1161,9 @@ def main():
     for n in range(12, 21):
         timeline.lines.append('frame %d scene title set curtain %d' % (n, n - 10))
     timeline.lines.append('frame 21 label main scene main')
-    for k, (scene, _, _) in enumerate(COUNCIL_PAGES):
+    council = ['council_hub', 'council_page_secretary', 'council_page_instructor',
+               'council_page_facility', 'council_page_roomchief', 'council_page_items']
+    for k, scene in enumerate(council):
         timeline.lines.append('frame %d label seitokai%d scene %s' % (22 + k, k + 1, scene))
     timeline.lines.append('frame 28 label zukan scene zukan_book')
     timeline.lines.append('frame 29 label help scene help_pages')

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "persistence/lifecycle.h"
+#include "screens/council/council_hub.h"
 #include "screens/main/harvest.h"
 #include "simulation/live_tick.h"
 #include "simulation/odds.h"
@@ -19,6 +20,7 @@ void arriveMain(Game& g) {
   g.save.readData();
   elapsedSplit(g);
   kakuritu(g);
+  rt.bindClick("bt_enterue1", "enterue1", [&g] { enterue1(g); });
   rt.bindClick("bt_enterue3", "enterue3", [&g] { enterue3(g); });
   rt.bindClick("bt_enterue4", "enterue4", [&g] { enterue4(g); });
   for (int n = 1; n <= 5; ++n) {

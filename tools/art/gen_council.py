@@ -1,0 +1,1054 @@
+#!/usr/bin/env python3
+"""Draws the student council screens of Sprout Academy: the council room and its five shop pages.
+
+Running this script rewrites:
+  assets/art/council/*.svg   the pictures (flat vector, no words in them)
+  assets/art/council.art     the cnc_ symbols and the scenes council_hub, council_page_secretary,
+                             council_page_instructor, council_page_facility,
+                             council_page_roomchief and council_page_items
+
+The staff portraits and item pictures are the main screen's own (assets/art/main/); every word
+is a text layer, checked against the widths of DejaVu Sans so no line runs out of its box.
+All six screens are still: nothing plays by itself.
+Standard library only, deterministic output.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import (  # noqa: E402
+    ART_DIR, W, H, OUT, PAPER, CREAM, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, WOOD, WOOD_B,
+    WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY,
+    VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
+    sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rim_offsets)
+
+OWN_DIR = os.path.join(ART_DIR, 'council')
+SOFT = '#8a6a4a'     # quieter text on paper
+BROWN = '#8a5a2e'    # captions on wood and paper
+
+# Advance widths of DejaVu Sans (regular, bold) for the characters 32..126, in 1/1000 of the
+# font size. Used to check and centre text lines.
+_REG = ('318 401 460 838 636 950 780 275 390 390 500 838 318 361 318 337 636 636 636 636 636 636 636 '
+        '636 636 636 337 337 838 838 838 531 1000 684 686 698 770 632 575 775 752 295 295 656 557 863 '
+        '748 787 603 787 695 635 611 732 684 989 685 611 685 390 337 390 838 500 500 613 635 550 635 '
+        '615 352 635 634 278 278 579 278 974 634 612 635 635 411 521 392 634 592 818 592 592 525 636 '
+        '337 636 838')
+_BOLD = ('348 456 521 838 696 1002 872 306 457 457 523 838 380 415 380 365 696 696 696 696 696 696 696 '
+         '696 696 696 400 400 838 838 838 580 1000 774 762 734 830 683 683 821 837 372 372 775 637 995 '
+         '837 850 733 850 770 720 682 812 774 1103 771 724 725 457 365 457 838 500 500 675 716 593 716 '
+         '678 435 716 712 343 343 665 343 1042 712 687 716 716 493 595 478 712 652 924 645 652 582 712 '
+         '365 712 838')
+WIDTHS = {False: [int(v) for v in _REG.split()], True: [int(v) for v in _BOLD.split()]}
+
+
+def text_w(text, size, bold=False):
+    table = WIDTHS[bold]
+    total = 0
+    for ch in text:
+        c = ord(ch)
+        if not 32 <= c <= 126:
+            raise ValueError('keep the words to plain ASCII: %r' % text)
+        total += table[c - 32]
+    return total * size / 1000.0
+
+
+# ---------------------------------------------------------------------------------------------
+# The pictures, kept until main() writes them
+
+WRITTEN = {}
+
+
+def save(name, doc):
+    rel = 'council/%s.svg' % name
+    text = doc.render()
+    assert WRITTEN.get(rel, text) == text, rel   # one name, one picture
+    WRITTEN[rel] = text
+    return rel
+
+
+def rrect(x, y, w, h, r, **kw):
+    return el('rect', x=x, y=y, width=w, height=h, rx=r, ry=r, **kw)
+
+
+def star_pts(cx, cy, r1, r2, n=5, rot=-90):
+    out = []
+    for k in range(n * 2):
+        a = math.radians(rot + k * 180.0 / n)
+        r = r1 if k % 2 == 0 else r2
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def star(cx, cy, r, fill, outline=2.2, inner=0.48):
+    kw = line_style(outline) if outline else {}
+    return el('polygon', points=pts(star_pts(cx, cy, r, r * inner)), fill=fill, **kw)
+
+
+def check_mark(cx, cy, s=1.0, color=WHITE):
+    p = 'M -9 0 L -3 7 L 10 -8'
+    return g([el('path', d=p, fill='none', stroke=OUT, stroke_width=9, stroke_linecap='round', stroke_linejoin='round'),
+              el('path', d=p, fill='none', stroke=color, stroke_width=4.6, stroke_linecap='round', stroke_linejoin='round')],
+             cx, cy, s)
+
+
+def coin(d, cx, cy, r):
+    face = d.rad([(0, '#fff3b0'), (0.6, GOLD), (1, GOLD_D)], 0.38, 0.32, 0.8)
+    return [el('circle', cx=cx, cy=cy + r * 0.14, r=r, fill=OUT, fill_opacity=0.2),
+            el('circle', cx=cx, cy=cy, r=r, fill=face, **line_style(max(1.6, r * 0.13))),
+            el('circle', cx=cx, cy=cy, r=r * 0.7, fill='none', stroke='#fff6c8', stroke_width=max(1, r * 0.08)),
+            leaf(d, cx, cy + r * 0.4, r * 0.78, -122, 0.5, (LEAF, GRASS_D), max(1.2, r * 0.09), vein=False),
+            leaf(d, cx, cy + r * 0.4, r * 0.78, -58, 0.5, ('#86d860', LEAF), max(1.2, r * 0.09), vein=False)]
+
+
+def padlock(d, cx, cy, s=1.0, body=WITHER, shackle=WITHER_D):
+    it = [el('path', d='M -11 -2 L -11 -12 A 11 11 0 0 1 11 -12 L 11 -2', fill='none', stroke=OUT, stroke_width=9,
+             stroke_linecap='round'),
+          el('path', d='M -11 -2 L -11 -12 A 11 11 0 0 1 11 -12 L 11 -2', fill='none', stroke=shackle, stroke_width=4.5,
+             stroke_linecap='round'),
+          el('ellipse', cx=0, cy=20, rx=18, ry=4, fill=OUT, fill_opacity=0.18),
+          rrect(-17, -4, 34, 26, 6, fill=d.lin([(0, shade(body, 0.25)), (1, shade(body, -0.1))]), **line_style(2.6)),
+          el('circle', cx=0, cy=6, r=4, fill=OUT),
+          el('path', d='M 0 7 L 0 14', stroke=OUT, stroke_width=3.4, stroke_linecap='round'),
+          rrect(-12, -1, 24, 5, 2.5, fill=WHITE, fill_opacity=0.35)]
+    return g(it, cx, cy, s)
+
+
+# ---------------------------------------------------------------------------------------------
+# The .art side
+
+def T(x, y, w, h, size, color, align, text, bold=False):
+    """A text layer; its line must fit the box width and be big enough to read."""
+    assert size >= 15, (size, text)
+    width = text_w(text, size, bold)
+    if width > w + 0.5:
+        raise SystemExit('text does not fit its box (%.1f > %s): %r' % (width, fmt(w), text))
+    return ('text', x, y, w, h, size, color, align, bold, text)
+
+
+def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bold=True):
+    """Title text with a dark rim and a little extruded depth below."""
+    out = []
+    for dx, dy in rim_offsets(rim, 12):
+        out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold))
+    for dx, dy in rim_offsets(rim, 12):
+        out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold))
+    out.append(T(x, y, w, h, size, fill, align, text, bold))
+    return out
+
+
+def shadowed(x, y, w, h, size, color, dark, align, text, drop=2):
+    """Button lettering: a darker copy 2 units below, then the words."""
+    return [T(x, y + drop, w, h, size, dark, align, text, True), T(x, y, w, h, size, color, align, text, True)]
+
+
+def price_text(p):
+    return 'Free' if p == 0 else '{:,}'.format(p)
+
+
+def points_text(p):
+    return 'Free' if p == 0 else '{:,} points'.format(p)
+
+
+def child(name, sym, x, y, alpha=1.0, pose=0):
+    return ('child', name, sym, x, y, 1, 1, alpha, pose)
+
+
+# ---------------------------------------------------------------------------------------------
+# What the pages sell
+
+SECRETARIES = [  # name, role, effect, price
+    ('Poppy', 'Helper', 'Withering slows', 0),
+    ('Daisy', 'Assistant', 'Sprouts come faster and withering slows', 1600),
+    ('Iris', 'Head clerk', 'Withering slows', 8000),
+    ('Camellia', 'Chief of staff', 'Sprouts come faster and withering slows', 19000),
+]
+ITEMS = [  # name, picture, price, boost
+    ('Fertiliser', 'main/item_1.svg', 250, 10),
+    ('Watering can', 'main/item_2.svg', 500, 20),
+    ('Sun lamp', 'main/item_3.svg', 800, 30),
+    ('Gold fertiliser', 'main/item_4.svg', 1200, 40),
+]
+LEVEL_PRICE = [0, 300, 600, 1200, 2300, 3100, 6500, 12500, 22500, 30000]
+CHIEF_PRICE = [0, 360, 720, 1440, 2700, 3750, 7800, 15000, 27000, 36000]
+
+# page key: title, portrait stem, prices, effect lines, first offer, back/ok/yes/no, colour
+TRACKS = {
+    'instructor': ('Instructor', 'instructor', LEVEL_PRICE, ['More sprouts'], 14, (24, 25, 26, 27), TEAL),
+    'facility': ('Facility', 'facility', LEVEL_PRICE, ['Slower withering'], 28, (38, 39, 40, 41), LEAF),
+    'roomchief': ('Room Chief', 'roomchief', CHIEF_PRICE,
+                  ['Rarer kinds sprout', '(a bigger bonus to the kind roll)'], 42, (52, 53, 54, 55), VIOLET),
+}
+DEPT = {  # hub cards: label, picture, hint, colour
+    'secretary': ('Secretary', 'main/secretary_2.svg', 'Hire a helper', CORAL),
+    'instructor': ('Instructor', 'main/instructor_05.svg', 'More sprouts', TEAL),
+    'facility': ('Facility', 'main/facility_05.svg', 'Slower withering', LEAF),
+    'roomchief': ('Room Chief', 'main/roomchief_05.svg', 'Rarer kinds', VIOLET),
+    'items': ('Items', None, 'Boost 31 sprouts', GOLD_D),
+}
+
+# ---------------------------------------------------------------------------------------------
+# Backgrounds
+
+def draw_room():
+    """The council room: plank wall, window, pennants, bookshelf, wainscot and floor."""
+    d = Doc(W, H)
+    wall = d.lin([(0, '#f6e3bf'), (1, '#efd3a2')], 0, 0, 0, 1)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill=wall))
+    for x in range(0, W + 1, 64):
+        d.add(el('line', x1=x, y1=0, x2=x, y2=470, stroke='#e2c08a', stroke_width=2))
+    for k, x in enumerate(range(20, W, 64)):
+        yy = 60 + (k * 97) % 330
+        d.add(el('ellipse', cx=x + 8, cy=yy, rx=3, ry=6, fill='#e2c08a'))
+    # ceiling beam
+    d.add(el('rect', x=0, y=0, width=W, height=14, fill=WOOD_B),
+          el('rect', x=0, y=14, width=W, height=4, fill=WOOD_D, fill_opacity=0.5))
+    # wainscot and floor
+    d.add(el('rect', x=0, y=470, width=W, height=100, fill=WOOD, stroke=OUT, stroke_width=0),
+          el('rect', x=0, y=464, width=W, height=10, fill=WOOD_B, **line_style(2)))
+    for x in range(20, W, 160):
+        d.add(rrect(x, 488, 136, 62, 8, fill='none', stroke=WOOD_B, stroke_width=3))
+    floor = d.lin([(0, '#c98f56'), (1, '#a86f3f')], 0, 0, 0, 1)
+    d.add(el('rect', x=0, y=566, width=W, height=74, fill=floor),
+          el('line', x1=0, y1=566, x2=W, y2=566, stroke=OUT, stroke_width=3))
+    for k, y in enumerate((590, 614)):
+        d.add(el('line', x1=0, y1=y, x2=W, y2=y, stroke='#99633a', stroke_width=2))
+    return save('room', d)
+
+
+def draw_desk():
+    """The council's long desk in the hub: a green felt top, a wooden front with the school crest."""
+    d = Doc(W, 230)
+    d.add(el('ellipse', cx=480, cy=222, rx=460, ry=10, fill=OUT, fill_opacity=0.18))
+    front = d.lin([(0, '#d9a566'), (1, '#b57b45')])
+    d.add(rrect(40, 52, 880, 164, 10, fill=front, **line_style(3)))
+    for x in (70, 330, 630):
+        d.add(rrect(x, 76, 260, 120, 10, fill='none', stroke=WOOD_D, stroke_width=2.6, stroke_opacity=0.55))
+    felt = d.lin([(0, '#7cc65a'), (1, '#4f9a3a')])
+    d.add(el('path', d='M 40 58 L 70 14 L 890 14 L 920 58 Z', fill=felt, **line_style(3)),
+          el('path', d='M 80 22 L 880 22', stroke=WHITE, stroke_width=3, stroke_opacity=0.3, stroke_linecap='round'),
+          rrect(30, 54, 900, 14, 6, fill=WOOD_B, **line_style(2.6)))
+    # the crest in the middle of the front
+    d.add(el('circle', cx=480, cy=140, r=40, fill=OUT, fill_opacity=0.2),
+          el('circle', cx=480, cy=136, r=40, fill=d.lin([(0, '#fff1a8'), (1, GOLD_D)]), **line_style(3)),
+          el('circle', cx=480, cy=136, r=30, fill=CREAM, **line_style(2.4)),
+          sprout(d, 480, 156, 1.0))
+    for side in (-1, 1):
+        d.add(leaf(d, 480 + side * 44, 150, 34, -90 - side * 70, 0.42, (LEAF, GRASS_D), 2.2, vein=False))
+    return save('desk', d)
+
+
+def draw_board(x, y, w, h):
+    """The paper noticeboard of a shop page, framed in wood, covering the room's middle."""
+    d = Doc(w, h)
+    d.add(rrect(6, 10, w - 12, h - 12, 22, fill=OUT, fill_opacity=0.22))
+    d.add(rrect(3, 3, w - 6, h - 10, 22, fill=d.lin([(0, WOOD), (1, '#e2b877')]), **line_style(3)))
+    paper = d.lin([(0, PAPER), (1, '#f6ead2')])
+    d.add(rrect(16, 16, w - 32, h - 36, 14, fill=paper, **line_style(2.4)))
+    for cx in (30, w - 30):
+        for cy in (30, h - 38):
+            d.add(el('circle', cx=cx, cy=cy, r=4.5, fill=GOLD, **line_style(1.6)))
+    return save('board', d)
+
+
+def draw_dim():
+    d = Doc(W, H)
+    d.add(el('rect', x=0, y=0, width=W, height=H, fill='#2a1c10', fill_opacity=0.42))
+    return save('dim', d)
+
+
+# ---------------------------------------------------------------------------------------------
+# Top bar pieces: title ribbon, points panel, rank rosette
+
+def draw_title_ribbon(w, color=CORAL):
+    d = Doc(w + 100, 86)
+    d.add(ribbon(d, (w + 100) / 2, 40, w, 54, color))
+    d.add(sprout(d, (w + 100) / 2, 16, 0.55))
+    return save('ribbon_%d' % w, d), w + 100, 86
+
+
+def title_layers(text, cx, top, color=CORAL, size=28):
+    tw = text_w(text, size, True)
+    w = int(math.ceil((tw + 60) / 10.0) * 10)
+    file, fw, fh = draw_title_ribbon(w, color)
+    x = cx - fw / 2
+    return [I(file, x, top, fw, fh)] + otext(x + 50, top + 22, w, 40, size, WHITE, 'center', text, rim=2.6, depth=2.6)
+
+
+POINTS_BOX = (714, 8, 236, 66)
+
+
+def draw_points_panel():
+    w, h = POINTS_BOX[2], POINTS_BOX[3]
+    d = Doc(w, h + 6)
+    d.add(rrect(3, 6, w - 6, h - 4, 14, fill=OUT, fill_opacity=0.22),
+          rrect(3, 2, w - 6, h - 4, 14, fill=d.lin([(0, WOOD), (1, '#e2b877')]), **line_style(2.8)),
+          rrect(11, 9, w - 22, h - 18, 9, fill=PAPER, **line_style(2.2)))
+    return save('points_panel', d), w, h + 6
+
+
+def points_layers():
+    """The points panel (its words); the text_field goes on top in the scene."""
+    file, w, h = draw_points_panel()
+    x, y = POINTS_BOX[0], POINTS_BOX[1]
+    return [I(file, x, y, w, h), I('main/icon_points.svg', x + 16, y + 11, 42, 42),
+            T(x + 64, y + 11, 80, 18, 15, BROWN, 'left', 'Points', True)]
+
+
+FIELD = (POINTS_BOX[0] + 62, POINTS_BOX[1] + 25, 160, 34, 28)   # x y w h size: 8 digits fit
+
+
+RANK_LOOK = {  # rank: petal colour, disc ring colour, petal rings
+    1: (LEAF, GRASS_D, 1), 2: (LEAF, GRASS_D, 2), 3: (TEAL, TEAL_LO, 1), 4: (TEAL, TEAL_LO, 2),
+    5: (VIOLET, '#6a4bb0', 2), 6: (VIOLET, '#6a4bb0', 2), 7: (CORAL, CORAL_LO, 2), 8: (RUBY, '#b32d44', 2),
+    9: (GOLD, GOLD_D, 3), 10: (GOLD, GOLD_D, 3),
+}
+ROSETTE = (96, 114)   # the picture box of a rank rosette
+RCY = 54              # the middle of its disc
+
+
+def draw_rosette(rank):
+    w, h = ROSETTE
+    d = Doc(w, h)
+    cx, cy = w / 2, RCY
+    col, ring, layers = RANK_LOOK[rank]
+    tail = d.lin([(0, shade(col, 0.1)), (1, shade(col, -0.2))])
+    for side in (-1, 1):
+        x0 = cx + side * 13
+        p = [(x0 - 10, cy + 20), (x0 + 10, cy + 20), (x0 + 12 + side * 5, h - 3), (x0 + side * 3, h - 11),
+             (x0 - 10 + side * 4, h - 1)]
+        d.add(el('polygon', points=pts(p), fill=tail, **line_style(2.4)))
+    d.add(el('circle', cx=cx, cy=cy + 4, r=42, fill=OUT, fill_opacity=0.2))
+    if layers >= 3:
+        for k in range(16):   # a sunburst behind the grandest rosettes
+            a = math.radians(k * 22.5 + 11)
+            d.add(el('polygon', points=pts([(cx + 36 * math.cos(a - 0.15), cy + 36 * math.sin(a - 0.15)),
+                                            (cx + 47 * math.cos(a), cy + 46 * math.sin(a)),
+                                            (cx + 36 * math.cos(a + 0.15), cy + 36 * math.sin(a + 0.15))]),
+                     fill=GOLD if rank == 9 else '#fff0a0', **line_style(1.6)))
+    n = 16
+    for k in range(n):
+        a = math.radians(k * 360.0 / n)
+        d.add(el('circle', cx=cx + 33 * math.cos(a), cy=cy + 33 * math.sin(a), r=9.5, fill=shade(col, 0.08),
+                 **line_style(2.2)))
+    d.add(el('circle', cx=cx, cy=cy, r=34, fill=shade(col, 0.08)))
+    if layers >= 2:
+        for k in range(n):
+            a = math.radians(k * 360.0 / n + 360.0 / n / 2)
+            d.add(el('circle', cx=cx + 31 * math.cos(a), cy=cy + 31 * math.sin(a), r=6.5, fill=shade(col, 0.38),
+                     **line_style(1.8)))
+    d.add(el('circle', cx=cx, cy=cy, r=31, fill=ring, **line_style(2.4)),
+          el('circle', cx=cx, cy=cy, r=27.5, fill=d.lin([(0, WHITE), (1, '#fff2d6')]), **line_style(2)))
+    if rank == 10:
+        crown = [(cx - 16, 19), (cx - 19, 3), (cx - 8, 10), (cx, 2), (cx + 8, 10), (cx + 19, 3), (cx + 16, 19)]
+        d.add(el('polygon', points=pts(crown), fill=d.lin([(0, '#fff3a0'), (1, GOLD_D)]), **line_style(2.2)),
+              el('circle', cx=cx, cy=13, r=2.6, fill=RUBY, **line_style(1.2)))
+        d.add(sparkle(9, 14, 7, WHITE, 1, GOLD_D), sparkle(w - 8, 20, 6, WHITE, 1, GOLD_D),
+              sparkle(w - 10, 82, 5, WHITE, 1, GOLD_D))
+    elif rank >= 6:
+        d.add(sparkle(w - 9, 18, 6, WHITE, 1, GOLD_D))
+    return save('rank_%02d' % rank, d)
+
+
+def rank_symbol(art):
+    poses = []
+    w, h = ROSETTE
+    cx = w / 2
+    for r in range(1, 11):
+        f = draw_rosette(r)
+        poses.append([I(f, 0, 0, w, h),
+                      T(cx - 24, RCY - 19, 48, 18, 15, SOFT, 'center', 'Rank', True),
+                      T(cx - 24, RCY - 3, 48, 24, 21, TEXT, 'center', str(r), True)])
+    art.symbol('cnc_rank', poses, note='the rank rosette: pose n = "Rank n", grander with the rank')
+
+
+# ---------------------------------------------------------------------------------------------
+# Buttons
+
+BUTTON_STATES = (('up', 4, 0.2, 6), ('hover', 2, 0.16, 0), ('pressed', 6, 0.26, 14))
+TEAL_SET = (TEAL, TEAL_HI, TEAL_LO)
+CORAL_SET = (CORAL, CORAL_HI, CORAL_LO)
+
+
+def button_icon(d, kind):
+    if kind == 'back':
+        return arrow_icon('M 6 -12 L -7 0 L 6 12')
+    if kind == 'home':
+        return home_icon(d)
+    if kind == 'yes':
+        return [check_mark(0, 0, 0.95)]
+    if kind == 'no':
+        p = 'M -7 -7 L 7 7 M 7 -7 L -7 7'
+        return arrow_icon(p)
+    if kind == 'ok':
+        return arrow_icon('M -6 -12 L 7 0 L -6 12')
+    return []
+
+
+def make_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False):
+    """A rounded button with a darker lip below its face; every pose has the same picture box."""
+    W2, H2 = w + 8, h + 10
+    text_dark = shade(palette[0], -0.42)
+    poses = []
+    for (state, top, sh_op, shrink), col in zip(BUTTON_STATES, palette):
+        d = Doc(W2, H2)
+        r = min(22, (h - 10) / 2)
+        bh = h - 10
+        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))])
+        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=w / 2 - shrink, ry=6 if state != 'pressed' else 4, fill=OUT,
+                 fill_opacity=sh_op))
+        d.add(rrect(4, top + 8, w, h + 2 - top - 8, r, fill=shade(col, -0.28), **line_style(2.6)))
+        d.add(rrect(4, top, w, bh, r, fill=body, **line_style(2.6)))
+        d.add(rrect(14, top + 4, w - 20, bh * 0.36, bh * 0.18, fill=WHITE, fill_opacity=0.28 if state != 'pressed' else 0.16))
+        icon_w = 30 if icon else 0
+        if icon:
+            ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
+            d.add(g(button_icon(d, icon), ix, top + bh / 2))
+        file = save('btn_%s_%s' % (name, state), d)
+        if icon and not icon_right:
+            tx, tw = 4 + 14 + icon_w + 2, w - 14 - icon_w - 2 - 12
+        elif icon:
+            tx, tw = 4 + 12, w - 14 - icon_w - 2 - 12
+        else:
+            tx, tw = 4 + 14, w - 28
+        th = size * 1.3
+        cy = top + bh / 2
+        poses.append([I(file, 0, 0, W2, H2)] + shadowed(tx, cy - th / 2, tw, th, size, WHITE, text_dark, 'center', label))
+    art.symbol(sym, poses, note='button "%s": up, hover, pressed' % label)
+    return W2, H2
+
+
+def button_width(label, size, icon=True):
+    return int(math.ceil(text_w(label, size, True) + (30 + 2 if icon else 0) + 28 + 8))
+
+
+# ---------------------------------------------------------------------------------------------
+# Cards (the offer buttons): 3 poses, same picture box; the face rises on hover, sinks when pressed
+
+def draw_card(name, w, h, color, state, header=34, paper=PAPER, dim=False):
+    """A rounded card with a coloured header band and a lip; h includes the lip (10)."""
+    top = {'up': 2, 'hover': 0, 'pressed': 5}[state]
+    d = Doc(w, h)
+    fh = h - 12
+    edge = shade(color, -0.25)
+    d.add(rrect(4, 8, w - 8, h - 8, 16, fill=OUT, fill_opacity=0.2 if state != 'pressed' else 0.26))
+    d.add(rrect(3, top + 6, w - 6, fh, 16, fill=shade(color, -0.3), **line_style(2.6)))
+    face = paper if state == 'up' else (WHITE if state == 'hover' else '#f3e6cc')
+    d.add(rrect(3, top, w - 6, fh, 16, fill=face, **line_style(2.6)))
+    band = d.lin([(0, shade(color, 0.25 if state == 'hover' else 0.12)), (1, shade(color, -0.05 if state != 'pressed' else -0.15))])
+    d.add(el('path', d='M %s %s L %s %s A 14 14 0 0 1 %s %s L %s %s L %s %s L %s %s A 14 14 0 0 1 %s %s Z' % (
+        fmt(4.3), fmt(top + header), fmt(4.3), fmt(top + 15), fmt(18.3), fmt(top + 1.3), fmt(w - 18.3), fmt(top + 1.3),
+        fmt(w - 18.3), fmt(top + 1.3), fmt(w - 4.3), fmt(top + 15), fmt(w - 4.3), fmt(top + header)),
+        fill=band))
+    d.add(el('line', x1=4, y1=top + header, x2=w - 4, y2=top + header, stroke=OUT, stroke_width=2.2))
+    d.add(rrect(12, top + 4, w - 24, header * 0.34, 6, fill=WHITE, fill_opacity=0.3 if state != 'pressed' else 0.15))
+    if state == 'hover':
+        d.add(rrect(3, top, w - 6, fh, 16, fill='none', stroke=GOLD, stroke_width=3, stroke_opacity=0.9))
+        d.add(rrect(3, top, w - 6, fh, 16, fill='none', **line_style(2.6)))
+    return save('%s_%s' % (name, state), d), top
+
+
+def draw_items_pic():
+    """The hub's Items card picture: the four items on a shelf."""
+    d = Doc(112, 112)
+    d.add(rrect(4, 4, 104, 104, 14, fill=d.lin([(0, '#fff3c4'), (1, '#f7d98a')]), **line_style(3)))
+    d.add(rrect(10, 74, 92, 8, 3, fill=WOOD_B, **line_style(2)))
+    d.add(sparkle(22, 22, 7, WHITE, 1, GOLD_D), sparkle(92, 30, 5, WHITE, 1, GOLD_D))
+    return save('items_pic', d)
+
+
+def hub_card(art, key, sym):
+    label, pic, hint, color = DEPT[key]
+    w, h = 164, 218
+    poses = []
+    for state in ('up', 'hover', 'pressed'):
+        f, top = draw_card('hubcard_' + key, w, h, color, state, header=36)
+        layers = [I(f, 0, 0, w, h)]
+        layers += shadowed(8, top + 6, w - 16, 26, 19, WHITE, shade(color, -0.45), 'center', label)
+        px, py, ps = (w - 112) / 2, top + 44, 112
+        if pic:
+            layers.append(I(pic, px, py, ps, ps))
+        else:
+            layers.append(I(ITEMS_PIC, px, py, ps, ps))
+            layers.append(I('main/item_1.svg', px + 6, py + 20, 52, 52))
+            layers.append(I('main/item_4.svg', px + 52, py + 16, 56, 56))
+        layers.append(T(8, top + 162, w - 16, 22, 15, SOFT, 'center', hint, True))
+        poses.append(layers)
+    art.symbol(sym, poses, note='hub card "%s": up, hover, pressed' % label)
+    return w, h
+
+
+def person_card(art, sym, name, title, sub, pic, color, pic_size=120):
+    """An offer card of the secretary and items pages: 200 x 290 with its lip."""
+    w, h = 200, 290
+    poses = []
+    for state in ('up', 'hover', 'pressed'):
+        f, top = draw_card(name, w, h, color, state, header=38)
+        layers = [I(f, 0, 0, w, h)]
+        layers += shadowed(8, top + 6, w - 16, 28, 20, WHITE, shade(color, -0.45), 'center', title)
+        layers.append(I(pic, (w - pic_size) / 2, top + 50, pic_size, pic_size))
+        layers.append(T(8, top + 180, w - 16, 26, 21, TEXT, 'center', sub[0], True))
+        layers.append(T(8, top + 208, w - 16, 22, 16, SOFT, 'center', sub[1]))
+        poses.append(layers)
+    art.symbol(sym, poses, note='offer card "%s": up, hover, pressed' % title)
+    return w, h
+
+
+LEVEL_CARD = (168, 184)
+
+
+def level_card(art, sym, key, lv, color):
+    w, h = LEVEL_CARD
+    poses = []
+    c = GOLD_D if lv == 10 else color
+    for state in ('up', 'hover', 'pressed'):
+        f, top = draw_card('lvcard_%s_%02d' % (key, lv), w, h, c, state, header=34)
+        layers = [I(f, 0, 0, w, h)]
+        layers += shadowed(8, top + 5, w - 16, 26, 20, WHITE, shade(c, -0.45), 'center', 'Lv %d' % lv)
+        layers.append(I('main/%s_%02d.svg' % (key, lv), (w - 104) / 2, top + 40, 104, 104))
+        layers.append(I('main/pips_%02d.svg' % lv, (w - 126) / 2, top + 150, 126, 18))
+        poses.append(layers)
+    art.symbol(sym, poses, note='%s level %d card: up, hover, pressed' % (key, lv))
+    return w, h
+
+
+# ---------------------------------------------------------------------------------------------
+# Badges: drawn below their card (y = 0 is the card's bottom edge); the "in use" glow and the
+# locked ghost card reach up over the card itself.
+
+def draw_strip(name, w, h, fill, edge):
+    d = Doc(w, h + 4)
+    d.add(rrect(6, 5, w - 12, h - 2, h / 2 - 1, fill=OUT, fill_opacity=0.2),
+          rrect(4, 1, w - 8, h - 4, (h - 4) / 2, fill=fill if fill.startswith('url') else d.lin(
+              [(0, shade(fill, 0.2)), (1, shade(fill, -0.05))]), **line_style(2.4)),
+          rrect(14, 4, w - 28, (h - 4) * 0.3, 4, fill=WHITE, fill_opacity=0.35))
+    return save(name, d)
+
+
+def draw_tag(name, w, h):
+    """A cream price tag with a string hole."""
+    d = Doc(w, h + 4)
+    body = 'M 18 1 L %s 1 Q %s 1 %s 10 L %s %s Q %s %s %s %s L 18 %s L 3 %s Z' % (
+        fmt(w - 12), fmt(w - 4), fmt(w - 4), fmt(w - 4), fmt(h - 12), fmt(w - 4), fmt(h - 3), fmt(w - 12), fmt(h - 3),
+        fmt(h - 3), fmt((h - 2) / 2))
+    d.add(el('path', d=body, fill=OUT, fill_opacity=0.2, transform='translate(2 4)'),
+          el('path', d=body, fill=d.lin([(0, '#fffaf0'), (1, '#f8e6bf')]), **line_style(2.4)),
+          el('circle', cx=16, cy=(h - 2) / 2, r=3.5, fill=WOOD_B, **line_style(1.6)))
+    return save(name, d)
+
+
+def draw_glow(name, w, h, color=GOLD):
+    """A glowing frame around a card in use (transparent in the middle)."""
+    d = Doc(w + 16, h + 16)
+    for k, (sw, op) in enumerate(((14, 0.18), (9, 0.35), (5, 0.9))):
+        d.add(rrect(8, 8, w, h, 17, fill='none', stroke=color, stroke_width=sw, stroke_opacity=op))
+    d.add(rrect(8, 8, w, h, 17, fill='none', stroke=GOLD_D, stroke_width=1.6))
+    d.add(sparkle(14, 12, 9, WHITE, 1, GOLD_D), sparkle(w + 4, 20, 7, WHITE, 1, GOLD_D),
+          sparkle(w + 2, h - 10, 6, WHITE, 1, GOLD_D))
+    return save(name, d)
+
+
+def draw_ghost(name, w, h):
+    """The locked look of a level card: a dusty grey card behind glass with a padlock."""
+    d = Doc(w, h)
+    fh = h - 12
+    d.add(rrect(4, 8, w - 8, h - 8, 16, fill=OUT, fill_opacity=0.14))
+    d.add(rrect(3, 8, w - 6, fh, 16, fill='#b5ab9b', **line_style(2.6)))
+    d.add(rrect(3, 2, w - 6, fh, 16, fill='#e9e2d5', **line_style(2.6)))
+    d.add(el('path', d='M 4.3 36 L 4.3 17 A 14 14 0 0 1 18.3 3.3 L %s 3.3 A 14 14 0 0 1 %s 17 L %s 36 Z' % (
+        fmt(w - 18.3), fmt(w - 4.3), fmt(w - 4.3)), fill=DISABLED))
+    d.add(el('line', x1=4, y1=36, x2=w - 4, y2=36, stroke=OUT, stroke_width=2.2))
+    for k in range(5):   # faint diagonal hatching
+        x = 20 + k * 34
+        d.add(el('line', x1=x, y1=48, x2=x - 30, y2=128, stroke=WHITE, stroke_width=6, stroke_opacity=0.55,
+                 stroke_linecap='round'))
+    d.add(padlock(d, w / 2, 86, 1.5))
+    return save(name, d)
+
+
+STRIP_H = 40
+
+
+def badge_pieces(w):
+    return {
+        'tag': draw_tag('tag_%d' % w, w - 24, STRIP_H),
+        'owned': draw_strip('owned_%d' % w, w - 24, STRIP_H, '#7fcf5c', GRASS_D),
+        'inuse': draw_strip('inuse_%d' % w, w - 24, STRIP_H, GOLD, GOLD_D),
+        'locked': draw_strip('locked_%d' % w, w - 24, STRIP_H, '#b5ab9b', WITHER_D),
+    }
+
+
+BADGE_FILES = {}
+
+
+def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
+    """One badge pose for a card w wide and card_h tall (the strip hangs below y = 0... the card)."""
+    if w not in BADGE_FILES:
+        BADGE_FILES[w] = badge_pieces(w)
+        BADGE_FILES[(w, 'glow')] = draw_glow('glow_%d' % w, w - 6, card_h - 12)
+        BADGE_FILES[(w, 'ghost')] = draw_ghost('ghost_%d' % w, w, card_h)
+    f = BADGE_FILES[w]
+    sx, sw = 12, w - 24
+    sy = 4   # below the card's bottom edge
+    if kind == 'tag':
+        text = price_text(price)
+        col = '#4f9a3a' if price == 0 else '#a86e00'
+        size = 20
+        lay = [I(f['tag'], sx, sy, sw, STRIP_H + 4)]
+        if price == 0:
+            lay.append(T(sx + 24, sy + 6, sw - 30, 26, size, col, 'center', text, True))
+        else:
+            lay.append(I('main/icon_points.svg', sx + 26, sy + 6, 26, 26))
+            lay.append(T(sx + 54, sy + 6, sw - 60, 26, size, col, 'center', text, True))
+        return lay
+    if kind == 'owned':
+        return [I(f['owned'], sx, sy, sw, STRIP_H + 4),
+                I(CHECK_ICON, sx + 12, sy + 5, 26, 26)] + shadowed(sx + 36, sy + 5, sw - 44, 26, 19, WHITE, '#3d7a2a', 'center', 'Owned')
+    if kind == 'inuse':
+        return [I(BADGE_FILES[(w, 'glow')], -5, -card_h - 5, w + 10, card_h + 4),
+                I(f['inuse'], sx, sy, sw, STRIP_H + 4),
+                I(STAR_ICON, sx + 10, sy + 4, 28, 28),
+                T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', 'In use', True),
+                T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', 'In use', True)]
+    if kind == 'locked':
+        lay = [I(BADGE_FILES[(w, 'ghost')], 0, -card_h, w, card_h),
+               T(8, -card_h + 7, w - 16, 26, 20, '#7d7262', 'center', 'Lv %d' % lv, True),
+               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', 'Locked', True),
+               I(f['locked'], sx, sy, sw, STRIP_H + 4),
+               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', 'Needs rank %d' % need, True)]
+        return lay
+    raise ValueError(kind)
+
+
+def draw_click_icon():
+    """A small pointing hand for the page hints."""
+    d = Doc(34, 34)
+    p = ('M 12 3 C 14 3 15 4 15 6 L 15 15 C 16 13 19 13 20 15 C 21 13 24 13 25 16 C 26 14 29 15 29 18 '
+         'L 29 24 C 29 29 26 32 21 32 L 16 32 C 13 32 11 30 9 27 L 4 19 C 3 17 5 15 7 17 L 9 19 L 9 6 C 9 4 10 3 12 3 Z')
+    d.add(el('path', d=p, fill=WHITE, **line_style(2.2)))
+    d.add(sparkle(5, 6, 4, GOLD, 1, GOLD_D))
+    return save('icon_click', d)
+
+
+def draw_small_icons():
+    d = Doc(28, 28)
+    d.add(el('circle', cx=14, cy=15, r=12, fill=OUT, fill_opacity=0.2),
+          el('circle', cx=14, cy=14, r=12, fill=d.lin([(0, '#9be07a'), (1, GRASS_D)]), **line_style(2.2)),
+          check_mark(14, 14, 0.72))
+    chk = save('icon_check', d)
+    d = Doc(30, 30)
+    d.add(star(15, 16, 13, d.lin([(0, '#fff7c0'), (1, GOLD)]), 2.2, 0.5), sparkle(25, 6, 4.5, WHITE, 1, GOLD_D))
+    st = save('icon_star', d)
+    return chk, st
+
+
+# ---------------------------------------------------------------------------------------------
+# The dialog panel
+
+PANEL = (190, 160, 580, 410)   # x y w h
+BTN_ROW_Y = PANEL[1] + PANEL[3] - 84
+
+
+def draw_panel():
+    x, y, w, h = PANEL
+    d = Doc(w + 12, h + 14)
+    d.add(rrect(8, 12, w - 4, h, 26, fill=OUT, fill_opacity=0.3))
+    d.add(rrect(4, 4, w, h, 26, fill=d.lin([(0, WOOD), (1, '#e0b472')]), **line_style(3)))
+    d.add(rrect(18, 18, w - 28, h - 28, 18, fill=d.lin([(0, PAPER), (1, '#f7ecd6')]), **line_style(2.4)))
+    d.add(el('line', x1=44, y1=h - 96, x2=w - 36, y2=h - 96, stroke='#e4cfa8', stroke_width=2.4, stroke_linecap='round'))
+    for cx in (30, w - 22):
+        d.add(leaf(d, cx, 30, 18, -60 if cx < 100 else -120, 0.46, (LEAF, GRASS_D), 2, vein=False))
+    return save('panel', d), w + 12, h + 14
+
+
+def draw_pic_frame(color):
+    d = Doc(170, 170)
+    d.add(rrect(6, 10, 160, 158, 22, fill=OUT, fill_opacity=0.2),
+          rrect(4, 4, 160, 160, 22, fill=d.lin([(0, shade(color, 0.55)), (1, shade(color, 0.25))]), **line_style(3)))
+    d.add(sparkle(150, 20, 9, WHITE, 1, shade(color, -0.2)))
+    return save('picframe_%s' % color[1:], d)
+
+
+def draw_big_icon(kind):
+    d = Doc(150, 150)
+    c = 75
+    d.add(el('ellipse', cx=c, cy=140, rx=52, ry=8, fill=OUT, fill_opacity=0.16))
+    if kind == 'question':
+        bub = 'M 75 12 C 118 12 140 38 140 66 C 140 96 116 118 80 118 L 60 138 L 62 116 C 30 110 10 92 10 66 C 10 38 32 12 75 12 Z'
+        d.add(el('path', d=bub, fill=OUT, fill_opacity=0.18, transform='translate(3 5)'),
+              el('path', d=bub, fill=d.lin([(0, TEAL_HI), (1, TEAL_LO)]), **line_style(3.2)))
+        q = 'M 58 52 C 58 36 92 34 92 54 C 92 68 75 68 75 82'
+        d.add(el('path', d=q, fill='none', stroke=OUT, stroke_width=17, stroke_linecap='round', stroke_linejoin='round'),
+              el('path', d=q, fill='none', stroke=WHITE, stroke_width=10, stroke_linecap='round', stroke_linejoin='round'),
+              el('circle', cx=75, cy=101, r=8.5, fill=WHITE, **line_style(3)))
+        d.add(sparkle(28, 26, 8, WHITE, 1, TEAL_LO))
+    elif kind == 'done':
+        for k in range(12):
+            a = math.radians(k * 30)
+            d.add(el('line', x1=c + 58 * math.cos(a), y1=70 + 58 * math.sin(a), x2=c + 70 * math.cos(a), y2=70 + 70 * math.sin(a),
+                     stroke=CONFETTI[k % len(CONFETTI)], stroke_width=6, stroke_linecap='round'))
+        d.add(el('circle', cx=c, cy=74, r=48, fill=OUT, fill_opacity=0.2),
+              el('circle', cx=c, cy=70, r=48, fill=d.lin([(0, '#a5e584'), (1, GRASS_D)]), **line_style(3.2)),
+              el('circle', cx=c, cy=70, r=38, fill='none', stroke=WHITE, stroke_width=3, stroke_opacity=0.5),
+              check_mark(c, 72, 2.6))
+        d.add(sparkle(128, 24, 10, WHITE, 1, GOLD_D), sparkle(20, 118, 8, WHITE, 1, GOLD_D))
+    elif kind == 'later':
+        # a sleepy sprout in its pot
+        d.add(el('path', d='M 40 88 L 110 88 L 102 136 L 48 136 Z', fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)]), **line_style(3)),
+              rrect(34, 80, 82, 16, 6, fill=CORAL, **line_style(3)))
+        d.add(el('ellipse', cx=c, cy=58, rx=30, ry=27, fill='#ffe3c4', **line_style(3)))
+        d.add(el('path', d='M 60 58 Q 65 63 70 58 M 80 58 Q 85 63 90 58', fill='none', stroke=OUT, stroke_width=2.8,
+                 stroke_linecap='round'),
+              el('path', d='M 70 70 Q 75 74 80 70', fill='none', stroke=OUT, stroke_width=2.6, stroke_linecap='round'),
+              el('ellipse', cx=56, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
+              el('ellipse', cx=94, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7))
+        d.add(sprout(d, c, 33, 0.9))
+        for k, (zx, zy, zs) in enumerate(((112, 44, 1.0), (126, 24, 0.75))):
+            p = 'M -7 -7 L 7 -7 L -7 7 L 7 7'
+            d.add(g([el('path', d=p, fill='none', stroke=OUT, stroke_width=7, stroke_linecap='round', stroke_linejoin='round'),
+                     el('path', d=p, fill='none', stroke='#59b7f0', stroke_width=3.4, stroke_linecap='round',
+                        stroke_linejoin='round')], zx, zy, zs))
+    elif kind == 'broke':
+        # an empty coin purse with a worried face and one lonely coin beside it
+        bag = 'M 40 62 C 22 74 18 128 40 134 L 110 134 C 132 128 128 74 110 62 Z'
+        d.add(el('path', d=bag, fill=d.lin([(0, '#d3a36f'), (1, WOOD_D)]), **line_style(3.2)),
+              el('path', d='M 46 64 Q 75 46 104 64', fill='none', stroke=OUT, stroke_width=9, stroke_linecap='round'),
+              el('path', d='M 46 64 Q 75 46 104 64', fill='none', stroke=RUBY, stroke_width=4.5, stroke_linecap='round'))
+        d.add(el('circle', cx=62, cy=96, r=4, fill=OUT), el('circle', cx=88, cy=96, r=4, fill=OUT),
+              el('path', d='M 64 118 Q 75 108 86 118', fill='none', stroke=OUT, stroke_width=3, stroke_linecap='round'),
+              el('path', d='M 54 84 L 66 88 M 96 84 L 84 88', fill='none', stroke=OUT, stroke_width=2.6, stroke_linecap='round'))
+        d.add(coin(d, 126, 118, 13))
+        d.add(el('path', d='M 104 30 Q 112 40 104 48 Q 96 40 104 30 Z', fill='#8fd3f5', **line_style(2.2)))
+    return save('big_%s' % kind, d)
+
+
+def dialog_symbol(art, sym, descriptions, question, done, later='Maybe later.', broke='Not enough points.'):
+    """mcsentakusi: poses = the descriptions, then question, success, declined, not enough points.
+
+    Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene.
+    """
+    panel, pw, ph = PANEL_FILE
+    x, y, w, h = PANEL
+    base = [I(DIM, 0, 0, W, H), I(panel, x - 4, y - 4, pw, ph)]
+    poses = []
+    for desc in descriptions:
+        poses.append(base + desc)
+    cx = x + w / 2
+    for icon, lines in ((BIG['question'], question), (BIG['done'], done), (BIG['later'], [later]), (BIG['broke'], [broke])):
+        lay = base + [I(icon, cx - 75, y + 34, 150, 150)]
+        ty = y + 200 if len(lines) == 1 else y + 192
+        for k, line in enumerate(lines):
+            size = 28 if k == 0 else 22
+            lay.append(T(x + 30, ty, w - 60, size * 1.3, size, TEXT, 'center', line, True))
+            ty += size * 1.3 + 6
+        poses.append(lay)
+    art.symbol(sym, poses, note='the dialog: descriptions 1..%d, then question, success, declined, not enough points'
+               % len(descriptions))
+
+
+def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
+    """A description pose: the title, a framed picture on the left, words and the price on the right."""
+    x, y, w, h = PANEL
+    lay = [T(x + 30, y + 26, w - 60, 38, 30, TEXT, 'center', title, True),
+           T(x + 30, y + 64, w - 60, 24, 18, SOFT, 'center', subtitle, True),
+           I(frame, x + 36, y + 104, 170, 170),
+           I(pic, x + 40 + pic_inset, y + 108 + pic_inset, 160 - 2 * pic_inset, 160 - 2 * pic_inset)]
+    tx, tw = x + 228, w - 228 - 30
+    ty = y + 118
+    for line in head:
+        lay.append(T(tx, ty, tw, 27, 20, TEXT, 'left', line, True))
+        ty += 29
+    ty += 4
+    for line in rest:
+        lay.append(T(tx, ty, tw, 23, 17, SOFT, 'left', line))
+        ty += 25
+    ty = max(ty + 14, y + 226)
+    lay.append(I(PRICE_PLATE, tx - 6, ty - 6, 236, 52))
+    if price == 0:
+        lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', 'Free', True))
+    else:
+        lay.append(I('main/icon_points.svg', tx + 4, ty, 34, 34))
+        lay.append(T(tx + 44, ty + 4, 186, 28, 22, '#a86e00', 'left', points_text(price), True))
+    return lay
+
+
+def draw_price_plate():
+    d = Doc(236, 52)
+    d.add(rrect(3, 5, 230, 44, 22, fill=OUT, fill_opacity=0.14),
+          rrect(2, 2, 230, 44, 22, fill='#fff3d0', stroke='#e4c48a', stroke_width=2.4))
+    return save('price_plate', d)
+
+
+def wrap(text, size, width, bold=False):
+    words, lines, cur = text.split(), [], ''
+    for wd in words:
+        t = (cur + ' ' + wd).strip()
+        if text_w(t, size, bold) <= width:
+            cur = t
+        else:
+            lines.append(cur)
+            cur = wd
+    lines.append(cur)
+    return lines
+
+
+# ---------------------------------------------------------------------------------------------
+# Hub status plates (kazu1..kazu4)
+
+def draw_plate(w, h, color):
+    d = Doc(w, h + 4)
+    d.add(rrect(4, 5, w - 8, h - 2, 12, fill=OUT, fill_opacity=0.2),
+          rrect(3, 1, w - 6, h - 4, 12, fill=d.lin([(0, WOOD), (1, '#e4bd80')]), **line_style(2.4)),
+          rrect(10, 7, w - 20, h - 16, 8, fill=PAPER, **line_style(1.8)),
+          el('circle', cx=18, cy=(h - 4) / 2 + 1, r=5, fill=color, **line_style(1.6)))
+    return save('plate_%s' % color[1:], d)
+
+
+PLATE = (164, 60)
+
+
+def hub_plates(art):
+    w, h = PLATE
+    poses = []
+    f = draw_plate(w, h, CORAL)
+    for name, role, _, _ in SECRETARIES:
+        poses.append([I(f, 0, 0, w, h + 4),
+                      T(24, 8, w - 40, 24, 19, TEXT, 'center', name, True),
+                      T(24, 30, w - 40, 20, 15, SOFT, 'center', 'in use', True)])
+    art.symbol('cnc_kazu_secretary', poses, note='hub: the secretary in use 1..4')
+    for key in ('instructor', 'facility', 'roomchief'):
+        color = TRACKS[key][6]
+        f = draw_plate(w, h, color)
+        poses = []
+        for lv in range(1, 11):
+            poses.append([I(f, 0, 0, w, h + 4),
+                          T(24, 7, w - 40, 26, 20, TEXT, 'center', 'Lv %d' % lv, True),
+                          I('main/pips_%02d.svg' % lv, 30, 35, 104, 14)])
+        art.symbol('cnc_kazu_%s' % key, poses, note='hub: %s level 1..10' % key)
+    f = draw_plate(w, h, GOLD_D)
+    art.symbol('cnc_items_plate', [[I(f, 0, 0, w, h + 4),
+                                    T(24, 8, w - 40, 24, 19, TEXT, 'center', 'Shop', True),
+                                    T(24, 30, w - 40, 20, 15, SOFT, 'center', 'one at a time', True)]],
+               note='hub: the plate under the Items card')
+
+
+# ---------------------------------------------------------------------------------------------
+# Screens
+
+def scene(art, name, places, note):
+    """A scene whose points field goes right after its background (under the dialog's dimming)."""
+    art.scene(name, places, note=note)
+    at = art.lines.index('  place bg %s 0 0' % places[0][1], len(art.lines) - len(places) - 3)
+    x, y, w, h, size = FIELD
+    art.lines.insert(at + 1, '  field text_field %s %s %s %s %s %s right bold "0"' % (
+        fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), TEXT))
+
+def draw_rank_strip(w, h):
+    d = Doc(w, h + 4)
+    d.add(rrect(4, 6, w - 8, h - 2, 16, fill=OUT, fill_opacity=0.2),
+          rrect(3, 1, w - 6, h - 4, 16, fill=d.lin([(0, WOOD), (1, '#e2b877')]), **line_style(2.6)),
+          rrect(11, 8, w - 22, h - 18, 10, fill=PAPER, **line_style(2)))
+    return save('rank_strip', d)
+
+
+HUB_CARD_X = [38, 218, 398, 578, 758]
+HUB_CARD_Y = 96
+
+
+def build_hub(art):
+    hub_keys = ['secretary', 'instructor', 'facility', 'roomchief', 'items']
+    for i, key in enumerate(hub_keys):
+        hub_card(art, key, 'cnc_bt_hub_%s' % key)
+    hub_plates(art)
+    label = 'Back to the garden'
+    bw = button_width(label, 19)
+    make_button(art, 'cnc_bt_garden', 'garden', bw, 62, TEAL_SET, label, 19, 'home')
+    # room, title, points panel, rank strip words
+    strip = draw_rank_strip(640, 74)
+    cap = 'Rank = lowest of Instructor, Facility and Room Chief levels'
+    bg = [I(ROOM, 0, 0, W, H), I(draw_desk(), 0, 330, W, 230)] + title_layers('Student Council', 498, 4) + points_layers()
+    bg += [I(strip, 262, 548, 640, 78),
+           T(292, 558, 580, 24, 19, TEXT, 'left', 'Your rank', True),
+           T(292, 584, 580, 22, 16, SOFT, 'left', cap)]
+    art.symbol('cnc_hub_bg', [bg], note='the council room with its title, points panel and rank strip')
+    places = [('bg', 'cnc_hub_bg', 0, 0),
+              ('bt_enterue2', 'cnc_bt_garden', 10, 8, 'button')]
+    for i, key in enumerate(hub_keys):
+        places.append(('bt_menu%d' % (i + 1), 'cnc_bt_hub_%s' % key, HUB_CARD_X[i], HUB_CARD_Y, 'button'))
+    kz = {'secretary': 'cnc_kazu_secretary', 'instructor': 'cnc_kazu_instructor', 'facility': 'cnc_kazu_facility',
+          'roomchief': 'cnc_kazu_roomchief'}
+    for i, key in enumerate(hub_keys[:4]):
+        places.append(('kazu%d' % (i + 1), kz[key], HUB_CARD_X[i], HUB_CARD_Y + 226, 'pose 1'))
+    places.append(('itemsplate', 'cnc_items_plate', HUB_CARD_X[4], HUB_CARD_Y + 226))
+    places.append(('rankmc', 'cnc_rank', 162, 520, 'pose 1'))
+    scene(art, 'council_hub', places, note='the council room (timeline label seitokai1)')
+
+
+def page_bg(art, sym, title, hint, foot=None):
+    bg = [I(ROOM, 0, 0, W, H), I(BOARD, 12, 80, 936, 556)] + title_layers(title, 430, 4) + points_layers()
+    bg.append(T(42, 101, 560, 24, 17, SOFT, 'left', hint, True))
+    if foot:
+        bg += [I(CLICK_ICON, 46, 504, 34, 34), T(88, 508, 460, 26, 18, SOFT, 'left', foot, True)]
+    art.symbol(sym, [bg], note='page background: "%s"' % title)
+
+
+RANK_SMALL = (612, 0)   # the rank rosette on the pages, beside the points panel
+
+
+def dialog_buttons(art, key):
+    """OK, Yes and No of a page's dialog; returns their places."""
+    x, y, w, h = PANEL
+    bw = 150
+    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, 'OK', 24, 'ok', icon_right=True)
+    make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, 'Yes', 24, 'yes')
+    make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, 'No', 24, 'no')
+    return x + 36, x + 36 + bw + 8 + 16, x + w - 36 - bw - 8
+
+
+def page_places(key, back, ok, yes, no, offers, badges, dialog_sym):
+    okx, nox, yesx = None, None, None
+    x, y, w, h = PANEL
+    yes_x = x + 40
+    no_x = yes_x + 158 + 14
+    ok_x = x + w - 40 - 158
+    places = [('bg', 'cnc_page_%s_bg' % key, 0, 0),
+              ('bt_menu%d' % back, 'cnc_bt_back', 10, 8, 'button')]
+    places += offers
+    places += badges
+    places += [('rankmc', 'cnc_rank', RANK_SMALL[0], RANK_SMALL[1], 'pose 1'),
+               ('mcsentakusi', dialog_sym, 0, 0, 'pose 1'),
+               ('bt_menu%d' % ok, 'cnc_bt_%s_ok' % key, ok_x, BTN_ROW_Y, 'button'),
+               ('bt_menu%d' % yes, 'cnc_bt_%s_yes' % key, yes_x, BTN_ROW_Y, 'button'),
+               ('bt_menu%d' % no, 'cnc_bt_%s_no' % key, no_x, BTN_ROW_Y, 'button')]
+    return places
+
+
+PERSON_X = [44, 268, 492, 716]
+PERSON_Y = 132
+
+
+def build_secretary(art):
+    page_bg(art, 'cnc_page_secretary_bg', 'Secretary', 'Hire a secretary: only one works at a time.',
+            'Click a card to read about her.')
+    offers, badges, descs = [], [], []
+    frame = draw_pic_frame(CORAL)
+    for i, (name, role, effect, price) in enumerate(SECRETARIES):
+        n = i + 1
+        w, h = person_card(art, 'cnc_bt_sec%d' % n, 'seccard', 'Secretary %d' % n, (name, role),
+                           'main/secretary_%d.svg' % n, CORAL)
+        offers.append(('bt_menu%d' % (5 + n), 'cnc_bt_sec%d' % n, PERSON_X[i], PERSON_Y, 'button'))
+        art.symbol('cnc_badge_sec%d' % n, [badge_layers('tag', w, h, price), badge_layers('owned', w, h),
+                                           badge_layers('inuse', w, h)],
+                   note='secretary %d badge: price tag, owned, in use' % n)
+        badges.append(('buy%d' % n, 'cnc_badge_sec%d' % n, PERSON_X[i], PERSON_Y + h, 'pose 1'))
+        descs.append(desc_layers(name, '%s - Secretary %d' % (role, n), 'main/secretary_%d.svg' % n, frame,
+                                 wrap(effect + '.', 20, 318, True), ['Only one secretary works', 'at a time.'],
+                                 price))
+    dialog_buttons(art, 'secretary')
+    dialog_symbol(art, 'cnc_dialog_secretary', descs, ['Hire this secretary?'],
+                  ['Done!', 'Your secretary is at work.'])
+    scene(art, 'council_page_secretary',
+              page_places('secretary', 10, 11, 12, 13, offers, badges, 'cnc_dialog_secretary'),
+              note='the secretary page (timeline label seitokai2)')
+
+
+def build_items(art):
+    page_bg(art, 'cnc_page_items_bg', 'Items', 'Each item boosts the kind roll of your next 31 sprouts.',
+            'Click an item to read about it.')
+    offers, badges, descs = [], [], []
+    frame = draw_pic_frame(GOLD_D)
+    for i, (name, pic, price, boost) in enumerate(ITEMS):
+        n = i + 1
+        w, h = person_card(art, 'cnc_bt_item%d' % n, 'itemcard', 'Item %d' % n, (name, 'Kind roll +%d' % boost),
+                           pic, GOLD_D, pic_size=112)
+        offers.append(('bt_menu%d' % (55 + n), 'cnc_bt_item%d' % n, PERSON_X[i], PERSON_Y, 'button'))
+        tag = badge_layers('tag', w, h, price)
+        art.symbol('cnc_badge_item%d' % n, [tag, tag, tag, tag, badge_layers('inuse', w, h)],
+                   note='item %d badge: poses 1..4 price tag (not active), 5 in use' % n)
+        badges.append(('buy%d' % n, 'cnc_badge_item%d' % n, PERSON_X[i], PERSON_Y + h, 'pose 1'))
+        descs.append(desc_layers(name, 'Item %d' % n, pic, frame, ['Kind roll +%d' % boost],
+                                 ['for your next 31 sprouts:', 'fancy and rare kinds', 'sprout more often.'], price,
+                                 pic_inset=22))
+    dialog_buttons(art, 'items')
+    dialog_symbol(art, 'cnc_dialog_items', descs, ['Buy this item?'],
+                  ['Bought!', 'It works on your next 31 sprouts.'])
+    scene(art, 'council_page_items', page_places('items', 60, 61, 62, 63, offers, badges, 'cnc_dialog_items'),
+              note='the items page (timeline label seitokai6)')
+
+
+LV_X = [32, 214, 396, 578, 760]
+LV_Y = [130, 370]
+
+
+def build_levels(art, key):
+    title, stem, prices, effect, first, (back, ok, yes, no), color = TRACKS[key]
+    hints = {'instructor': 'Every level brings more sprouts.',
+             'facility': 'Every level slows the withering more.',
+             'roomchief': 'Every level makes rarer kinds sprout.'}
+    page_bg(art, 'cnc_page_%s_bg' % key, title, hints[key])
+    offers, badges, descs = [], [], []
+    frame = draw_pic_frame(color)
+    for i in range(10):
+        lv = i + 1
+        sym = 'cnc_bt_%s%02d' % (key, lv)
+        w, h = level_card(art, sym, stem, lv, color)
+        x, y = LV_X[i % 5], LV_Y[i // 5]
+        offers.append(('bt_menu%d' % (first + i), sym, x, y, 'button'))
+        bsym = 'cnc_badge_%s%02d' % (key, lv)
+        art.symbol(bsym, [badge_layers('tag', w, h, prices[i]), badge_layers('owned', w, h),
+                          badge_layers('inuse', w, h), badge_layers('locked', w, h, lv=lv, need=max(1, lv - 1))],
+                   note='%s level %d badge: price tag, owned, in use, locked' % (key, lv))
+        badges.append(('buy%d' % lv, bsym, x, y + h, 'pose 1'))
+        rest = effect[1:] + ['Level %d of 10.' % lv]
+        if lv >= 3:
+            rest.append('Opens at rank %d.' % (lv - 1))
+        descs.append(desc_layers('%s Lv %d' % (title, lv), 'Level %d of 10' % lv, 'main/%s_%02d.svg' % (stem, lv),
+                                 frame, effect[:1], rest, prices[i]))
+    dialog_buttons(art, key)
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, ['Buy / use this level?'],
+                  ['Done!', 'The new level is in use.'])
+    scene(art, 'council_page_%s' % key, page_places(key, back, ok, yes, no, offers, badges, 'cnc_dialog_%s' % key),
+              note='the %s page' % title.lower())
+
+
+# ---------------------------------------------------------------------------------------------
+
+def main():
+    global CLICK_ICON, ROOM, BOARD, DIM, PANEL_FILE, BIG, PRICE_PLATE, CHECK_ICON, STAR_ICON, ITEMS_PIC
+    ROOM = draw_room()
+    BOARD = draw_board(12, 80, 936, 556)
+    DIM = draw_dim()
+    PANEL_FILE = draw_panel()
+    BIG = {k: draw_big_icon(k) for k in ('question', 'done', 'later', 'broke')}
+    PRICE_PLATE = draw_price_plate()
+    CHECK_ICON, STAR_ICON = draw_small_icons()
+    CLICK_ICON = draw_click_icon()
+    ITEMS_PIC = draw_items_pic()
+
+    art = ArtFile(['Sprout Academy: the student council room and its shop pages.',
+                   'Written by tools/art/gen_council.py; edit the script, not this file.'],
+                  'cnc_', pictures=WRITTEN, own_symbols=True)
+    rank_symbol(art)
+    make_button(art, 'cnc_bt_back', 'back', button_width('Back', 22), 62, TEAL_SET, 'Back', 22, 'back')
+    build_hub(art)
+    build_secretary(art)
+    build_levels(art, 'instructor')
+    build_levels(art, 'facility')
+    build_levels(art, 'roomchief')
+    build_items(art)
+
+    os.makedirs(OWN_DIR, exist_ok=True)
+    for fn in os.listdir(OWN_DIR):
+        if fn.endswith('.svg') and 'council/' + fn not in WRITTEN:
+            os.remove(os.path.join(OWN_DIR, fn))
+    for rel, text in sorted(WRITTEN.items()):
+        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
+            fh.write(text)
+    with open(os.path.join(ART_DIR, 'council.art'), 'w', encoding='utf-8') as fh:
+        fh.write(art.text())
+    print('wrote %d pictures and council.art' % len(WRITTEN))
+
+
+if __name__ == '__main__':
+    main()
