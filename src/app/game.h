@@ -25,6 +25,9 @@ class Game {
   GameState s;
   SoundBank sound;
   SaveFile save;
+  // The live points when the staged copy was taken: points pulled after the return from the
+  // council, before the commit, are kept on top of the staged points.
+  double pointsAtCouncilEntry = 0;
 
   // The main screen's views, current for the screen shown.
   MainViews& mainViews() {

@@ -15,7 +15,7 @@ const char* const kPageLabels[6] = {"",          "seitokai2", "seitokai3",
 }
 
 void enterue1(Game& g) {
-  takeStagedCopy(g.s);
+  takeStagedCopy(g);
   g.rt.gotoAndStop("seitokai1");
   unbindMainLoops(g);
   g.save.saveData();

@@ -29,13 +29,16 @@ void eachPair(GameState& s, F f) {
 
 }  // namespace
 
-void takeStagedCopy(GameState& s) {
-  eachPair(s, [](Value& live, Value& staged) { staged = live; });
+void takeStagedCopy(Game& g) {
+  eachPair(g.s, [](Value& live, Value& staged) { staged = live; });
+  g.pointsAtCouncilEntry = g.s.point;
 }
 
 void commitStagedCopy(Game& g) {
   g.log("変更があった");
+  double pulledSinceReturn = g.s.point - g.pointsAtCouncilEntry;
   eachPair(g.s, [](Value& live, Value& staged) { live = staged; });
+  if (pulledSinceReturn > 0) g.s.point = g.s.point + pulledSinceReturn;
   g.s.gamenflg = 1;
   kinokoset(g);
   kakuritu(g);
