@@ -51,6 +51,12 @@ pairs+="&itema=5&itemno=0&itemflg=0&kuriaflg=0"
 printf '%s' "$pairs" >"$save"
 
 log_has() { grep -q -F -- "$1" "$work/log.txt" 2>/dev/null; }
+log_count() { grep -c -F -- "$1" "$work/log.txt" 2>/dev/null || true; }
+# Waits until TEXT has been logged more than COUNT times (a save's flush to disk may take a while).
+wait_more() {  # TEXT COUNT SECONDS
+  for _ in $(seq $(($3 * 20))); do [ "$(log_count "$1")" -gt "$2" ] && return 0; sleep 0.05; done
+  fail "no new debug line '$1' within $3 s"
+}
 wait_log() {  # TEXT SECONDS
   for _ in $(seq $(($2 * 20))); do log_has "$1" && return 0; sleep 0.05; done
   fail "no debug line '$1' within $2 s"
@@ -113,9 +119,10 @@ diff=$(compare -metric AE "$work/score_before.png" "$work/score_after.png" null:
 xmessage -geometry +0+0 "another window" &
 pids+=($!)
 other=$(xdotool search --sync --name "^xmessage$" | head -n 1)
+saves=$(log_count "書き込み完了")
 xdotool windowfocus --sync "$other"
 wait_log "背面に回った" 10
-sleep 0.2
+wait_more "書き込み完了" "$saves" 10
 grep -q -E '(^|&)point=[1-9][0-9]*(&|$)' "$save" || fail "the background save holds no points"
 grep -q -E '(^|&)seito[0-9]+=1(&|$)' "$save" || fail "the background save holds no found kind"
 saved_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
@@ -124,12 +131,14 @@ wait_log "前面に戻った" 10
 
 # Close the window: the program saves and ends at once with status 0.
 sleep 0.5
+saves=$(log_count "書き込み完了")
 "$close" "$win"
 status=0
 for _ in $(seq 100); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$gamepid" 2>/dev/null && fail "the game did not end after its window was closed"
 wait "$gamepid" || status=$?
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
+[ "$(log_count "書き込み完了")" -gt "$saves" ] || fail "closing the window did not save"
 final_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
 [ "$final_point" -ge "$saved_point" ] || fail "the save on closing lost points"
 echo "e2e: title, start, catch-up, sweep ($saved_point points), focus save, close: ok"

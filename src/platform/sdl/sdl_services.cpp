@@ -13,10 +13,12 @@
 
 namespace platform::sdl {
 
+// Whole milliseconds, as the save file writes its times.
 double SystemClock::nowMs() {
-  using Ms = std::chrono::duration<double, std::milli>;
-  return std::chrono::duration_cast<Ms>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  using std::chrono::milliseconds;
+  auto ms =
+      std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  return static_cast<double>(ms.count());
 }
 
 std::uint64_t systemSeed() {
