@@ -19,6 +19,7 @@ import sys
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
+    text_w,
     ART_DIR, W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
@@ -29,30 +30,6 @@ OWN_DIR = os.path.join(ART_DIR, 'book')
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
-# Advance widths of DejaVu Sans (regular, bold) for the characters 32..126, in 1/1000 of the
-# font size, read once from the font files. Used only to check and centre text lines.
-_REG = ('318 401 460 838 636 950 780 275 390 390 500 838 318 361 318 337 636 636 636 636 636 636 636 '
-        '636 636 636 337 337 838 838 838 531 1000 684 686 698 770 632 575 775 752 295 295 656 557 863 '
-        '748 787 603 787 695 635 611 732 684 989 685 611 685 390 337 390 838 500 500 613 635 550 635 '
-        '615 352 635 634 278 278 579 278 974 634 612 635 635 411 521 392 634 592 818 592 592 525 636 '
-        '337 636 838')
-_BOLD = ('348 456 521 838 696 1002 872 306 457 457 523 838 380 415 380 365 696 696 696 696 696 696 696 '
-         '696 696 696 400 400 838 838 838 580 1000 774 762 734 830 683 683 821 837 372 372 775 637 995 '
-         '837 850 733 850 770 720 682 812 774 1103 771 724 725 457 365 457 838 500 500 675 716 593 716 '
-         '678 435 716 712 343 343 665 343 1042 712 687 716 716 493 595 478 712 652 924 645 652 582 712 '
-         '365 712 838')
-WIDTHS = {False: [int(v) for v in _REG.split()], True: [int(v) for v in _BOLD.split()]}
-
-
-def text_w(text, size, bold=False):
-    table = WIDTHS[bold]
-    total = 0
-    for ch in text:
-        c = ord(ch)
-        if not 32 <= c <= 126:
-            raise ValueError('keep the words to plain ASCII: %r' % text)
-        total += table[c - 32]
-    return total * size / 1000.0
 
 
 # ---------------------------------------------------------------------------------------------
