@@ -148,14 +148,6 @@ void Runtime::bindClick(const std::string& button, const std::string& handler,
   add(clicks_[button], handler, std::move(fn));
 }
 
-bool Runtime::isClickBound(const std::string& button, const std::string& handler) const {
-  auto it = clicks_.find(button);
-  if (it == clicks_.end()) return false;
-  for (auto& b : it->second)
-    if (b.name == handler) return true;
-  return false;
-}
-
 int Runtime::loadSound(const std::string& file, std::function<void(bool ok)> done) {
   int id = ++nextSound_;
   services_.sound->load(id, file, std::move(done));
@@ -200,8 +192,6 @@ void Runtime::startTimer(double intervalMs) {
   timerRunning_ = true;
   ++timerEpoch_;
 }
-
-void Runtime::stopTimer() { timerRunning_ = false; }
 
 void Runtime::setFrameRate(double fps) {
   if (fps > 0) frameRate_ = fps;

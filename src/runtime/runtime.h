@@ -54,7 +54,6 @@ class Runtime {
   void unbind(Event event, const std::string& handler);
   bool isBound(Event event, const std::string& handler) const;
   void bindClick(const std::string& button, const std::string& handler, std::function<void()> fn);
-  bool isClickBound(const std::string& button, const std::string& handler) const;
 
   // --- Sound ---
   int loadSound(const std::string& file, std::function<void(bool ok)> done);
@@ -70,7 +69,6 @@ class Runtime {
 
   // --- Timer (one repeating timer) ---
   void startTimer(double intervalMs);
-  void stopTimer();
   bool timerRunning() const { return timerRunning_; }
   double timerInterval() const { return timerInterval_; }
   std::uint64_t timerEpoch() const { return timerEpoch_; }  // changes at every start
