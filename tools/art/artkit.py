@@ -1,10 +1,10 @@
 """What the art generators of Sprout Academy have in common.
 
-gen_main.py, gen_screens.py and gen_book.py import this module (from their own folder): the
-folders, the stage size, the palette, the SVG document and element helpers, the small drawing
-pieces and button icons several screens use, the rarity tiers of the student kinds and the
-writing of .art files.
-Standard library only; nothing here writes a file by itself.
+gen_main.py, gen_screens.py, gen_book.py and gen_council.py import this module (from their own
+folder): the folders, the stage size, the palette, the SVG document and element helpers, the
+small drawing pieces, button icons and buttons several screens use, the rarity tiers of the
+student kinds, the text layers and the writing of .art files.
+Standard library only; only write_out writes files, and only when a generator calls it.
 """
 
 import math
@@ -193,6 +193,42 @@ def sprout(d, x, y, s=1.0, lean=0, wilted=False):
              leaf(d, 1, -27, 30, a1, 0.46, cols1, 2.6),
              leaf(d, 1, -28, 34, a2, 0.46, cols2, 2.6)]
     return g(items, x, y, s, rot=lean)
+
+
+def rrect(x, y, w, h, r, **kw):
+    return el('rect', x=x, y=y, width=w, height=h, rx=r, ry=r, **kw)
+
+
+def star_pts(cx, cy, r1, r2, n=5, rot=-90):
+    out = []
+    for k in range(n * 2):
+        a = math.radians(rot + k * 180.0 / n)
+        r = r1 if k % 2 == 0 else r2
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def star(cx, cy, r, fill, outline=2.2, inner=0.48):
+    """A star; outline None draws it without a rim."""
+    kw = line_style(outline) if outline is not None else {}
+    return el('polygon', points=pts(star_pts(cx, cy, r, r * inner)), fill=fill, **kw)
+
+
+def coin(d, cx, cy, r):
+    """A gold point coin with a leaf on it (the points mark of the main screen)."""
+    face = d.rad([(0, '#fff3b0'), (0.6, GOLD), (1, GOLD_D)], 0.38, 0.32, 0.8)
+    return [el('circle', cx=cx, cy=cy + r * 0.14, r=r, fill=OUT, fill_opacity=0.2),
+            el('circle', cx=cx, cy=cy, r=r, fill=face, **line_style(max(1.6, r * 0.13))),
+            el('circle', cx=cx, cy=cy, r=r * 0.7, fill='none', stroke='#fff6c8', stroke_width=max(1, r * 0.08)),
+            leaf(d, cx, cy + r * 0.4, r * 0.78, -122, 0.5, (LEAF, GRASS_D), max(1.2, r * 0.09), vein=False),
+            leaf(d, cx, cy + r * 0.4, r * 0.78, -58, 0.5, ('#86d860', LEAF), max(1.2, r * 0.09), vein=False)]
+
+
+def check_mark(cx, cy, s=1.0, color=WHITE):
+    p = 'M -9 0 L -3 7 L 10 -8'
+    return g([el('path', d=p, fill='none', stroke=OUT, stroke_width=9, stroke_linecap='round', stroke_linejoin='round'),
+              el('path', d=p, fill='none', stroke=color, stroke_width=4.6, stroke_linecap='round', stroke_linejoin='round')],
+             cx, cy, s)
 
 
 def sparkle(x, y, r, color=WHITE, op=1.0, edge=None):
@@ -397,6 +433,27 @@ def rim_offsets(r, n):
     return [(r * math.cos(2 * math.pi * k / n), r * math.sin(2 * math.pi * k / n)) for k in range(n)]
 
 
+def T(x, y, w, h, size, color, align, text, bold=False, min_size=None):
+    """A text layer; its line must fit the box width (and, with min_size, be big enough to read)."""
+    if min_size is not None:
+        assert size >= min_size, (size, text)
+    width = text_w(text, size, bold)
+    if width > w + 0.5:
+        raise SystemExit('text does not fit its box (%.1f > %s): %r' % (width, fmt(w), text))
+    return ('text', x, y, w, h, size, color, align, bold, text)
+
+
+def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bold=True, min_size=None):
+    """Title text with a dark rim and a little extruded depth below."""
+    out = []
+    for dx, dy in rim_offsets(rim, 12):
+        out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold, min_size))
+    for dx, dy in rim_offsets(rim, 12):
+        out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold, min_size))
+    out.append(T(x, y, w, h, size, fill, align, text, bold, min_size))
+    return out
+
+
 # Advance widths of DejaVu Sans (regular, bold) for the characters 32..126, in 1/1000 of the
 # font size, used to check and centre text lines.
 _REG = ('318 401 460 838 636 950 780 275 390 390 500 838 318 361 318 337 636 636 636 636 636 636 636 '
@@ -421,3 +478,83 @@ def text_w(text, size, bold=False):
             raise ValueError('keep the words to plain ASCII: %r' % text)
         total += table[c - 32]
     return total * size / 1000.0
+
+
+# ---------------------------------------------------------------------------------------------
+# Buttons: 3 poses (up, hover, pressed). Every pose uses the same picture box, so the pointer
+# test does not change under the pointer; the face moves inside the picture.
+
+BUTTON_STATES = (  # name, face offset, shadow opacity, shadow shrink
+    ('up', 4, 0.2, 6), ('hover', 2, 0.16, 0), ('pressed', 6, 0.26, 14))
+
+
+def make_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False, *, save, draw_icon,
+                gap, pad, min_size=None):
+    """A rounded button with a darker lip below its face; returns the picture size.
+
+    save keeps each pose's picture, draw_icon(d, icon) draws the icon; gap is the room between
+    icon and words, pad the room between words and the far edge of the face; min_size as for T."""
+    W2, H2 = w + 8, h + 10
+    text_dark = shade(palette[0], -0.42)
+    poses = []
+    for (state, top, sh_op, shrink), col in zip(BUTTON_STATES, palette):
+        d = Doc(W2, H2)
+        r = min(22, (h - 10) / 2)
+        bh = h - 10
+        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))])
+        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=w / 2 - shrink, ry=6 if state != 'pressed' else 4, fill=OUT,
+                 fill_opacity=sh_op))
+        d.add(rrect(4, top + 8, w, h + 2 - top - 8, r, fill=shade(col, -0.28), **line_style(2.6)))
+        d.add(rrect(4, top, w, bh, r, fill=body, **line_style(2.6)))
+        d.add(rrect(14, top + 4, w - 20, bh * 0.36, bh * 0.18, fill=WHITE, fill_opacity=0.28 if state != 'pressed' else 0.16))
+        icon_w = 30 if icon else 0
+        if icon:
+            ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
+            d.add(g(draw_icon(d, icon), ix, top + bh / 2))
+        file = save('btn_%s_%s' % (name, state), d)
+        if icon and not icon_right:
+            tx, tw = 4 + 14 + icon_w + gap, w - 14 - icon_w - gap - pad
+        elif icon:
+            tx, tw = 4 + pad, w - 14 - icon_w - gap - pad
+        else:
+            tx, tw = 4 + 14, w - 28
+        th = size * 1.3
+        cy = top + bh / 2
+        poses.append([I(file, 0, 0, W2, H2),
+                      T(tx, cy - th / 2 + 2, tw, th, size, text_dark, 'center', label, True, min_size),
+                      T(tx, cy - th / 2, tw, th, size, WHITE, 'center', label, True, min_size)])
+    art.symbol(sym, poses, note='button "%s": up, hover, pressed' % label)
+    return W2, H2
+
+
+# ---------------------------------------------------------------------------------------------
+# The pictures of one generator: kept while it draws, written at the end
+
+def picture_saver(folder, written, same_again=False):
+    """Returns save(name, doc): keeps FOLDER/NAME.svg in written and returns that path (relative
+    to the art folder). A name may come again only with same_again and the very same picture."""
+    def save(name, doc):
+        rel = '%s/%s.svg' % (folder, name)
+        text = doc.render()
+        if same_again:
+            assert written.get(rel, text) == text, rel   # one name, one picture
+        else:
+            assert rel not in written, rel
+        written[rel] = text
+        return rel
+    return save
+
+
+def write_out(folder, written, art_name, art_text):
+    """Writes the kept pictures into their folder (removing SVGs there that this run no longer
+    makes) and the .art file beside it."""
+    own_dir = os.path.join(ART_DIR, folder)
+    os.makedirs(own_dir, exist_ok=True)
+    for fn in os.listdir(own_dir):
+        if fn.endswith('.svg') and folder + '/' + fn not in written:
+            os.remove(os.path.join(own_dir, fn))
+    for rel, text in sorted(written.items()):
+        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
+            fh.write(text)
+    with open(os.path.join(ART_DIR, art_name), 'w', encoding='utf-8') as fh:
+        fh.write(art_text)

@@ -11,6 +11,7 @@ no line runs out of its box. Both screens are still: nothing in them plays by it
 Standard library only, deterministic output.
 """
 
+import functools
 import math
 import os
 import random
@@ -20,13 +21,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
     text_w,
-    ART_DIR, W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
+    W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
     leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, tier, I,
-    ArtFile, rim_offsets)
-
-OWN_DIR = os.path.join(ART_DIR, 'book')
+    ArtFile, T, otext, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
+    write_out)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
@@ -36,52 +36,11 @@ SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in
 # The pictures, kept until main() writes them
 
 WRITTEN = {}
-
-
-def save(name, doc):
-    """Keeps book/NAME.svg for writing; returns its path relative to the art folder."""
-    rel = 'book/%s.svg' % name
-    assert rel not in WRITTEN, rel
-    WRITTEN[rel] = doc.render()
-    return rel
-
-
-def rrect(x, y, w, h, r, **kw):
-    return el('rect', x=x, y=y, width=w, height=h, rx=r, ry=r, **kw)
+save = picture_saver('book', WRITTEN)
 
 
 # ---------------------------------------------------------------------------------------------
 # Small pieces of drawing
-
-def star_pts(cx, cy, r1, r2, n=5, rot=-90):
-    out = []
-    for k in range(n * 2):
-        a = math.radians(rot + k * 180.0 / n)
-        r = r1 if k % 2 == 0 else r2
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
-
-
-def star(cx, cy, r, fill, outline=2.2, inner=0.48):
-    return el('polygon', points=pts(star_pts(cx, cy, r, r * inner)), fill=fill, **line_style(outline))
-
-
-def coin(d, cx, cy, r):
-    """A gold point coin with a leaf on it (the points mark of the main screen)."""
-    face = d.rad([(0, '#fff3b0'), (0.6, GOLD), (1, GOLD_D)], 0.38, 0.32, 0.8)
-    return [el('circle', cx=cx, cy=cy + r * 0.14, r=r, fill=OUT, fill_opacity=0.2),
-            el('circle', cx=cx, cy=cy, r=r, fill=face, **line_style(max(1.6, r * 0.13))),
-            el('circle', cx=cx, cy=cy, r=r * 0.7, fill='none', stroke='#fff6c8', stroke_width=max(1, r * 0.08)),
-            leaf(d, cx, cy + r * 0.4, r * 0.78, -122, 0.5, (LEAF, GRASS_D), max(1.2, r * 0.09), vein=False),
-            leaf(d, cx, cy + r * 0.4, r * 0.78, -58, 0.5, ('#86d860', LEAF), max(1.2, r * 0.09), vein=False)]
-
-
-def check_path(d, cx, cy, s=1.0, color=WHITE):
-    p = 'M -9 0 L -3 7 L 10 -8'
-    return g([el('path', d=p, fill='none', stroke=OUT, stroke_width=9, stroke_linecap='round', stroke_linejoin='round'),
-              el('path', d=p, fill='none', stroke=color, stroke_width=4.6, stroke_linecap='round', stroke_linejoin='round')],
-             cx, cy, s)
-
 
 def clock(d, cx, cy, r, hands=((0, 0.55), (120, 0.78)), face=WHITE, rim=CORAL):
     """A round clock; hands are (angle from 12 o'clock, length as part of the radius)."""
@@ -116,31 +75,7 @@ def hand_pointer(d, x, y, s=1.0):
 
 
 # ---------------------------------------------------------------------------------------------
-# The .art side
-
-def T(x, y, w, h, size, color, align, text, bold=False):
-    """A text layer; its line must fit the box width."""
-    width = text_w(text, size, bold)
-    if width > w + 0.5:
-        raise SystemExit('text does not fit its box (%.1f > %s): %r' % (width, fmt(w), text))
-    return ('text', x, y, w, h, size, color, align, bold, text)
-
-
-def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bold=True):
-    """Title text with a dark rim and a little extruded depth below (as on the other screens)."""
-    out = []
-    n = 12
-    for dx, dy in rim_offsets(rim, n):
-        out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold))
-    for dx, dy in rim_offsets(rim, n):
-        out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold))
-    out.append(T(x, y, w, h, size, fill, align, text, bold))
-    return out
-
-
-# ---------------------------------------------------------------------------------------------
-# Buttons: 3 poses (up, hover, pressed). Every pose uses the same picture box, so the pointer
-# test does not change under the pointer; the face moves inside the picture.
+# Buttons (artkit.make_button draws them; these are the book's icons and spacing)
 
 def button_icon(d, kind):
     if kind in ('prev', 'next'):
@@ -151,44 +86,8 @@ def button_icon(d, kind):
     return []
 
 
-BUTTON_STATES = (  # name, face offset, shadow opacity, shadow shrink
-    ('up', 4, 0.2, 6), ('hover', 2, 0.16, 0), ('pressed', 6, 0.26, 14))
-
-
-def make_button(art, name, w, h, palette, label, size, icon, icon_right=False):
-    """A rounded button with a darker lip below its face; returns the picture size."""
-    W2, H2 = w + 8, h + 10
-    text_dark = shade(palette[0], -0.42)
-    poses = []
-    for (state, top, sh_op, shrink), col in zip(BUTTON_STATES, palette):
-        d = Doc(W2, H2)
-        r = min(22, (h - 10) / 2)
-        bh = h - 10
-        lip_bottom = h + 2
-        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))], 0, 0, 0, 1)
-        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=w / 2 - shrink, ry=6 if state != 'pressed' else 4, fill=OUT,
-                 fill_opacity=sh_op))
-        d.add(rrect(4, top + 8, w, lip_bottom - top - 8, r, fill=shade(col, -0.28), **line_style(2.6)))
-        d.add(rrect(4, top, w, bh, r, fill=body, **line_style(2.6)))
-        d.add(rrect(14, top + 4, w - 20, bh * 0.36, bh * 0.18, fill=WHITE, fill_opacity=0.28 if state != 'pressed' else 0.16))
-        icon_w = 30 if icon else 0
-        if icon:
-            ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
-            d.add(g(button_icon(d, icon), ix, top + bh / 2))
-        file = save('btn_%s_%s' % (name, state), d)
-        if icon and not icon_right:
-            tx, tw = 4 + 14 + icon_w + 4, w - 14 - icon_w - 4 - 14
-        elif icon:
-            tx, tw = 4 + 14, w - 14 - icon_w - 4 - 14
-        else:
-            tx, tw = 4 + 14, w - 28
-        cy = top + bh / 2
-        th = size * 1.3
-        poses.append([I(file, 0, 0, W2, H2),
-                      T(tx, cy - th / 2 + 2, tw, th, size, text_dark, 'center', label, True),
-                      T(tx, cy - th / 2, tw, th, size, WHITE, 'center', label, True)])
-    art.symbol('book_bt_' + name, poses, note='button "%s": up, hover, pressed' % label)
-    return W2, H2
+# the words sit 4 units from the icon and 14 from the far edge of the face
+make_button = functools.partial(_make_button, save=save, draw_icon=button_icon, gap=4, pad=14)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -503,7 +402,7 @@ def draw_marks():
     d.add(sprout(d, cx, cy + 14, 0.62))
     d.add(el('ellipse', cx=cx, cy=cy + 15, rx=10, ry=3.5, fill=SOIL, **line_style(1.6)))
     d.add(el('circle', cx=cx + 19, cy=cy + 18, r=11, fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)], 0, 0, 0, 1), **line_style(2.2)))
-    d.add(check_path(d, cx + 19, cy + 18, 0.62))
+    d.add(check_mark(cx + 19, cy + 18, 0.62))
     d.add(sparkle(cx - 22, cy - 20, 6, WHITE, 1, GOLD_D))
     found = save('mark_found', d)
     return empty, found, (mw, mh)
@@ -712,7 +611,7 @@ def build_book(art):
     art.symbol('book_entry', poses, note='the entry view: pose k = the entry of student kind k')
 
     # buttons
-    make_button(art, 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), 'Back', 22, 'home')
+    make_button(art, 'book_bt_back', 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), 'Back', 22, 'home')
 
     places = [('bg', 'book_zukan_bg', 0, 0, '')]
     for j in range(1, 11):
@@ -1113,8 +1012,8 @@ def help_pages(art):
     rx = W / 2 - rw / 2
     art.symbol('book_help_bg', [[I(bg, 0, 0, W, H), I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)],
                note='the help room: wall, floor, the paper sheet and its title')
-    make_button(art, 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Prev', 24, 'prev')
-    make_button(art, 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Next', 24, 'next', icon_right=True)
+    make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Prev', 24, 'prev')
+    make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Next', 24, 'next', icon_right=True)
     places = [('bg', 'book_help_bg', 0, 0, ''),
               ('mckaisetu', 'book_help_page', 0, 0, 'pose 1'),
               ('bt_kaisetu1', 'book_bt_prev', PREV_POS[0], PREV_POS[1], 'button'),
@@ -1369,7 +1268,7 @@ def draw_mini_book(w, h):
             found = (r * 2 + c) in (0, 1, 3, 4, 7)
             if found:
                 d.add(el('circle', cx=x + sh / 2 + 2, cy=y + sh / 2, r=sh / 2 - 3, fill=GOLD, **line_style(1.4)))
-                d.add(check_path(d, x + sh / 2 + 2, y + sh / 2, 0.42))
+                d.add(check_mark(x + sh / 2 + 2, y + sh / 2, 0.42))
             else:
                 d.add(el('circle', cx=x + sh / 2 + 2, cy=y + sh / 2, r=sh / 2 - 3, fill='#f3e9d2', stroke='#cdb995', stroke_width=1.4,
                          stroke_dasharray='3 2'))
@@ -1405,15 +1304,7 @@ def main():
     draw_help_pieces()
     pages = help_pages(art)
 
-    os.makedirs(OWN_DIR, exist_ok=True)
-    for fn in os.listdir(OWN_DIR):
-        if fn.endswith('.svg') and 'book/' + fn not in WRITTEN:
-            os.remove(os.path.join(OWN_DIR, fn))
-    for rel, text in sorted(WRITTEN.items()):
-        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
-            fh.write(text)
-    with open(os.path.join(ART_DIR, 'book.art'), 'w', encoding='utf-8') as fh:
-        fh.write(art.text())
+    write_out('book', WRITTEN, 'book.art', art.text())
     print('wrote %d pictures and book.art (%d help pages)' % (len(WRITTEN), pages))
 
 

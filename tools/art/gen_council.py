@@ -13,6 +13,7 @@ All six screens are still: nothing plays by itself.
 Standard library only, deterministic output.
 """
 
+import functools
 import math
 import os
 import sys
@@ -20,12 +21,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
     text_w,
-    ART_DIR, W, H, OUT, PAPER, CREAM, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, WOOD, WOOD_B,
+    W, H, OUT, PAPER, CREAM, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, WOOD, WOOD_B,
     WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
-    sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rim_offsets)
+    sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
+    check_mark, T as _T, otext as _otext, make_button as _make_button, picture_saver, write_out)
 
-OWN_DIR = os.path.join(ART_DIR, 'council')
 SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
 
@@ -35,49 +36,11 @@ BROWN = '#8a5a2e'    # captions on wood and paper
 # The pictures, kept until main() writes them
 
 WRITTEN = {}
+save = picture_saver('council', WRITTEN, same_again=True)   # a picture may be asked for twice
 
 
-def save(name, doc):
-    rel = 'council/%s.svg' % name
-    text = doc.render()
-    assert WRITTEN.get(rel, text) == text, rel   # one name, one picture
-    WRITTEN[rel] = text
-    return rel
-
-
-def rrect(x, y, w, h, r, **kw):
-    return el('rect', x=x, y=y, width=w, height=h, rx=r, ry=r, **kw)
-
-
-def star_pts(cx, cy, r1, r2, n=5, rot=-90):
-    out = []
-    for k in range(n * 2):
-        a = math.radians(rot + k * 180.0 / n)
-        r = r1 if k % 2 == 0 else r2
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
-
-
-def star(cx, cy, r, fill, outline=2.2, inner=0.48):
-    kw = line_style(outline) if outline else {}
-    return el('polygon', points=pts(star_pts(cx, cy, r, r * inner)), fill=fill, **kw)
-
-
-def check_mark(cx, cy, s=1.0, color=WHITE):
-    p = 'M -9 0 L -3 7 L 10 -8'
-    return g([el('path', d=p, fill='none', stroke=OUT, stroke_width=9, stroke_linecap='round', stroke_linejoin='round'),
-              el('path', d=p, fill='none', stroke=color, stroke_width=4.6, stroke_linecap='round', stroke_linejoin='round')],
-             cx, cy, s)
-
-
-def coin(d, cx, cy, r):
-    face = d.rad([(0, '#fff3b0'), (0.6, GOLD), (1, GOLD_D)], 0.38, 0.32, 0.8)
-    return [el('circle', cx=cx, cy=cy + r * 0.14, r=r, fill=OUT, fill_opacity=0.2),
-            el('circle', cx=cx, cy=cy, r=r, fill=face, **line_style(max(1.6, r * 0.13))),
-            el('circle', cx=cx, cy=cy, r=r * 0.7, fill='none', stroke='#fff6c8', stroke_width=max(1, r * 0.08)),
-            leaf(d, cx, cy + r * 0.4, r * 0.78, -122, 0.5, (LEAF, GRASS_D), max(1.2, r * 0.09), vein=False),
-            leaf(d, cx, cy + r * 0.4, r * 0.78, -58, 0.5, ('#86d860', LEAF), max(1.2, r * 0.09), vein=False)]
-
+# ---------------------------------------------------------------------------------------------
+# Small pieces of drawing
 
 def padlock(d, cx, cy, s=1.0, body=WITHER, shackle=WITHER_D):
     it = [el('path', d='M -11 -2 L -11 -12 A 11 11 0 0 1 11 -12 L 11 -2', fill='none', stroke=OUT, stroke_width=9,
@@ -95,24 +58,9 @@ def padlock(d, cx, cy, s=1.0, body=WITHER, shackle=WITHER_D):
 # ---------------------------------------------------------------------------------------------
 # The .art side
 
-def T(x, y, w, h, size, color, align, text, bold=False):
-    """A text layer; its line must fit the box width and be big enough to read."""
-    assert size >= 15, (size, text)
-    width = text_w(text, size, bold)
-    if width > w + 0.5:
-        raise SystemExit('text does not fit its box (%.1f > %s): %r' % (width, fmt(w), text))
-    return ('text', x, y, w, h, size, color, align, bold, text)
-
-
-def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bold=True):
-    """Title text with a dark rim and a little extruded depth below."""
-    out = []
-    for dx, dy in rim_offsets(rim, 12):
-        out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold))
-    for dx, dy in rim_offsets(rim, 12):
-        out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold))
-    out.append(T(x, y, w, h, size, fill, align, text, bold))
-    return out
+# every word on these screens is at least 15 units high, big enough to read
+T = functools.partial(_T, min_size=15)
+otext = functools.partial(_otext, min_size=15)
 
 
 def shadowed(x, y, w, h, size, color, dark, align, text, drop=2):
@@ -343,7 +291,6 @@ def rank_symbol(art):
 # ---------------------------------------------------------------------------------------------
 # Buttons
 
-BUTTON_STATES = (('up', 4, 0.2, 6), ('hover', 2, 0.16, 0), ('pressed', 6, 0.26, 14))
 TEAL_SET = (TEAL, TEAL_HI, TEAL_LO)
 CORAL_SET = (CORAL, CORAL_HI, CORAL_LO)
 
@@ -363,37 +310,9 @@ def button_icon(d, kind):
     return []
 
 
-def make_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False):
-    """A rounded button with a darker lip below its face; every pose has the same picture box."""
-    W2, H2 = w + 8, h + 10
-    text_dark = shade(palette[0], -0.42)
-    poses = []
-    for (state, top, sh_op, shrink), col in zip(BUTTON_STATES, palette):
-        d = Doc(W2, H2)
-        r = min(22, (h - 10) / 2)
-        bh = h - 10
-        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))])
-        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=w / 2 - shrink, ry=6 if state != 'pressed' else 4, fill=OUT,
-                 fill_opacity=sh_op))
-        d.add(rrect(4, top + 8, w, h + 2 - top - 8, r, fill=shade(col, -0.28), **line_style(2.6)))
-        d.add(rrect(4, top, w, bh, r, fill=body, **line_style(2.6)))
-        d.add(rrect(14, top + 4, w - 20, bh * 0.36, bh * 0.18, fill=WHITE, fill_opacity=0.28 if state != 'pressed' else 0.16))
-        icon_w = 30 if icon else 0
-        if icon:
-            ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
-            d.add(g(button_icon(d, icon), ix, top + bh / 2))
-        file = save('btn_%s_%s' % (name, state), d)
-        if icon and not icon_right:
-            tx, tw = 4 + 14 + icon_w + 2, w - 14 - icon_w - 2 - 12
-        elif icon:
-            tx, tw = 4 + 12, w - 14 - icon_w - 2 - 12
-        else:
-            tx, tw = 4 + 14, w - 28
-        th = size * 1.3
-        cy = top + bh / 2
-        poses.append([I(file, 0, 0, W2, H2)] + shadowed(tx, cy - th / 2, tw, th, size, WHITE, text_dark, 'center', label))
-    art.symbol(sym, poses, note='button "%s": up, hover, pressed' % label)
-    return W2, H2
+# the words sit 2 units from the icon and 12 from the far edge of the face
+make_button = functools.partial(_make_button, save=save, draw_icon=button_icon, gap=2, pad=12,
+                                min_size=15)
 
 
 def button_width(label, size, icon=True):
@@ -1015,15 +934,7 @@ def main():
     build_levels(art, 'roomchief')
     build_items(art)
 
-    os.makedirs(OWN_DIR, exist_ok=True)
-    for fn in os.listdir(OWN_DIR):
-        if fn.endswith('.svg') and 'council/' + fn not in WRITTEN:
-            os.remove(os.path.join(OWN_DIR, fn))
-    for rel, text in sorted(WRITTEN.items()):
-        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
-            fh.write(text)
-    with open(os.path.join(ART_DIR, 'council.art'), 'w', encoding='utf-8') as fh:
-        fh.write(art.text())
+    write_out('council', WRITTEN, 'council.art', art.text())
     print('wrote %d pictures and council.art' % len(WRITTEN))
 
 
