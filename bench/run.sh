@@ -9,21 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 secs=${1:-20}
 make -C "$root" build >/dev/null
-work=$(mktemp -d /tmp/sprout-bench-XXXXXX)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-d=110
-while [ -e "/tmp/.X$d-lock" ]; do d=$((d + 1)); done
-Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$d" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$root/tests/e2e/xvfb_session.sh" sprout-bench
+start_display 110
+export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 cpu_percent() {  # PID SECONDS

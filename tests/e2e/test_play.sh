@@ -7,14 +7,7 @@
 set -euo pipefail
 game=$1 centre=$2 close=$3
 art=$(dirname "$game")/assets/art
-work=$(mktemp -d /tmp/sprout-e2e-XXXXXX)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ "${KEEP_E2E:-}" = "" ]; then rm -rf "$work"; else echo "kept $work"; fi
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb_session.sh" sprout-e2e
 fail() {
   echo "FAIL: $*"
   echo "--- debug log (tail)"
@@ -22,13 +15,7 @@ fail() {
   exit 1
 }
 
-# A display of our own.
-d=90
-while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$d"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+start_display 90
 
 export XDG_DATA_HOME="$work/data"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"

@@ -4,25 +4,14 @@
 # usage: test_storage_dir.sh GAME VIEW_CENTRE CLOSE_WINDOW
 set -euo pipefail
 game=$(readlink -f "$1") close=$(readlink -f "$3")
-work=$(mktemp -d /tmp/sprout-e2e-XXXXXX)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb_session.sh" sprout-e2e
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 
-d=150
-while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$d" SDL_AUDIODRIVER=dummy HOME="$work/home"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+start_display 150
+export SDL_AUDIODRIVER=dummy HOME="$work/home"
 mkdir -p "$HOME" "$work/cwd"
 
 for xdg in "" "relative/data"; do
