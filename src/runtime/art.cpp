@@ -36,9 +36,10 @@ const Scene* Art::scene(const std::string& name) const {
   return it == scenes.end() ? nullptr : &it->second;
 }
 
-int Art::positionOf(const std::string& label) const {
+int Art::positionOf(const std::string& name) const {
+  if (name.empty()) return 0;
   for (std::size_t i = 0; i < frames.size(); ++i)
-    if (frames[i].label == label) return static_cast<int>(i) + 1;
+    if (frames[i].label == name || frames[i].mark == name) return static_cast<int>(i) + 1;
   return 0;
 }
 
@@ -271,6 +272,8 @@ struct Parser {
       for (std::size_t j = 2; j < w.size(); ++j) {
         if (w[j] == "label" && j + 1 < w.size() && d == "frame") {
           f.label = w[++j];
+        } else if (w[j] == "mark" && j + 1 < w.size() && d == "frame") {
+          f.mark = w[++j];
         } else if (w[j] == "scene" && j + 1 < w.size()) {
           f.scene = w[++j];
         } else if (w[j] == "set" && j + 2 < w.size()) {

@@ -72,6 +72,7 @@ struct Scene {
 
 struct Frame {
   std::string label;
+  std::string mark;  // a name the code uses for a position that carries no label
   std::string scene;
   std::vector<std::pair<std::string, int>> sets;  // instance, pose
 };
@@ -84,7 +85,8 @@ struct Art {
 
   const Symbol* symbol(const std::string& name) const;
   const Scene* scene(const std::string& name) const;
-  int positionOf(const std::string& label) const;  // 0 when there is no such label
+  // The position of a label or a mark; 0 when there is none.
+  int positionOf(const std::string& name) const;
 };
 
 // Reads a whole word as a number (std::stod syntax); false when it is not one.

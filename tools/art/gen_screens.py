@@ -1154,10 +1154,11 @@ def main():
     build_diploma(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
-    timeline.lines.append('frames 1..2 scene loading')
+    timeline.lines.append('frame 1 mark loading scene loading')
+    timeline.lines.append('frame 2 mark boot scene loading')
     for n in range(3, 11):
         timeline.lines.append('frame %d scene intro set intro %d' % (n, n - 2))
-    timeline.lines.append('frame 11 scene title set curtain 1')
+    timeline.lines.append('frame 11 mark title scene title set curtain 1')
     for n in range(12, 21):
         timeline.lines.append('frame %d scene title set curtain %d' % (n, n - 10))
     timeline.lines.append('frame 21 label main scene main')
@@ -1170,10 +1171,10 @@ def main():
     timeline.lines.append('frame 30 label gameclear scene clear set celebration 1')
     for n in range(31, 64):
         timeline.lines.append('frame %d scene clear set celebration %d' % (n, n - 29))
-    timeline.lines.append('frame 64 scene clear_next')
+    timeline.lines.append('frame 64 mark clearnext scene clear_next')
     for n in range(65, 86):
         timeline.lines.append('frame %d scene diploma set diploma %d' % (n, n - 64))
-    timeline.lines.append('frame 86 scene diploma_end')
+    timeline.lines.append('frame 86 mark clearend scene diploma_end')
     os.makedirs(SCR_DIR, exist_ok=True)
     for f in os.listdir(SCR_DIR):
         if f.endswith('.svg') and 'screens/' + f not in WRITTEN:
