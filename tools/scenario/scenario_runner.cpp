@@ -164,7 +164,7 @@ class Runner {
 
   sprout::Value& needField(const std::string& name, sprout::FieldType* type = nullptr) {
     needProgram();
-    sprout::Value* v = game_->s.field(name, type);
+    sprout::Value* v = game_->state().field(name, type);
     if (!v) malformed("unknown field " + name);
     return *v;
   }
