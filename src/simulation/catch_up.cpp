@@ -49,6 +49,7 @@ void hutuuloop(Growth& g, double seconds) {
 
 void ijouloop(Growth& g, double seconds) {
   Progress& p = g.p;
+  bool replayed = false;
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ２", Value(i));
     // Each plot's rule settles that plot, so the plots left empty or withered are counted as
@@ -59,13 +60,17 @@ void ijouloop(Growth& g, double seconds) {
       double k = p.k[n];
       done += (k == 0 || k == 3) ? 1 : 0;
     }
-    g.display.showTimeBar(0);
-    g.display.showDurationLamps(0);
+    replayed = true;
     g.log("タイムオーバー2");
     if (done == Progress::kPlots) {
       g.log("全部枯れた");
       break;
     }
+  }
+  // Every withering second shows the run as over; showing it once after them is the same.
+  if (replayed) {
+    g.display.showTimeBar(0);
+    g.display.showDurationLamps(0);
   }
 }
 
