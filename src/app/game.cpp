@@ -36,7 +36,8 @@ void Game::start() {
   rt_.begin();
 }
 
-void Game::quit() { lifecycle_.onApplicationQuit(); }
+// The game grows only while the main screen shows.
+void Game::quit() { lifecycle_.onApplicationQuit(rt_.label() == "main"); }
 
 void Game::arriveLoading() {
   rt_.stop();

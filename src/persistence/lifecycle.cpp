@@ -23,10 +23,18 @@ void Lifecycle::onApplicationActivate() {
   elapsedSplit(s_, rt_.now(), rt_.log());
 }
 
-void Lifecycle::onApplicationQuit() {
-  // Only once the focus handlers exist does the game save on the way out, as a background
-  // switch would; before that nothing has been read and nothing may be written.
-  if (rt_.isBound(rt::Event::FocusLost, "onApplicationDeactivate")) save_.saveData();
+void Lifecycle::onApplicationQuit(bool growing) {
+  // Only once the focus handlers exist does the game save on the way out; before that nothing
+  // has been read and nothing may be written.
+  if (!rt_.isBound(rt::Event::FocusLost, "onApplicationDeactivate")) return;
+  if (s_.stagedOpen) {
+    rt_.log("変更があった");
+    s_.commitStagedCopy();
+  }
+  if (growing && s_.kaitenflg == 0)
+    save_.saveData();
+  else
+    save_.saveDataKeepingTime();
 }
 
 void elapsedSplit(GameState& s, double now, const rt::Log& log) {

@@ -17,8 +17,11 @@ class Lifecycle {
   void registerFocusHandlers();
   void onApplicationDeactivate();
   void onApplicationActivate();
-  // The window is closed or the system asks the program to end: save as going to the background.
-  void onApplicationQuit();
+  // The window is closed or the system asks the program to end: an open council visit is put in
+  // force, then the game saves. Only a quit while the game grows (the main screen in the
+  // foreground) stamps the quit as the start of the time away; anywhere else that start stays
+  // at the save made when growing stopped, so the next start replays every second since.
+  void onApplicationQuit(bool growing);
 
  private:
   rt::Runtime& rt_;

@@ -14,6 +14,10 @@ void SaveFile::locate() {
 
 void SaveFile::saveData() {
   s_.timhouti = rt_.now();
+  saveDataKeepingTime();
+}
+
+void SaveFile::saveDataKeepingTime() {
   if (rt_.logging()) {
     rt_.log("k1" + s_.k[1].text());
     rt_.log("point" + s_.point.text());

@@ -19,7 +19,11 @@ class SaveFile {
   void locate();
   const std::string& path() const { return path_; }
 
+  // Saves and stamps now as the start of the time away (timhouti).
   void saveData();
+  // Saves with the start of the time away as it stands: for a save while nothing grows, so the
+  // seconds since the last stamp are still replayed.
+  void saveDataKeepingTime();
   void readData();
   // The start-up read: the first read of a run. Saves are held back until a read of an existing
   // file has completed (or there was no file), so the defaults never replace saved progress.

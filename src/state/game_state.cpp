@@ -27,14 +27,29 @@ void GameState::setDefaults() {
 
 void GameState::takeStagedCopy() {
   staged = purchases();
-  pointsAtCouncilEntry = point;
+  staged.mendChoices();
+  stagedOpen = true;
+  pointsSinceReturn = 0;
+  itemBought = false;
+}
+
+void GameState::addPulledPoints(double points) {
+  point = point.real() + points;
+  if (stagedOpen) pointsSinceReturn += points;
 }
 
 void GameState::commitStagedCopy() {
-  double pulledSinceReturn = point - pointsAtCouncilEntry;
+  Purchases live = purchases();
   purchases() = staged;
-  if (pulledSinceReturn > 0) point = point + pulledSinceReturn;
+  double total = staged.point.real() + pointsSinceReturn;
+  point = total > tables::kScoreCap ? tables::kScoreCap : total;
+  if (!itemBought) {
+    itema = live.itema;
+    itemno = live.itemno;
+    itemflg = live.itemflg;
+  }
   gamenflg = 1;
+  stagedOpen = false;
 }
 
 std::vector<Field> GameState::fields() {

@@ -20,10 +20,14 @@ struct GameState : Progress, Session, ScreenState {
   // The start-up defaults of every part; fields without a default become unset.
   void setDefaults();
 
-  // The council's way in: the staged copy starts as the live values.
+  // The council's way in: the staged copy starts as the live values (with every choice in use
+  // an owned one).
   void takeStagedCopy();
+  // A pull's points: on the score, and counted for the commit while the staged copy is open.
+  void addPulledPoints(double points);
   // The commit after the way back: the staged values become the live ones, points pulled since
-  // the return are kept on top, and the commit is marked done.
+  // the return are kept on top (within the score cap), an item the visit did not buy stays as
+  // the replay left it, and the commit is marked done.
   void commitStagedCopy();
 
   using Field = sprout::Field;

@@ -32,6 +32,29 @@ void addPurchaseFields(std::vector<Field>& out, const std::string& prefix, Purch
   add("itemflg", p.itemflg);
 }
 
+namespace {
+
+template <std::size_t N>
+void mendChoice(Value& inUse, std::array<Value, N>& owned) {
+  owned[1] = 1;
+  for (std::size_t n = 1; n < N; ++n) {
+    if (inUse == static_cast<double>(n)) {
+      owned[n] = 1;
+      return;
+    }
+  }
+  inUse = 1;
+}
+
+}  // namespace
+
+void Purchases::mendChoices() {
+  mendChoice(senzokuhisyo, hisyokounyuu);
+  mendChoice(kyoukan, kyoukankounyuu);
+  mendChoice(sisetu, sisetukounyuu);
+  mendChoice(situtyou, situtyoukounyuu);
+}
+
 Purchases Purchases::defaults() {
   Purchases p;
   p.point = 0;

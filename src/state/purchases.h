@@ -32,6 +32,11 @@ struct Purchases {
   // The start-up values: 0 points, rank 1, the first secretary and level 1 of each track owned
   // and in use, no item.
   static Purchases defaults();
+
+  // Makes every choice in use an owned one, as the council's pages expect: a hand-made file may
+  // name a secretary or level that is not owned, or one that does not exist. A choice in range
+  // becomes owned; any other falls back to the first, which is always owned.
+  void mendChoices();
 };
 
 // The purchasable values' fields under their names with a prefix ("" live, "tmp" staged), in this

@@ -14,9 +14,14 @@ struct Session {
   Value kaitenflg;                       // the game is in the background
   Value gamenflg;                        // 2: back from the council, the commit is due
   Value mousedownflg;                    // the mouse button is held on the stage
-  // The live points when the staged copy was taken: points pulled after the return from the
-  // council, before the commit, are kept on top of the staged points.
-  double pointsAtCouncilEntry = 0;
+  // The council's staged copy is open: taken on the way in and not committed yet.
+  bool stagedOpen = false;
+  // Points pulled while the copy is open (after the return, before the commit): the commit keeps
+  // them on top of the staged points.
+  double pointsSinceReturn = 0;
+  // The visit bought an item: the commit puts it in force fresh. Otherwise the live item stays,
+  // with the uses counted (or its expiry) since the return.
+  bool itemBought = false;
 
   void setDefaults();
 };

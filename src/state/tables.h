@@ -25,6 +25,9 @@ inline constexpr double kDurations[6] = {0, 15, 30, 60, 180, 480};
 inline constexpr double kBaseSprout[6] = {0, 1000, 2000, 3000, 4000, 5000};
 inline constexpr double kBaseWither[6] = {0, 3000, 4000, 5000, 6000, 8000};
 
+// The score never goes above this.
+inline constexpr double kScoreCap = 99999999;
+
 // Council prices; the first secretary and level 1 of every track are owned from the start.
 inline constexpr double kSecretaryPrice[5] = {0, 0, 1600, 8000, 19000};
 inline constexpr double kLevelPrice[11] = {0,    0,    300,   600,   1200, 2300,

@@ -99,6 +99,7 @@ void itemOutcome(Council& c, const CouncilPage& p, int n) {
     s.itema = n;
     s.itemno = 0;
     s.itemflg = 1;
+    c.run.itemBought = true;
     answer(c, p.question() + 1);
   } else {
     answer(c, p.question() + 3);

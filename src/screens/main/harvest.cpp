@@ -5,10 +5,6 @@
 
 namespace sprout {
 
-namespace {
-constexpr double kScoreCap = 99999999;
-}
-
 void MainScreen::stepRotation() {
   MainViews& v = display_.views();
   v.text_field->setText(s_.point.text());
@@ -25,7 +21,7 @@ void MainScreen::stepRotation() {
     sound_.arara();
     for (int j = 1; j <= Progress::kKinds; ++j) {
       if (kind == j) {
-        s_.point = s_.point.real() + tables::kPoints[j];
+        s_.addPulledPoints(tables::kPoints[j]);
         s_.seito[static_cast<std::size_t>(j)] = 1;
       }
     }
@@ -33,7 +29,7 @@ void MainScreen::stepRotation() {
     s_.k[n] = 0;
     v.zen[n]->play(2);
   }
-  if (s_.point > kScoreCap) s_.point = kScoreCap;
+  if (s_.point > tables::kScoreCap) s_.point = tables::kScoreCap;
   kuria();
 }
 

@@ -63,14 +63,16 @@ void MainScreen::entersita(int n) {
 void MainScreen::onTimer() {
   if (!liveTickDue(s_)) return;
   jikanset(growth_);
-  if (s_.gamenflg == 2) {
-    rt_.log("変更があった");
-    s_.commitStagedCopy();
-    kinokoset();
-    kakuritu(growth_);
-  }
+  if (s_.gamenflg == 2) commitCouncil();
   display_.views().loadmc->hide();
   rt_.log("ロード完了");
+}
+
+void MainScreen::commitCouncil() {
+  rt_.log("変更があった");
+  s_.commitStagedCopy();
+  kinokoset();
+  kakuritu(growth_);
 }
 
 void MainScreen::unbindLoops() {
@@ -86,6 +88,8 @@ void MainScreen::leaveFor(const char* label) {
 }
 
 void MainScreen::enterue1() {
+  // Back in the council before the last visit's commit: that visit's purchases come first.
+  if (s_.gamenflg == 2) commitCouncil();
   s_.takeStagedCopy();
   leaveFor("seitokai1");
 }

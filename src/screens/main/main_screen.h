@@ -39,6 +39,8 @@ class MainScreen {
   Growth& growth() { return growth_; }
 
  private:
+  // The council's commit: the staged values in force, the views and the odds following them.
+  void commitCouncil();
   // Stops the tick and the per-frame handler (leaving the screen or clearing the game).
   void unbindLoops();
   void leaveFor(const char* label);
