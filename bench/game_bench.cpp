@@ -11,7 +11,6 @@
 #include "platform/fast_random.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
-#include "screens/main/harvest.h"
 #include "simulation/catch_up.h"
 #include "simulation/live_tick.h"
 
@@ -89,7 +88,7 @@ Fixture& fixture() {
 // stepRotation with 27 occupied plots under a held button: all 27 pulled, each with a voice.
 void BM_StepRotationFullSweep(benchmark::State& state) {
   Fixture& f = fixture();
-  auto& s = f.game->s;
+  auto& s = f.game->state();
   rt::Rect box = f.runtime->view("mk14").stageBox();
   f.runtime->pointerDown(box.x + box.w / 2, box.y + box.h / 2);
   for (auto _ : state) {
@@ -97,7 +96,7 @@ void BM_StepRotationFullSweep(benchmark::State& state) {
     f.runtime->deliverEvents();  // the ends of the last frame's voices
     for (int n = 1; n <= 27; ++n) s.k[n] = (n % 30) + 1;
     state.ResumeTiming();
-    sprout::stepRotation(*f.game);
+    f.game->mainScreen().stepRotation();
   }
   int left = 0;
   for (int n = 1; n <= 27; ++n) left += s.k[n] != 0 ? 1 : 0;
@@ -109,7 +108,7 @@ BENCHMARK(BM_StepRotationFullSweep);
 // A live tick with 27 empty plots that all sprout.
 void BM_LiveTickAllSprout(benchmark::State& state) {
   Fixture& f = fixture();
-  auto& s = f.game->s;
+  auto& s = f.game->state();
   s.hun = f.platform.clockMs + 3600000;
   s.timeset = 3;
   f.mt.fixed = 0.75;  // every sprout test of odds 2 hits
@@ -120,7 +119,7 @@ void BM_LiveTickAllSprout(benchmark::State& state) {
     s.haneiflg = 0;
     s.kaitenflg = 0;
     state.ResumeTiming();
-    sprout::onTimer(*f.game);
+    f.game->mainScreen().onTimer();
   }
   int filled = 0;
   for (int n = 1; n <= 27; ++n) filled += s.k[n] != 0 ? 1 : 0;
@@ -135,7 +134,7 @@ BENCHMARK(BM_LiveTickAllSprout);
 // as the yardstick; the counter draw_cost_ratio is catch-up time / bare-draw time.
 void BM_CatchUpWorstCase(benchmark::State& state) {
   Fixture& f = fixture();
-  auto& s = f.game->s;
+  auto& s = f.game->state();
   std::uint64_t draws = 0, runs = 0;
   double catchUpSeconds = 0, bareSeconds = 0, sink = 0;
   using Clock = std::chrono::steady_clock;
@@ -151,7 +150,7 @@ void BM_CatchUpWorstCase(benchmark::State& state) {
     std::uint64_t before = f.mt.draws;
     state.ResumeTiming();
     auto t0 = Clock::now();
-    sprout::catchUpIfPending(*f.game);
+    sprout::catchUpIfPending(f.game->mainScreen().growth());
     auto t1 = Clock::now();
     state.PauseTiming();
     std::uint64_t made = f.mt.draws - before;
@@ -172,15 +171,15 @@ BENCHMARK(BM_CatchUpWorstCase)->Unit(benchmark::kMillisecond);
 
 void BM_SaveData(benchmark::State& state) {
   Fixture& f = fixture();
-  for (auto _ : state) f.game->save.saveData();
+  for (auto _ : state) f.game->saveFile().saveData();
 }
 BENCHMARK(BM_SaveData);
 
 void BM_ReadData(benchmark::State& state) {
   Fixture& f = fixture();
-  f.game->save.saveData();
+  f.game->saveFile().saveData();
   for (auto _ : state) {
-    f.game->save.readData();
+    f.game->saveFile().readData();
     f.runtime->deliverEvents();
   }
 }

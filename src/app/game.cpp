@@ -1,123 +1,61 @@
-// Start-up, the screen flow of the main timeline, the title screen and the clear sequence.
+// Start-up (the loading screen with the sound chain, then the first save-file read) and the
+// screen flow: which screen's entry actions run at which named position of the timeline.
 #include "app/game.h"
 
-#include "persistence/lifecycle.h"
-#include "screens/book/book_screen.h"
-#include "screens/book/help_screen.h"
 #include "screens/council/council_hub.h"
 #include "screens/council/council_pages.h"
-#include "screens/main/main_screen.h"
 
 namespace sprout {
 
-namespace {
-// Timeline positions with entry actions.
-constexpr int kLoading = 1;
-constexpr int kBoot = 2;
-constexpr int kTitle = 11;
-constexpr int kMain = 21;
-constexpr int kCouncilHub = 22;
-constexpr int kBook = 28;
-constexpr int kHelp = 29;
-constexpr int kClearStart = 30;
-constexpr int kClearStop1 = 64;
-constexpr int kClearStop2 = 86;
-}  // namespace
-
-Game::Game(rt::Runtime& runtime) : rt(runtime), sound(runtime), save(runtime, s) {}
+Game::Game(rt::Runtime& runtime)
+    : rt_(runtime),
+      sound_(runtime),
+      save_(runtime, s_),
+      lifecycle_(runtime, s_, save_),
+      title_(runtime, s_, sound_),
+      main_(runtime, s_, sound_, save_),
+      council_{runtime, s_.staged, s_, s_, sound_},
+      book_(runtime, s_, s_, sound_),
+      help_(runtime, s_, sound_),
+      clear_(runtime, s_, save_, sound_) {}
 
 void Game::start() {
-  rt.onArrive(kLoading, [this] {
-    rt.stop();
-    s.setDefaults();
-    rt.view("loadgauge.loadbar").setWidth(0);
-    sound.startChain(
-        [this](int loaded) {
-          rt.view("loadgauge.loadbar").setWidth(100.0 * loaded / (SoundBank::kVoices + 1));
-        },
-        [this] { onLoadingDone(); });
-  });
-  rt.onArrive(kBoot, [this] {
-    registerFocusHandlers(*this);
-    save.locate();
-    save.startupRead();
-  });
-  rt.onArrive(kTitle, [this] { arriveTitle(); });
-  rt.onArrive(kMain, [this] { arriveMain(*this); });
-  rt.onArrive(kCouncilHub, [this] { arriveCouncilHub(*this); });
-  const CouncilPage* pages[] = {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage,
-                                &kItemsPage};
-  for (const CouncilPage* page : pages)
-    rt.onArrive(rt.positionOf(page->label), [this, page] { arriveCouncilPage(*this, *page); });
-  rt.onArrive(kBook, [this] { arriveBook(*this); });
-  rt.onArrive(kHelp, [this] { arriveHelp(*this); });
-  rt.onArrive(kClearStart, [this] { arriveGameclear(); });
-  rt.onArrive(kClearStop1, [this] { arriveClearStop1(); });
-  rt.onArrive(kClearStop2, [this] { arriveClearStop2(); });
-  rt.begin();
+  rt_.onArrive("loading", [this] { arriveLoading(); });
+  rt_.onArrive("boot", [this] { arriveBoot(); });
+  rt_.onArrive("title", [this] { title_.arrive(); });
+  rt_.onArrive("main", [this] { main_.arrive(); });
+  rt_.onArrive("seitokai1", [this] { arriveCouncilHub(council_); });
+  for (const CouncilPage* page :
+       {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage})
+    rt_.onArrive(page->label, [this, page] { arriveCouncilPage(council_, *page); });
+  rt_.onArrive("zukan", [this] { book_.arrive(); });
+  rt_.onArrive("help", [this] { help_.arrive(); });
+  rt_.onArrive("gameclear", [this] { clear_.arriveGameclear(); });
+  rt_.onArrive("clearnext", [this] { clear_.arriveNextStop(); });
+  rt_.onArrive("clearend", [this] { clear_.arriveEndStop(); });
+  rt_.begin();
 }
 
-void Game::quit() { onApplicationQuit(*this); }
+void Game::quit() { lifecycle_.onApplicationQuit(); }
 
-void Game::onLoadingDone() {
-  log("ロード完了");
-  rt.gotoPosition(kBoot, true);
+void Game::arriveLoading() {
+  rt_.stop();
+  s_.setDefaults();
+  rt_.view("loadgauge.loadbar").setWidth(0);
+  sound_.startChain(
+      [this](int loaded) {
+        rt_.view("loadgauge.loadbar").setWidth(100.0 * loaded / (SoundBank::kVoices + 1));
+      },
+      [this] {
+        rt_.log("ロード完了");
+        rt_.gotoAndPlay("boot");
+      });
 }
 
-void Game::arriveTitle() {
-  rt.stop();
-  if (s.kuriaflg == 0)
-    rt.view("clearbtn").setPose(1);
-  else if (s.kuriaflg == 1)
-    rt.view("clearbtn").setPose(2);
-  rt.bindClick("bt_enter", "bt_enterclick", [this] { bt_enterclick(); });
-  rt.bindClick("bt_entervv", "bt_entervvclick", [this] { bt_entervvclick(); });
-}
-
-// The title and clear-sequence buttons act only while the timeline stands at their stop; a click
-// during the animation that follows does nothing (and so plays no click).
-bool Game::standingAt(int position) const { return rt.position() == position && !rt.playing(); }
-
-void Game::bt_enterclick() {
-  if (!standingAt(kTitle)) return;
-  rt.play();
-  sound.click(false);
-}
-
-void Game::bt_entervvclick() {
-  if (!standingAt(kTitle)) return;
-  if (s.kuriaflg == 1) {
-    rt.gotoAndPlay("gameclear");
-  } else if (s.kuriaflg == 0) {
-    bt_enterclick();
-  }
-}
-
-void Game::arriveGameclear() {
-  s.kuriaflg = 1;
-  save.saveData();
-}
-
-void Game::arriveClearStop1() {
-  rt.stop();
-  rt.bindClick("bt_clear", "bt_clearclick", [this] { bt_clearclick(); });
-}
-
-void Game::bt_clearclick() {
-  if (!standingAt(kClearStop1)) return;
-  sound.click(false);
-  rt.play();
-}
-
-void Game::arriveClearStop2() {
-  rt.stop();
-  rt.bindClick("bt_clear2", "bt_clear2ck", [this] { bt_clear2ck(); });
-}
-
-void Game::bt_clear2ck() {
-  if (!standingAt(kClearStop2)) return;
-  sound.click(false);
-  rt.gotoAndStop("main");
+void Game::arriveBoot() {
+  lifecycle_.registerFocusHandlers();
+  save_.locate();
+  save_.startupRead();
 }
 
 }  // namespace sprout

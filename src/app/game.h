@@ -1,13 +1,17 @@
-// The Game object: owns the game state, the sound bank and the save file, and wires the screens
-// of the main timeline to the runtime. Subsystems are free functions over the Game.
+// The Game: owns the game state, the sound bank, the save file and the screens, and wires the
+// screens to the positions of the main timeline by their names.
 #pragma once
 
-#include <string>
-
 #include "audio/sound_bank.h"
+#include "persistence/lifecycle.h"
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
-#include "screens/main/main_views.h"
+#include "screens/book/book_screen.h"
+#include "screens/book/help_screen.h"
+#include "screens/clear/clear_sequence.h"
+#include "screens/council/council.h"
+#include "screens/main/main_screen.h"
+#include "screens/title/title_screen.h"
 #include "state/game_state.h"
 
 namespace sprout {
@@ -15,46 +19,34 @@ namespace sprout {
 class Game {
  public:
   explicit Game(rt::Runtime& runtime);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
-  // Registers the entry actions of the timeline and starts at position 1.
+  // Registers the entry actions of the timeline and starts at its first position.
   void start();
   // The window is being closed or the system asks the program to end.
   void quit();
 
-  rt::Runtime& rt;
-  GameState s;
-  SoundBank sound;
-  SaveFile save;
-  // The live points when the staged copy was taken: points pulled after the return from the
-  // council, before the commit, are kept on top of the staged points.
-  double pointsAtCouncilEntry = 0;
-
-  // The main screen's views, current for the screen shown.
-  MainViews& mainViews() {
-    views_.refresh(rt);
-    return views_;
-  }
-
-  // Debug log: a plain line, or a label directly followed by a value's text. Building the text
-  // is skipped while the log is off.
-  void log(const std::string& line) { rt.log(line); }
-  void log(const char* label, const Value& v) {
-    if (rt.logging()) rt.log(label + v.text());
-  }
-  void log(const char* label, double v) { log(label, Value(v)); }
+  // For the scenario runner, the tests and the benchmarks.
+  GameState& state() { return s_; }
+  SaveFile& saveFile() { return save_; }
+  MainScreen& mainScreen() { return main_; }
 
  private:
-  MainViews views_;
-  bool standingAt(int position) const;
-  void onLoadingDone();
-  void arriveTitle();
-  void bt_enterclick();
-  void bt_entervvclick();
-  void arriveGameclear();
-  void arriveClearStop1();
-  void bt_clearclick();
-  void arriveClearStop2();
-  void bt_clear2ck();
+  void arriveLoading();
+  void arriveBoot();
+
+  rt::Runtime& rt_;
+  GameState s_;
+  SoundBank sound_;
+  SaveFile save_;
+  Lifecycle lifecycle_;
+  TitleScreen title_;
+  MainScreen main_;
+  Council council_;
+  BookScreen book_;
+  HelpScreen help_;
+  ClearSequence clear_;
 };
 
 }  // namespace sprout

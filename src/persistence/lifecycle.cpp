@@ -1,42 +1,39 @@
 // Focus handling and the elapsed-time split.
 #include "persistence/lifecycle.h"
 
-#include "app/game.h"
-
 namespace sprout {
 
-void registerFocusHandlers(Game& g) {
-  g.rt.bind(rt::Event::FocusLost, "onApplicationDeactivate", [&g] { onApplicationDeactivate(g); });
-  g.rt.bind(rt::Event::FocusGained, "onApplicationActivate", [&g] { onApplicationActivate(g); });
+void Lifecycle::registerFocusHandlers() {
+  rt_.bind(rt::Event::FocusLost, "onApplicationDeactivate", [this] { onApplicationDeactivate(); });
+  rt_.bind(rt::Event::FocusGained, "onApplicationActivate", [this] { onApplicationActivate(); });
 }
 
-void onApplicationDeactivate(Game& g) {
-  g.log("背面に回った");
-  g.save.saveData();
-  g.rt.setFrameRate(1);
-  g.s.kaitenflg = 1;
+void Lifecycle::onApplicationDeactivate() {
+  rt_.log("背面に回った");
+  save_.saveData();
+  rt_.setFrameRate(1);
+  s_.kaitenflg = 1;
 }
 
-void onApplicationActivate(Game& g) {
-  g.log("前面に戻った");
-  g.save.readData();
-  g.rt.setFrameRate(24);
-  g.s.kaitenflg = 0;
-  elapsedSplit(g);
+void Lifecycle::onApplicationActivate() {
+  rt_.log("前面に戻った");
+  save_.readData();
+  rt_.setFrameRate(24);
+  s_.kaitenflg = 0;
+  elapsedSplit(s_, rt_.now(), rt_.log());
 }
 
-void onApplicationQuit(Game& g) {
+void Lifecycle::onApplicationQuit() {
   // Only once the focus handlers exist does the game save on the way out, as a background
   // switch would; before that nothing has been read and nothing may be written.
-  if (g.rt.isBound(rt::Event::FocusLost, "onApplicationDeactivate")) g.save.saveData();
+  if (rt_.isBound(rt::Event::FocusLost, "onApplicationDeactivate")) save_.saveData();
 }
 
-void elapsedSplit(Game& g) {
-  GameState& s = g.s;
-  s.timkidou = g.rt.now();
-  g.log("現在時刻", s.timkidou);
-  g.log("放置開始時間", s.timhouti);
-  g.log("設定時間", s.hun);
+void elapsedSplit(GameState& s, double now, const rt::Log& log) {
+  s.timkidou = now;
+  log("現在時刻", s.timkidou);
+  log("放置開始時間", s.timhouti);
+  log("設定時間", s.hun);
   if (s.timkidou < s.hun) {
     s.loop1 = s.timkidou - s.timhouti;
     s.loop2 = 0;
@@ -47,8 +44,8 @@ void elapsedSplit(Game& g) {
   }
   s.loop1 = s.loop1 / 1000;
   s.loop2 = s.loop2 / 1000;
-  g.log("正常回転回数", s.loop1);
-  g.log("異常回転回数", s.loop2);
+  log("正常回転回数", s.loop1);
+  log("異常回転回数", s.loop2);
 }
 
 }  // namespace sprout

@@ -2,18 +2,32 @@
 // way back, and the frame rate of each state.
 #pragma once
 
+#include "persistence/save_file.h"
+#include "runtime/runtime.h"
+#include "state/game_state.h"
+
 namespace sprout {
 
-class Game;
+class Lifecycle {
+ public:
+  Lifecycle(rt::Runtime& runtime, GameState& state, SaveFile& save)
+      : rt_(runtime), s_(state), save_(save) {}
 
-// Registered at start-up; they stay registered.
-void registerFocusHandlers(Game& g);
-void onApplicationDeactivate(Game& g);
-void onApplicationActivate(Game& g);
-// The window is closed or the system asks the program to end: save as going to the background.
-void onApplicationQuit(Game& g);
+  // Registered at start-up; they stay registered.
+  void registerFocusHandlers();
+  void onApplicationDeactivate();
+  void onApplicationActivate();
+  // The window is closed or the system asks the program to end: save as going to the background.
+  void onApplicationQuit();
 
-// Splits the seconds since the last save at the deadline into loop1 (before) and loop2 (after).
-void elapsedSplit(Game& g);
+ private:
+  rt::Runtime& rt_;
+  GameState& s_;
+  SaveFile& save_;
+};
+
+// Splits the seconds since the last save at the deadline into loop1 (before) and loop2 (after);
+// a deadline that has passed ends the run (timeset 0).
+void elapsedSplit(GameState& s, double now, const rt::Log& log);
 
 }  // namespace sprout

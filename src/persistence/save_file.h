@@ -25,12 +25,6 @@ class SaveFile {
   // file has completed (or there was no file), so the defaults never replace saved progress.
   void startupRead();
 
-  // The 104 pairs in the file's order.
-  std::string encode();
-  // Sets the 104 fields from URL-encoded text; false (and nothing changed) when the text is not
-  // name/value pairs.
-  bool decodeInto(const std::string& text);
-
  private:
   void onReadComplete(bool ok, const std::string& bytes);
   bool writeData(const std::string& text);
@@ -44,8 +38,5 @@ class SaveFile {
   bool lastSaveFailed_ = false;  // the file on disk is older than the progress in memory
   bool keepAside_ = false;       // the file on disk could not be decoded: keep it before replacing
 };
-
-// URL decoding of one name or value ("+" is a blank, %XX a byte).
-std::string urlDecode(const std::string& text);
 
 }  // namespace sprout

@@ -32,7 +32,8 @@ bool EventQueue::empty() {
   return items_.empty();
 }
 
-Runtime::Runtime(const Art& art, const Services& services) : art_(art), services_(services) {
+Runtime::Runtime(const Art& art, const Services& services)
+    : art_(art), services_(services), log_(services.log) {
   standIn_ = std::make_unique<View>(art_, standInPlace_, nullptr, nullptr);
 }
 
@@ -44,6 +45,17 @@ const std::string& Runtime::label() const {
 
 void Runtime::onArrive(int position, std::function<void()> action) {
   entry_[position] = std::move(action);
+}
+
+bool Runtime::onArrive(const std::string& name, std::function<void()> action) {
+  int p = art_.positionOf(name);
+  if (p > 0) onArrive(p, std::move(action));
+  return p > 0;
+}
+
+bool Runtime::stoppedAt(const std::string& name) const {
+  int p = art_.positionOf(name);
+  return p > 0 && position_ == p && !playing_;
 }
 
 void Runtime::begin() { arrive(1, true); }

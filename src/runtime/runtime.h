@@ -33,6 +33,10 @@ class Runtime {
   const std::string& label() const;
   bool playing() const { return playing_; }
   void onArrive(int position, std::function<void()> action);
+  // The same for the position that a label or a mark names; false when the art has none.
+  bool onArrive(const std::string& name, std::function<void()> action);
+  // The timeline stands still at the position of a label or a mark.
+  bool stoppedAt(const std::string& name) const;
   void gotoAndStop(const std::string& label);
   void gotoAndPlay(const std::string& label);
   void gotoPosition(int position, bool play);
@@ -80,10 +84,15 @@ class Runtime {
   // --- Services ---
   double now() { return services_.clock->nowMs(); }
   double random() { return services_.random->uniform(); }
-  bool logging() const { return services_.log && services_.log->enabled(); }
-  void log(const std::string& line) {
-    if (logging()) services_.log->line(line);
+  bool logging() const { return log_.on(); }
+  const Log& log() const { return log_; }
+  void log(const std::string& line) const { log_(line); }
+  template <class V>
+  void log(const char* label, const V& value) const {
+    log_(label, value);
   }
+  Random& randomSource() { return *services_.random; }
+  Clock& clock() { return *services_.clock; }
   EventQueue& queue() { return *services_.queue; }
 
   // --- Entry points for the platform ---
@@ -120,6 +129,7 @@ class Runtime {
 
   const Art& art_;
   Services services_;
+  Log log_;
   int position_ = 0;
   bool playing_ = false;
   std::map<int, std::function<void()>> entry_;

@@ -71,6 +71,24 @@ class DebugLog {
   virtual void line(const std::string& text) = 0;
 };
 
+// What game code writes to the debug log: a plain line, or a label directly followed by a value's
+// text (any type with text()). Nothing is built while the log is off.
+class Log {
+ public:
+  explicit Log(DebugLog* sink = nullptr) : sink_(sink) {}
+  bool on() const { return sink_ && sink_->enabled(); }
+  void operator()(const std::string& line) const {
+    if (on()) sink_->line(line);
+  }
+  template <class V>
+  void operator()(const char* label, const V& value) const {
+    if (on()) sink_->line(label + value.text());
+  }
+
+ private:
+  DebugLog* sink_;
+};
+
 // Where the runtime draws the views; rectangles are in stage units.
 class Canvas {
  public:

@@ -1,7 +1,6 @@
 // The catch-up trigger, hutuuloop and ijouloop.
 #include "simulation/catch_up.h"
 
-#include "app/game.h"
 #include "simulation/plot_rules.h"
 
 namespace sprout {
@@ -11,37 +10,36 @@ namespace {
 // The catch-up's debug lines: every kind roll as drawn, and the kind of every plot that sprouts.
 class CatchUpLines : public SproutObserver {
  public:
-  explicit CatchUpLines(Game& g) : g_(g) {}
-  void rollDrawn(int, double roll) override { g_.log("きのこ種類", roll); }
-  void sprouted(int, double kind) override { g_.log("きのこ発生", kind); }
+  explicit CatchUpLines(Growth& g) : g_(g) {}
+  void rollDrawn(int, double roll) override { g_.log("きのこ種類", Value(roll)); }
+  void sprouted(int, double kind) override { g_.log("きのこ発生", Value(kind)); }
 
  private:
-  Game& g_;
+  Growth& g_;
 };
 
 }  // namespace
 
-bool catchUpIfPending(Game& g) {
-  GameState& s = g.s;
-  if (s.haneiflg != 1) return false;
-  g.mainViews().loadmc->show();
-  hutuuloop(g, s.loop1);
-  ijouloop(g, s.loop2);
-  s.haneiflg = 0;
+bool catchUpIfPending(Growth& g) {
+  Session& run = g.run;
+  if (run.haneiflg != 1) return false;
+  hutuuloop(g, run.loop1);
+  ijouloop(g, run.loop2);
+  run.haneiflg = 0;
   g.log("読み込み中");
   return true;
 }
 
-void hutuuloop(Game& g, double seconds) {
-  GameState& s = g.s;
+void hutuuloop(Growth& g, double seconds) {
+  Progress& p = g.p;
   CatchUpLines lines(g);
   // A count from 1 while at most the seconds: NaN and anything below 1 make no iteration.
   for (double i = 1; i <= seconds; ++i) {
-    g.log("ループ１", i);
-    for (int n = 1; n <= GameState::kPlots; ++n) sproutplot(g, n, lines);
-    if (g.rt.logging()) g.log(numberText(i));
+    g.log("ループ１", Value(i));
+    for (int n = 1; n <= Progress::kPlots; ++n) sproutplot(g, n, lines);
+    if (g.log.on()) g.log(numberText(i));
     bool full = true;
-    for (int n = 1; n <= GameState::kPlots && full; ++n) full = s.k[n] > 0;
+    for (int n = 1; n <= Progress::kPlots && full; ++n) full = p.k[n] > 0;
     if (full) {
       g.log("全部生えた");
       break;
@@ -49,26 +47,30 @@ void hutuuloop(Game& g, double seconds) {
   }
 }
 
-void ijouloop(Game& g, double seconds) {
-  GameState& s = g.s;
-  MainViews& v = g.mainViews();
+void ijouloop(Growth& g, double seconds) {
+  Progress& p = g.p;
+  bool replayed = false;
   for (double i = 1; i <= seconds; ++i) {
-    g.log("ループ２", i);
+    g.log("ループ２", Value(i));
     // Each plot's rule settles that plot, so the plots left empty or withered are counted as
     // the pass goes.
     int done = 0;
-    for (int n = 1; n <= GameState::kPlots; ++n) {
+    for (int n = 1; n <= Progress::kPlots; ++n) {
       witherplot(g, n);
-      double k = s.k[n];
+      double k = p.k[n];
       done += (k == 0 || k == 3) ? 1 : 0;
     }
-    v.timbar->setWidth(0);
-    for (int n = 1; n <= 5; ++n) v.indicator[n]->setPose(1);
+    replayed = true;
     g.log("タイムオーバー2");
-    if (done == GameState::kPlots) {
+    if (done == Progress::kPlots) {
       g.log("全部枯れた");
       break;
     }
+  }
+  // Every withering second shows the run as over; showing it once after them is the same.
+  if (replayed) {
+    g.display.showTimeBar(0);
+    g.display.showDurationLamps(0);
   }
 }
 

@@ -1,9 +1,8 @@
-// onTimer and jikanset.
+// jikanset: one live second of the growth run.
 #include "simulation/live_tick.h"
 
-#include "app/game.h"
-#include "screens/council/staged_copy.h"
 #include "simulation/plot_rules.h"
+#include "state/tables.h"
 
 namespace sprout {
 
@@ -13,50 +12,37 @@ namespace {
 // logs it after the bonus, the others as drawn).
 class LiveTickLines : public SproutObserver {
  public:
-  explicit LiveTickLines(Game& g) : g_(g) {}
+  explicit LiveTickLines(Growth& g) : g_(g) {}
   void sproutDrawn(int plot) override {
-    if (plot == 1) g_.log("今のランク", g_.s.imanorank);
+    if (plot == 1) g_.log("今のランク", g_.p.imanorank);
   }
   void rollDrawn(int plot, double roll) override {
-    if (plot != 1) g_.log("きのこ種類", roll);
+    if (plot != 1) g_.log("きのこ種類", Value(roll));
   }
   void rollBoosted(int plot, double roll) override {
-    if (plot == 1) g_.log("きのこ種類", roll);
+    if (plot == 1) g_.log("きのこ種類", Value(roll));
   }
 
  private:
-  Game& g_;
+  Growth& g_;
 };
 
 }  // namespace
 
-void onTimer(Game& g) {
-  GameState& s = g.s;
-  if (s.haneiflg != 0 || s.kaitenflg != 0) return;
-  jikanset(g);
-  if (s.gamenflg == 2) commitStagedCopy(g);
-  g.mainViews().loadmc->hide();
-  g.log("ロード完了");
-}
-
-void jikanset(Game& g) {
-  GameState& s = g.s;
-  MainViews& v = g.mainViews();
+void jikanset(Growth& g) {
+  Progress& p = g.p;
   g.log("jikanset");
-  double remaining = s.hun - g.rt.now();
+  double remaining = p.hun - g.clock.nowMs();
   if (remaining > 0) {
     for (int n = 1; n <= 5; ++n) {
-      if (s.timeset == n) {
-        double minutes = s.kanryoujikoku[static_cast<std::size_t>(n)];
-        v.timbar->setWidth(100 / (60000 * minutes) * remaining);
-      }
+      if (p.timeset == n) g.display.showTimeBar(100 / (60000 * tables::kDurations[n]) * remaining);
     }
     LiveTickLines lines(g);
-    for (int n = 1; n <= GameState::kPlots; ++n) sproutplot(g, n, lines);
+    for (int n = 1; n <= Progress::kPlots; ++n) sproutplot(g, n, lines);
   } else {
-    for (int n = 1; n <= GameState::kPlots; ++n) witherplot(g, n);
-    for (int n = 1; n <= 5; ++n) v.indicator[n]->setPose(1);
-    v.timbar->setWidth(0);
+    for (int n = 1; n <= Progress::kPlots; ++n) witherplot(g, n);
+    g.display.showDurationLamps(0);
+    g.display.showTimeBar(0);
     g.log("タイムオーバー");
   }
 }

@@ -3,52 +3,49 @@
 
 #include <cmath>
 
+#include "state/tables.h"
+
 namespace sprout {
 
-double drawAgainst(Game& g, double n) { return std::floor(g.rt.random() * n); }
+double drawAgainst(Growth& g, double n) { return std::floor(g.random.uniform() * n); }
 
-int kindforroll(const GameState& s, double roll) {
-  if (roll <= s.reakakuritu[1]) return 1;
-  for (int j = 2; j <= GameState::kKinds; ++j)
-    if (roll <= s.reakakuritu[static_cast<std::size_t>(j)]) return j;
+int kindforroll(double roll) {
+  if (roll <= tables::kBands[1]) return 1;
+  for (int j = 2; j <= tables::kKinds; ++j)
+    if (roll <= tables::kBands[j]) return j;
   return 0;
 }
 
-void sproutplot(Game& g, int n, SproutObserver& observer) {
-  GameState& s = g.s;
-  bool sprout = oddsHit(g, s.hasseikakuritu);
+void sproutplot(Growth& g, int n, SproutObserver& observer) {
+  Progress& p = g.p;
+  bool sprout = oddsHit(g, g.run.hasseikakuritu);
   observer.sproutDrawn(n);
-  if (!sprout || s.k[n] != 0) return;
-  double r = drawAgainst(g, s.imanorank);
+  if (!sprout || p.k[n] != 0) return;
+  double r = drawAgainst(g, p.imanorank);
   observer.rollDrawn(n, r);
-  double bonus = (s.situtyou.real() + s.senzokuhisyo.real()) * 2;
-  if (s.itemflg == 1) {
-    s.itemno = s.itemno.real() + 1;
-    bonus += s.itema.real() * 10;
+  double bonus = (p.situtyou.real() + p.senzokuhisyo.real()) * 2;
+  if (p.itemflg == 1) {
+    p.itemno = p.itemno.real() + 1;
+    bonus += p.itema.real() * 10;
   }
-  if (s.itemno > 30) {  // the item expires on its 31st counted roll
-    s.itemno = 0;
-    s.itemflg = 0;
-    s.itema = 5;
+  if (p.itemno > 30) {  // the item expires on its 31st counted roll
+    p.itemno = 0;
+    p.itemflg = 0;
+    p.itema = 5;
   }
   // The bonus is added whole or not at all.
-  if (r + bonus < s.imanorank) r += bonus;
+  if (r + bonus < p.imanorank) r += bonus;
   observer.rollBoosted(n, r);
-  int kind = kindforroll(s, r);
+  int kind = kindforroll(r);
   if (kind == 0) return;
-  s.k[n] = kind;
-  MainViews& v = g.mainViews();
-  v.mk[n]->setPose(kind);
-  v.hito[n]->setPose(kind);
+  p.k[n] = kind;
+  g.display.showPlot(n, kind);
   observer.sprouted(n, kind);
 }
 
-void witherHit(Game& g, int n) {
-  GameState& s = g.s;
-  s.k[n] = 3;
-  MainViews& v = g.mainViews();
-  v.mk[n]->setPose(3);
-  v.hito[n]->setPose(3);
+void witherHit(Growth& g, int n) {
+  g.p.k[n] = 3;
+  g.display.showPlot(n, 3);
 }
 
 }  // namespace sprout

@@ -2,7 +2,7 @@
 // sprout test with its kind roll, one wither test, and the mapping of a roll to a kind.
 #pragma once
 
-#include "app/game.h"
+#include "simulation/growth.h"
 
 namespace sprout {
 
@@ -17,24 +17,24 @@ class SproutObserver {
 };
 
 // A draw against n: floor(u * n) for a uniform u in [0, 1).
-double drawAgainst(Game& g, double n);
+double drawAgainst(Growth& g, double n);
 // An odds test with denominator n: a draw against n equals 1 (that is, 1 <= u * n < 2).
-inline bool oddsHit(Game& g, double n) {
-  double x = g.rt.random() * n;
+inline bool oddsHit(Growth& g, double n) {
+  double x = g.random.uniform() * n;
   return x >= 1 && x < 2;
 }
 
 // The kind of a boosted roll by the bands: 1..30, or 0 above every band.
-int kindforroll(const GameState& s, double roll);
+int kindforroll(double roll);
 
 // One sprout test of plot n (1..27); on a hit on an empty plot, the kind roll, the item counter
-// and the views of the plot.
-void sproutplot(Game& g, int n, SproutObserver& observer);
+// and the plot's new kind shown.
+void sproutplot(Growth& g, int n, SproutObserver& observer);
 // One wither test of plot n; on a hit on an occupied plot it becomes kind 3. Inline: the
 // catch-up runs it millions of times in one frame.
-void witherHit(Game& g, int n);
-inline void witherplot(Game& g, int n) {
-  if (oddsHit(g, g.s.karerukakuritu.real()) && g.s.k[n] != 0) witherHit(g, n);
+void witherHit(Growth& g, int n);
+inline void witherplot(Growth& g, int n) {
+  if (oddsHit(g, g.run.karerukakuritu.real()) && g.p.k[n] != 0) witherHit(g, n);
 }
 
 }  // namespace sprout

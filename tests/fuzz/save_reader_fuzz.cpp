@@ -1,4 +1,4 @@
-// Fuzz target for the save-file reader: arbitrary bytes go to SaveFile::decodeInto, urlDecode,
+// Fuzz target for the save-file reader: arbitrary bytes go to decodeSave, urlDecode,
 // parseReal and parseInt, and each result is checked against rules that an independent model of
 // the file format states. Any broken rule aborts, so libFuzzer records the input as a crash.
 //
@@ -7,10 +7,10 @@
 //  - parseReal matches strtod on plain decimal text, gives +-Infinity for "Infinity", 0 for blank
 //    text and NaN for everything else; whatever it returns prints and reads back as itself;
 //  - parseInt is parseReal cut toward zero and taken modulo 2^32;
-//  - decodeInto fails exactly when the text is empty or a piece between '&' has no '=', and then
+//  - decodeSave fails exactly when the text is empty or a piece between '&' has no '=', and then
 //    changes no field at all;
 //  - after a successful decode every saved field holds the parse of its pair (0 or NaN when
-//    missing), no other field changed, encode() gives the 104 pairs in the file's order, each
+//    missing), no other field changed, encodeSave gives the 104 pairs in the file's order, each
 //    value URL-decoding to the field's text, and decoding that text again gives the same text.
 #include <cmath>
 #include <cstdint>
@@ -22,10 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "persistence/save_file.h"
-#include "platform/headless/headless_platform.h"
-#include "runtime/art.h"
-#include "runtime/runtime.h"
+#include "persistence/save_codec.h"
 #include "state/game_state.h"
 #include "state/value.h"
 
@@ -246,11 +243,7 @@ bool modelPairs(const std::string& text, std::vector<Pair>& out) {
 }
 
 struct Fixture {
-  rt::Art art;
-  platform::headless::HeadlessPlatform platform{"/nonexistent", ""};
-  rt::Runtime runtime{art, platform.services()};
   GameState state;
-  sprout::SaveFile save{runtime, state};
   std::vector<GameState::Field> saved = state.savedFields();  // point into state
   std::vector<GameState::Field> all = state.fields();         // the saved ones first
 
@@ -316,9 +309,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fx.prime(0);
   std::vector<Value> before = fx.snapshot();
-  bool ok = fx.save.decodeInto(text);
+  bool ok = sprout::decodeSave(text, fx.state);
   if (ok != modelOk)
-    broken("decodeInto accepts exactly name/value pairs",
+    broken("decodeSave accepts exactly name/value pairs",
            shown(text) + (ok ? " was accepted" : " was refused"));
 
   std::vector<Value> after = fx.snapshot();
@@ -366,13 +359,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  shown(text));
   }
 
-  std::string encoded = fx.save.encode();
+  std::string encoded = sprout::encodeSave(fx.state);
   checkEncoding(fx, encoded, text);
 
   // The written text reads back to the same text, whatever the state it lands on.
   fx.prime(1);
-  if (!fx.save.decodeInto(encoded)) broken("encoded text decodes", shown(encoded));
-  std::string again = fx.save.encode();
+  if (!sprout::decodeSave(encoded, fx.state)) broken("encoded text decodes", shown(encoded));
+  std::string again = sprout::encodeSave(fx.state);
   if (again != encoded) {
     std::vector<std::string> was = pieces(encoded), now = pieces(again);
     std::size_t i = 0;

@@ -13,7 +13,7 @@
 namespace {
 
 struct Need {
-  int position;
+  std::string screen;  // the label or mark of a position that shows it
   std::string name;
   rt::ViewKind kind;
   int poses;  // at least this many
@@ -22,53 +22,60 @@ struct Need {
 std::vector<Need> needs() {
   using K = rt::ViewKind;
   std::vector<Need> n = {
-      {1, "loadgauge", K::Sprite, 1},       {1, "loadgauge.loadbar", K::Sprite, 1},
-      {11, "clearbtn", K::Sprite, 2},       {11, "bt_enter", K::Button, 1},
-      {11, "bt_entervv", K::Button, 1},     {21, "timkaku", K::Sprite, 1},
-      {21, "timkaku.timbar", K::Sprite, 1}, {21, "loadmc", K::Sprite, 1},
-      {21, "text_field", K::Field, 1},      {21, "hisyo", K::Sprite, 4},
-      {21, "kyoukanmc", K::Sprite, 10},     {21, "sisetumc", K::Sprite, 10},
-      {21, "situtyoumc", K::Sprite, 10},    {21, "itemmc", K::Sprite, 5},
-      {21, "meibo", K::Sprite, 2},          {21, "bt_enterue1", K::Button, 1},
-      {21, "bt_enterue3", K::Button, 1},    {21, "bt_enterue4", K::Button, 1},
-      {64, "bt_clear", K::Button, 1},       {86, "bt_clear2", K::Button, 1},
+      {"loading", "loadgauge", K::Sprite, 1},   {"loading", "loadgauge.loadbar", K::Sprite, 1},
+      {"title", "clearbtn", K::Sprite, 2},      {"title", "bt_enter", K::Button, 1},
+      {"title", "bt_entervv", K::Button, 1},    {"main", "timkaku", K::Sprite, 1},
+      {"main", "timkaku.timbar", K::Sprite, 1}, {"main", "loadmc", K::Sprite, 1},
+      {"main", "text_field", K::Field, 1},      {"main", "hisyo", K::Sprite, 4},
+      {"main", "kyoukanmc", K::Sprite, 10},     {"main", "sisetumc", K::Sprite, 10},
+      {"main", "situtyoumc", K::Sprite, 10},    {"main", "itemmc", K::Sprite, 5},
+      {"main", "meibo", K::Sprite, 2},          {"main", "bt_enterue1", K::Button, 1},
+      {"main", "bt_enterue3", K::Button, 1},    {"main", "bt_enterue4", K::Button, 1},
+      {"clearnext", "bt_clear", K::Button, 1},  {"clearend", "bt_clear2", K::Button, 1},
   };
   for (int i = 1; i <= 27; ++i) {
-    n.push_back({21, "mk" + std::to_string(i), K::Sprite, 31});
-    n.push_back({21, "zen" + std::to_string(i), K::Sprite, 2});
-    n.push_back({21, "zen" + std::to_string(i) + ".hito", K::Sprite, 30});
+    n.push_back({"main", "mk" + std::to_string(i), K::Sprite, 31});
+    n.push_back({"main", "zen" + std::to_string(i), K::Sprite, 2});
+    n.push_back({"main", "zen" + std::to_string(i) + ".hito", K::Sprite, 30});
   }
   for (const char* ind : {"min15", "min30", "hr1", "hr3", "hr8"})
-    n.push_back({21, ind, K::Sprite, 2});
-  for (int i = 1; i <= 5; ++i) n.push_back({21, "bt_entersita" + std::to_string(i), K::Button, 1});
+    n.push_back({"main", ind, K::Sprite, 2});
+  for (int i = 1; i <= 5; ++i)
+    n.push_back({"main", "bt_entersita" + std::to_string(i), K::Button, 1});
   // The collection book and the help pages.
-  for (int i = 1; i <= 10; ++i) n.push_back({28, "ck" + std::to_string(i), K::Sprite, 2});
-  for (int i = 1; i <= 14; ++i) n.push_back({28, "bt_zukan" + std::to_string(i), K::Button, 1});
-  n.push_back({28, "zentai", K::Sprite, 30});
-  n.push_back({29, "mckaisetu", K::Sprite, 2});
-  for (int i = 1; i <= 3; ++i) n.push_back({29, "bt_kaisetu" + std::to_string(i), K::Button, 1});
+  for (int i = 1; i <= 10; ++i) n.push_back({"zukan", "ck" + std::to_string(i), K::Sprite, 2});
+  for (int i = 1; i <= 14; ++i)
+    n.push_back({"zukan", "bt_zukan" + std::to_string(i), K::Button, 1});
+  n.push_back({"zukan", "zentai", K::Sprite, 30});
+  n.push_back({"help", "mckaisetu", K::Sprite, 2});
+  for (int i = 1; i <= 3; ++i)
+    n.push_back({"help", "bt_kaisetu" + std::to_string(i), K::Button, 1});
   // The council: the hub, then each page with its offers, controls, badges and dialog.
-  n.push_back({22, "bt_enterue2", K::Button, 1});
-  for (int i = 1; i <= 5; ++i) n.push_back({22, "bt_menu" + std::to_string(i), K::Button, 1});
-  n.push_back({22, "kazu1", K::Sprite, 4});
-  for (int i = 2; i <= 4; ++i) n.push_back({22, "kazu" + std::to_string(i), K::Sprite, 10});
+  n.push_back({"seitokai1", "bt_enterue2", K::Button, 1});
+  for (int i = 1; i <= 5; ++i)
+    n.push_back({"seitokai1", "bt_menu" + std::to_string(i), K::Button, 1});
+  n.push_back({"seitokai1", "kazu1", K::Sprite, 4});
+  for (int i = 2; i <= 4; ++i)
+    n.push_back({"seitokai1", "kazu" + std::to_string(i), K::Sprite, 10});
   struct Page {
-    int position, offers, first, badgePoses, dialogPoses;
-  } pages[] = {{23, 4, 6, 3, 8},
-               {24, 10, 14, 4, 14},
-               {25, 10, 28, 4, 14},
-               {26, 10, 42, 4, 14},
-               {27, 4, 56, 5, 8}};
+    const char* label;
+    int offers, first, badgePoses, dialogPoses;
+  } pages[] = {{"seitokai2", 4, 6, 3, 8},
+               {"seitokai3", 10, 14, 4, 14},
+               {"seitokai4", 10, 28, 4, 14},
+               {"seitokai5", 10, 42, 4, 14},
+               {"seitokai6", 4, 56, 5, 8}};
   for (const Page& p : pages) {
     for (int i = 0; i < p.offers + 4; ++i)  // the offers, then back, confirm, yes and no
-      n.push_back({p.position, "bt_menu" + std::to_string(p.first + i), K::Button, 1});
+      n.push_back({p.label, "bt_menu" + std::to_string(p.first + i), K::Button, 1});
     for (int i = 1; i <= p.offers; ++i)
-      n.push_back({p.position, "buy" + std::to_string(i), K::Sprite, p.badgePoses});
-    n.push_back({p.position, "mcsentakusi", K::Sprite, p.dialogPoses});
+      n.push_back({p.label, "buy" + std::to_string(i), K::Sprite, p.badgePoses});
+    n.push_back({p.label, "mcsentakusi", K::Sprite, p.dialogPoses});
   }
-  for (int position = 22; position <= 27; ++position) {
-    n.push_back({position, "text_field", K::Field, 1});
-    n.push_back({position, "rankmc", K::Sprite, 10});
+  for (const char* screen :
+       {"seitokai1", "seitokai2", "seitokai3", "seitokai4", "seitokai5", "seitokai6"}) {
+    n.push_back({screen, "text_field", K::Field, 1});
+    n.push_back({screen, "rankmc", K::Sprite, 10});
   }
   return n;
 }
@@ -85,24 +92,33 @@ class ArtCheck : public ::testing::Test {
   std::unique_ptr<rt::Runtime> runtime_;
 };
 
-TEST_F(ArtCheck, LoadsAndHasTheLabelsAtTheirPositions) {
+// The timeline's positions are the art's: the code knows them by these names only. Labels name
+// screens (and are what the timeline reports); marks name the other places the code enters.
+TEST_F(ArtCheck, LoadsAndHasEveryNameTheCodeUses) {
   ASSERT_EQ(error_, "");
   EXPECT_EQ(art_.frames.size(), 86u);
-  struct Label {
-    const char* label;
+  struct Name {
+    const char* name;
     int position;
-  } labels[] = {{"main", 21},      {"seitokai1", 22}, {"seitokai2", 23}, {"seitokai3", 24},
-                {"seitokai4", 25}, {"seitokai5", 26}, {"seitokai6", 27}, {"zukan", 28},
-                {"help", 29},      {"gameclear", 30}};
-  for (auto& l : labels) EXPECT_EQ(art_.positionOf(l.label), l.position) << l.label;
+    bool label;
+  } names[] = {{"loading", 1, false},   {"boot", 2, false},       {"title", 11, false},
+               {"main", 21, true},      {"seitokai1", 22, true},  {"seitokai2", 23, true},
+               {"seitokai3", 24, true}, {"seitokai4", 25, true},  {"seitokai5", 26, true},
+               {"seitokai6", 27, true}, {"zukan", 28, true},      {"help", 29, true},
+               {"gameclear", 30, true}, {"clearnext", 64, false}, {"clearend", 86, false}};
+  for (auto& n : names) {
+    ASSERT_EQ(art_.positionOf(n.name), n.position) << n.name;
+    const rt::Frame& f = art_.frames[static_cast<std::size_t>(n.position - 1)];
+    EXPECT_EQ(f.label, n.label ? n.name : "") << n.name;
+  }
 }
 
 TEST_F(ArtCheck, ProvidesEveryInstanceAndPoseTheCodeDrives) {
   ASSERT_EQ(error_, "");
   for (const Need& n : needs()) {
-    runtime_->gotoPosition(n.position, false);
+    runtime_->gotoPosition(art_.positionOf(n.screen), false);
     rt::View* v = runtime_->find(n.name);
-    ASSERT_NE(v, nullptr) << n.name << " at position " << n.position;
+    ASSERT_NE(v, nullptr) << n.name << " at " << n.screen;
     EXPECT_EQ(v->kind(), n.kind) << n.name;
     EXPECT_GE(v->poseCount(), n.poses) << n.name;
   }
@@ -110,7 +126,7 @@ TEST_F(ArtCheck, ProvidesEveryInstanceAndPoseTheCodeDrives) {
 
 TEST_F(ArtCheck, HarvestViewsKeepTheirKindInEveryPoseAndComeBackToRest) {
   ASSERT_EQ(error_, "");
-  runtime_->gotoPosition(21, false);
+  runtime_->gotoAndStop("main");
   for (int i = 1; i <= 27; ++i) {
     rt::View& zen = runtime_->view("zen" + std::to_string(i));
     for (int p = 1; p <= zen.poseCount(); ++p) {
@@ -131,7 +147,7 @@ TEST_F(ArtCheck, HarvestViewsKeepTheirKindInEveryPoseAndComeBackToRest) {
 
 TEST_F(ArtCheck, PlotsDoNotOverlapAndStayOnTheStage) {
   ASSERT_EQ(error_, "");
-  runtime_->gotoPosition(21, false);
+  runtime_->gotoAndStop("main");
   std::vector<rt::Rect> boxes;
   for (int i = 1; i <= 27; ++i) {
     rt::View& mk = runtime_->view("mk" + std::to_string(i));

@@ -23,7 +23,7 @@ TEST(HarvestOverlap, OneFramePullsEveryOccupiedPlotUnderThePointer) {
   HeadlessGame h(stackPlotTwoOnPlotOne);
   ASSERT_EQ(h.artError, "");
   h.startToMain();
-  auto& s = h.game->s;
+  auto& s = h.game->state();
   s.k[1] = 4;                    // 35 points
   s.k[2] = 22;                   // 8000 points
   s.k[3] = 5;                    // elsewhere: not pulled

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/save_codec.h"
 #include "persistence/save_file.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
@@ -135,12 +136,11 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
   rt::Art art;
   rt::Runtime runtime(art, platform.services());
   GameState s;
-  SaveFile checker(runtime, s);
   std::vector<std::string> known;
   for (int i = 0; i < 3; ++i) {
     s = knownState(i);
     s.timhouti = platform.clockMs;
-    known.push_back(checker.encode());
+    known.push_back(encodeSave(s));
   }
   ASSERT_NE(known[0], known[1]);
   ASSERT_NE(known[1], known[2]);
@@ -204,9 +204,8 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
                        << " bytes of neither state: " << text.substr(0, 120);
     // And it reads back in full as that state.
     GameState back;
-    SaveFile reader(runtime, back);
-    ASSERT_TRUE(reader.decodeInto(text));
-    ASSERT_EQ(reader.encode(), known[static_cast<std::size_t>(now)]);
+    ASSERT_TRUE(decodeSave(text, back));
+    ASSERT_EQ(encodeSave(back), known[static_cast<std::size_t>(now)]);
     if (now != inFile) ++changes;
     inFile = now;
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/save_codec.h"
 #include "persistence/save_file.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/posix/posix_files.h"
@@ -193,7 +194,7 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   earlyProgress(h.s);
   h.save->saveData();
   const std::string old = h.fileText();
-  ASSERT_EQ(old, h.save->encode());
+  ASSERT_EQ(old, encodeSave(h.s));
   ASSERT_NE(old.find("&point=120&"), std::string::npos);
 
   // Progress moves on; the next save fails at the chosen step.
@@ -223,7 +224,7 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   h.platform.mark();
   h.save->saveData();
   const std::string now = h.fileText();
-  EXPECT_EQ(now, h.save->encode());
+  EXPECT_EQ(now, encodeSave(h.s));
   EXPECT_NE(now.find("&point=4567&"), std::string::npos);
   EXPECT_NE(now.find("k2=7&"), std::string::npos);
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
@@ -256,7 +257,7 @@ TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
   h.save->saveData();
   EXPECT_GE(h.files.hits, 1);
   const std::string now = h.fileText();
-  EXPECT_EQ(now, h.save->encode());
+  EXPECT_EQ(now, encodeSave(h.s));
   EXPECT_EQ(h.lines("書き込み警告"),
             std::vector<std::string>{"書き込み警告 directory flush failed"});
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
@@ -291,7 +292,7 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   h.platform.mark();
   h.save->saveData();
   const std::string now = h.fileText();
-  EXPECT_EQ(now, h.save->encode());
+  EXPECT_EQ(now, encodeSave(h.s));
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
   const std::string aside =
       std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
@@ -302,7 +303,7 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   laterProgress(h.s);
   h.platform.clockMs += 60000;
   h.save->saveData();
-  EXPECT_EQ(h.fileText(), h.save->encode());
+  EXPECT_EQ(h.fileText(), encodeSave(h.s));
   EXPECT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
   EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
 }
@@ -335,7 +336,7 @@ TEST(UnreadableFileKeepAside, FailedKeepAsideLeavesTheFileForTheNextSave) {
       std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
   ASSERT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
   EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
-  EXPECT_EQ(h.fileText(), h.save->encode());
+  EXPECT_EQ(h.fileText(), encodeSave(h.s));
   EXPECT_NE(h.fileText().find("&point=120&"), std::string::npos);
 }
 

@@ -53,7 +53,7 @@ std::unique_ptr<sprout::Game> start(rt::Runtime& runtime) {
 void quit(sprout::Game& g) { g.quit(); }
 
 sprout::Value* field(sprout::Game& g, const std::string& name, sprout::FieldType* type) {
-  return g.s.field(name, type);
+  return g.state().field(name, type);
 }
 
 void assign(sprout::Value& v, sprout::FieldType type, const std::string& text) {

@@ -2,13 +2,33 @@
 // one found kind.
 #pragma once
 
+#include "audio/sound_bank.h"
+#include "runtime/runtime.h"
+#include "state/progress.h"
+#include "state/session.h"
+
 namespace sprout {
 
-class Game;
+class BookScreen {
+ public:
+  BookScreen(rt::Runtime& runtime, const Progress& progress, ScreenState& screen, SoundBank& sound)
+      : rt_(runtime), p_(progress), screen_(screen), sound_(sound) {}
 
-// Entry actions of every arrival at "zukan".
-void arriveBook(Game& g);
-// Poses the ten tick marks of the page shown.
-void checksuru(Game& g);
+  // Entry actions of every arrival at "zukan".
+  void arrive();
+  // Poses the ten tick marks of the page shown.
+  void checksuru();
+
+ private:
+  bool found(double kind) const;
+  void slotClick(int slot);
+  void tabClick(int page);
+  void backClick();
+
+  rt::Runtime& rt_;
+  const Progress& p_;
+  ScreenState& screen_;
+  SoundBank& sound_;
+};
 
 }  // namespace sprout

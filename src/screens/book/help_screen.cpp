@@ -1,33 +1,31 @@
 // Help pages: the page counter runs from 1 to 111 whatever the art holds.
 #include "screens/book/help_screen.h"
 
-#include "app/game.h"
-
 namespace sprout {
 
 namespace {
 constexpr int kLastPage = 111;
 }
 
-void arriveHelp(Game& g) {
-  rt::Runtime& rt = g.rt;
-  rt.bindClick("bt_kaisetu1", "bt_kaisetu1ck", [&g] {
-    if (!(g.s.imanokaisetu > 1)) return;
-    g.s.imanokaisetu = g.s.imanokaisetu.real() - 1;
-    g.rt.view("mckaisetu").setPose(g.s.imanokaisetu);
-    g.sound.click(false);
+void HelpScreen::arrive() {
+  rt::Runtime& rt = rt_;
+  rt.bindClick("bt_kaisetu1", "bt_kaisetu1ck", [this] {
+    if (!(screen_.imanokaisetu > 1)) return;
+    screen_.imanokaisetu = screen_.imanokaisetu.real() - 1;
+    rt_.view("mckaisetu").setPose(screen_.imanokaisetu);
+    sound_.click(false);
   });
-  rt.bindClick("bt_kaisetu2", "bt_kaisetu2ck", [&g] {
-    if (!(g.s.imanokaisetu < kLastPage)) return;
-    g.s.imanokaisetu = g.s.imanokaisetu.real() + 1;
-    g.rt.view("mckaisetu").setPose(g.s.imanokaisetu);
-    g.sound.click(false);
+  rt.bindClick("bt_kaisetu2", "bt_kaisetu2ck", [this] {
+    if (!(screen_.imanokaisetu < kLastPage)) return;
+    screen_.imanokaisetu = screen_.imanokaisetu.real() + 1;
+    rt_.view("mckaisetu").setPose(screen_.imanokaisetu);
+    sound_.click(false);
   });
-  rt.bindClick("bt_kaisetu3", "bt_kaisetu3ck", [&g] {
-    g.sound.click(false);
-    g.rt.gotoAndStop("main");
+  rt.bindClick("bt_kaisetu3", "bt_kaisetu3ck", [this] {
+    sound_.click(false);
+    rt_.gotoAndStop("main");
   });
-  g.s.imanokaisetu = 1;
+  screen_.imanokaisetu = 1;
 }
 
 }  // namespace sprout

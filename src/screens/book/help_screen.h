@@ -1,11 +1,24 @@
 // The help pages: one view that shows a page at a time, previous, next and back.
 #pragma once
 
+#include "audio/sound_bank.h"
+#include "runtime/runtime.h"
+#include "state/session.h"
+
 namespace sprout {
 
-class Game;
+class HelpScreen {
+ public:
+  HelpScreen(rt::Runtime& runtime, ScreenState& screen, SoundBank& sound)
+      : rt_(runtime), screen_(screen), sound_(sound) {}
 
-// Entry actions of every arrival at "help".
-void arriveHelp(Game& g);
+  // Entry actions of every arrival at "help".
+  void arrive();
+
+ private:
+  rt::Runtime& rt_;
+  ScreenState& screen_;
+  SoundBank& sound_;
+};
 
 }  // namespace sprout

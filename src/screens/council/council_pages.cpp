@@ -4,80 +4,78 @@
 #include <array>
 #include <string>
 
-#include "app/game.h"
 #include "screens/council/council_hub.h"
+#include "state/tables.h"
 
 namespace sprout {
 
 namespace {
 
-constexpr double kSecretaryPrice[5] = {0, 0, 1600, 8000, 19000};
-constexpr double kLevelPrice[11] = {0, 0, 300, 600, 1200, 2300, 3100, 6500, 12500, 22500, 30000};
-constexpr double kRoomChiefPrice[11] = {0,    0,    360,   720,   1440, 2700,
-                                        3750, 7800, 15000, 27000, 36000};
-constexpr double kItemPrice[5] = {0, 250, 500, 800, 1200};
+using tables::kItemPrice;
+using tables::kLevelPrice;
+using tables::kRoomChiefPrice;
+using tables::kSecretaryPrice;
 
 std::string badge(int n) { return "buy" + std::to_string(n); }
 std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
-void showRankAndPoints(Game& g) {
-  if (int r = rankIndex(g.s, g.s.tmpimanorank)) g.rt.view("rankmc").setPose(r);
-  g.rt.view("text_field").setText(g.s.tmppoint.text());
+void showRankAndPoints(Council& c) {
+  if (int r = rankIndex(c.staged.imanorank)) c.rt.view("rankmc").setPose(r);
+  c.rt.view("text_field").setText(c.staged.point.text());
 }
 
 // --- Secretary ---
 
-void secretaryOutcome(Game& g, const CouncilPage& p, int n) {
-  GameState& s = g.s;
-  Value& owned = s.tmphisyokounyuu[static_cast<std::size_t>(n)];
+void secretaryOutcome(Council& c, const CouncilPage& p, int n) {
+  Purchases& s = c.staged;
+  Value& owned = s.hisyokounyuu[static_cast<std::size_t>(n)];
   if (n == 1 || owned == 1) {
-    s.tmpsenzokuhisyo = n;
-  } else if (s.tmppoint >= kSecretaryPrice[n]) {
-    s.tmppoint = s.tmppoint.real() - kSecretaryPrice[n];
+    s.senzokuhisyo = n;
+  } else if (s.point >= kSecretaryPrice[n]) {
+    s.point = s.point.real() - kSecretaryPrice[n];
     owned = 1;
-    s.tmpsenzokuhisyo = n;
+    s.senzokuhisyo = n;
   } else {
-    answer(g, p.question() + 3);
+    answer(c, p.question() + 3);
     return;
   }
-  answer(g, p.question() + 1);
+  answer(c, p.question() + 1);
 }
 
 // --- Levels: one rule and one redraw for the three level pages ---
 
 struct Track {
-  Value GameState::*inUse;
-  std::array<Value, GameState::kLevels + 1> GameState::*owned;
+  Value Purchases::*inUse;
+  std::array<Value, tables::kLevels + 1> Purchases::*owned;
   const double* prices;
   int firstOffer;
 };
 
-const Track kInstructor{&GameState::tmpkyoukan, &GameState::tmpkyoukankounyuu, kLevelPrice, 14};
-const Track kFacility{&GameState::tmpsisetu, &GameState::tmpsisetukounyuu, kLevelPrice, 28};
-const Track kRoomChief{&GameState::tmpsitutyou, &GameState::tmpsitutyoukounyuu, kRoomChiefPrice,
-                       42};
+const Track kInstructor{&Purchases::kyoukan, &Purchases::kyoukankounyuu, kLevelPrice, 14};
+const Track kFacility{&Purchases::sisetu, &Purchases::sisetukounyuu, kLevelPrice, 28};
+const Track kRoomChief{&Purchases::situtyou, &Purchases::situtyoukounyuu, kRoomChiefPrice, 42};
 
-void levelOutcome(Game& g, const CouncilPage& p, const Track& t, int n) {
-  GameState& s = g.s;
+void levelOutcome(Council& c, const CouncilPage& p, const Track& t, int n) {
+  Purchases& s = c.staged;
   Value& owned = (s.*t.owned)[static_cast<std::size_t>(n)];
   if (n == 1 || owned == 1) {
     s.*t.inUse = n;
-  } else if (s.tmppoint >= t.prices[n]) {
-    s.tmppoint = s.tmppoint.real() - t.prices[n];
+  } else if (s.point >= t.prices[n]) {
+    s.point = s.point.real() - t.prices[n];
     owned = 1;
     s.*t.inUse = n;
   } else {
-    answer(g, p.question() + 3);
+    answer(c, p.question() + 3);
     return;
   }
-  answer(g, p.question() + 1);
+  answer(c, p.question() + 1);
 }
 
-void levelRedraw(Game& g, const Track& t) {
-  GameState& s = g.s;
-  rt::Runtime& rt = g.rt;
+void levelRedraw(Council& c, const Track& t) {
+  Purchases& s = c.staged;
+  rt::Runtime& rt = c.rt;
   minimumRule(s);
-  int r = rankIndex(s, s.tmpimanorank);
+  int r = rankIndex(s.imanorank);
   for (int n = 3; n <= 10; ++n) rt.view(badge(n)).setPose(1);
   for (int n = r + 2; n <= 10; ++n) rt.view(badge(n)).setPose(4);  // beyond reach
   for (int n = 3; n <= 10; ++n) rt.view(button(t.firstOffer + n - 1)).hide();
@@ -89,72 +87,76 @@ void levelRedraw(Game& g, const Track& t) {
   }
   for (int n = 1; n <= 10; ++n)
     if (s.*t.inUse == n) rt.view(badge(n)).setPose(3);
-  showRankAndPoints(g);
+  showRankAndPoints(c);
 }
 
 // --- Items ---
 
-void itemOutcome(Game& g, const CouncilPage& p, int n) {
-  GameState& s = g.s;
-  if (s.tmppoint >= kItemPrice[n]) {
-    s.tmppoint = s.tmppoint.real() - kItemPrice[n];
-    s.tmpitema = n;
-    s.tmpitemno = 0;
-    s.tmpitemflg = 1;
-    answer(g, p.question() + 1);
+void itemOutcome(Council& c, const CouncilPage& p, int n) {
+  Purchases& s = c.staged;
+  if (s.point >= kItemPrice[n]) {
+    s.point = s.point.real() - kItemPrice[n];
+    s.itema = n;
+    s.itemno = 0;
+    s.itemflg = 1;
+    answer(c, p.question() + 1);
   } else {
-    answer(g, p.question() + 3);
+    answer(c, p.question() + 3);
   }
 }
 
 }  // namespace
 
-void checkimg(Game& g) {
-  GameState& s = g.s;
+void checkimg(Council& c) {
+  Purchases& s = c.staged;
   for (int n = 1; n <= 4; ++n)
-    if (s.tmphisyokounyuu[static_cast<std::size_t>(n)] == 1) g.rt.view(badge(n)).setPose(2);
+    if (s.hisyokounyuu[static_cast<std::size_t>(n)] == 1) c.rt.view(badge(n)).setPose(2);
   for (int n = 1; n <= 4; ++n)
-    if (s.tmpsenzokuhisyo == n) g.rt.view(badge(n)).setPose(3);
-  showRankAndPoints(g);
+    if (s.senzokuhisyo == n) c.rt.view(badge(n)).setPose(3);
+  showRankAndPoints(c);
 }
 
-void checkimg2(Game& g) { levelRedraw(g, kInstructor); }
-void checkimg3(Game& g) { levelRedraw(g, kFacility); }
-void checkimg4(Game& g) { levelRedraw(g, kRoomChief); }
+void checkimg2(Council& c) { levelRedraw(c, kInstructor); }
+void checkimg3(Council& c) { levelRedraw(c, kFacility); }
+void checkimg4(Council& c) { levelRedraw(c, kRoomChief); }
 
-void checkimg5(Game& g) {
-  GameState& s = g.s;
-  for (int n = 1; n <= 4; ++n) g.rt.view(badge(n)).setPose(1);
-  if (s.tmpitemflg == 1)
+void checkimg5(Council& c) {
+  Purchases& s = c.staged;
+  for (int n = 1; n <= 4; ++n) c.rt.view(badge(n)).setPose(1);
+  if (s.itemflg == 1)
     for (int n = 1; n <= 4; ++n)
-      if (s.tmpitema == n) g.rt.view(badge(n)).setPose(5);
-  showRankAndPoints(g);
+      if (s.itema == n) c.rt.view(badge(n)).setPose(5);
+  showRankAndPoints(c);
 }
 
 const CouncilPage kSecretaryPage{
-    "seitokai2", 4, 6, 10, 11, 12, 13, &GameState::tmp, false, secretaryOutcome, checkimg};
-const CouncilPage kInstructorPage{
-    "seitokai3", 10,
-    14,          24,
-    25,          26,
-    27,          &GameState::tmp2,
-    true,        [](Game& g, const CouncilPage& p, int n) { levelOutcome(g, p, kInstructor, n); },
-    checkimg2};
+    "seitokai2", 4, 6, 10, 11, 12, 13, &ScreenState::tmp, false, secretaryOutcome, checkimg};
+const CouncilPage kInstructorPage{"seitokai3",
+                                  10,
+                                  14,
+                                  24,
+                                  25,
+                                  26,
+                                  27,
+                                  &ScreenState::tmp2,
+                                  true,
+                                  [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kInstructor, n); },
+                                  checkimg2};
 const CouncilPage kFacilityPage{
     "seitokai4", 10,
     28,          38,
     39,          40,
-    41,          &GameState::tmp3,
-    true,        [](Game& g, const CouncilPage& p, int n) { levelOutcome(g, p, kFacility, n); },
+    41,          &ScreenState::tmp3,
+    true,        [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kFacility, n); },
     checkimg3};
 const CouncilPage kRoomChiefPage{
     "seitokai5", 10,
     42,          52,
     53,          54,
-    55,          &GameState::tmp4,
-    true,        [](Game& g, const CouncilPage& p, int n) { levelOutcome(g, p, kRoomChief, n); },
+    55,          &ScreenState::tmp4,
+    true,        [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kRoomChief, n); },
     checkimg4};
-const CouncilPage kItemsPage{"seitokai6",      4,     56,          60,       61, 62, 63,
-                             &GameState::tmp5, false, itemOutcome, checkimg5};
+const CouncilPage kItemsPage{"seitokai6",        4,     56,          60,       61, 62, 63,
+                             &ScreenState::tmp5, false, itemOutcome, checkimg5};
 
 }  // namespace sprout

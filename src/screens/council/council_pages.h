@@ -6,8 +6,6 @@
 
 namespace sprout {
 
-class Game;
-
 extern const CouncilPage kSecretaryPage;
 extern const CouncilPage kInstructorPage;
 extern const CouncilPage kFacilityPage;
@@ -15,10 +13,10 @@ extern const CouncilPage kRoomChiefPage;
 extern const CouncilPage kItemsPage;
 
 // Redraws of the pages.
-void checkimg(Game& g);
-void checkimg2(Game& g);
-void checkimg3(Game& g);
-void checkimg4(Game& g);
-void checkimg5(Game& g);
+void checkimg(Council& c);
+void checkimg2(Council& c);
+void checkimg3(Council& c);
+void checkimg4(Council& c);
+void checkimg5(Council& c);
 
 }  // namespace sprout

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "app/game.h"
-
 namespace sprout {
 
 namespace {
@@ -15,97 +13,98 @@ constexpr int kClosed = 0, kSelected = 1, kAsking = 2, kAnswered = 3;
 
 std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
-bool in(const Game& g, int state) { return g.s.sentaku == state; }
+bool in(const Council& c, int state) { return c.screen.sentaku == state; }
 
-void offer(Game& g, const CouncilPage& p, int n) {
-  if (!in(g, kClosed)) return;
-  rt::View& overlay = g.rt.view("mcsentakusi");
+void offer(Council& c, const CouncilPage& p, int n) {
+  if (!in(c, kClosed)) return;
+  rt::View& overlay = c.rt.view("mcsentakusi");
   overlay.setPose(n);
   overlay.show();
-  g.s.*p.selected = n;
-  if (p.levelPage) g.rt.view(button(p.confirm)).show();
-  g.sound.click(false);
-  g.s.sentaku = kSelected;
+  c.screen.*p.selected = n;
+  if (p.levelPage) c.rt.view(button(p.confirm)).show();
+  c.sound.click(false);
+  c.screen.sentaku = kSelected;
 }
 
-void confirm(Game& g, const CouncilPage& p) {
-  rt::View& overlay = g.rt.view("mcsentakusi");
-  if (in(g, kSelected)) {
+void confirm(Council& c, const CouncilPage& p) {
+  rt::View& overlay = c.rt.view("mcsentakusi");
+  if (in(c, kSelected)) {
     overlay.setPose(p.question());
     overlay.show();
-    g.rt.view(button(p.confirm)).hide();
-    g.rt.view(button(p.yes)).show();
-    g.rt.view(button(p.no)).show();
-    g.sound.click(false);
-    g.s.sentaku = kAsking;
-  } else if (in(g, kAnswered)) {
+    c.rt.view(button(p.confirm)).hide();
+    c.rt.view(button(p.yes)).show();
+    c.rt.view(button(p.no)).show();
+    c.sound.click(false);
+    c.screen.sentaku = kAsking;
+  } else if (in(c, kAnswered)) {
     overlay.setPose(1);
     overlay.hide();
-    if (p.levelPage) g.rt.view(button(p.confirm)).hide();
-    g.sound.click(false);
-    g.s.sentaku = kClosed;
+    if (p.levelPage) c.rt.view(button(p.confirm)).hide();
+    c.sound.click(false);
+    c.screen.sentaku = kClosed;
   }
 }
 
-void closeQuestion(Game& g, const CouncilPage& p) {
-  g.rt.view(button(p.confirm)).show();
-  g.rt.view(button(p.yes)).hide();
-  g.rt.view(button(p.no)).hide();
+void closeQuestion(Council& c, const CouncilPage& p) {
+  c.rt.view(button(p.confirm)).show();
+  c.rt.view(button(p.yes)).hide();
+  c.rt.view(button(p.no)).hide();
 }
 
-void yes(Game& g, const CouncilPage& p) {
-  closeQuestion(g, p);
-  if (in(g, kAsking)) {
-    g.sound.click(false);
-    double n = g.s.*p.selected;
+void yes(Council& c, const CouncilPage& p) {
+  closeQuestion(c, p);
+  if (in(c, kAsking)) {
+    c.sound.click(false);
+    double n = c.screen.*p.selected;
     for (int i = 1; i <= p.offers; ++i)
-      if (n == i) p.outcome(g, p, i);
+      if (n == i) p.outcome(c, p, i);
   }
-  p.redraw(g);
+  p.redraw(c);
 }
 
-void no(Game& g, const CouncilPage& p) {
-  closeQuestion(g, p);
-  if (!in(g, kAsking)) return;
-  answer(g, p.question() + 2);
-  g.sound.click(false);
+void no(Council& c, const CouncilPage& p) {
+  closeQuestion(c, p);
+  if (!in(c, kAsking)) return;
+  answer(c, p.question() + 2);
+  c.sound.click(false);
 }
 
-void back(Game& g) {
-  if (!in(g, kClosed)) return;
-  g.rt.view("mcsentakusi").hide();
-  g.rt.gotoAndStop("seitokai1");
-  g.s.sentaku = kClosed;
-  g.sound.click(false);
+void back(Council& c) {
+  if (!in(c, kClosed)) return;
+  c.rt.view("mcsentakusi").hide();
+  c.rt.gotoAndStop("seitokai1");
+  c.screen.sentaku = kClosed;
+  c.sound.click(false);
 }
 
 }  // namespace
 
-void answer(Game& g, int pose) {
-  rt::View& overlay = g.rt.view("mcsentakusi");
+void answer(Council& c, int pose) {
+  rt::View& overlay = c.rt.view("mcsentakusi");
   overlay.setPose(pose);
   overlay.show();
-  g.s.sentaku = kAnswered;
+  c.screen.sentaku = kAnswered;
 }
 
-void arriveCouncilPage(Game& g, const CouncilPage& page) {
-  rt::Runtime& rt = g.rt;
+void arriveCouncilPage(Council& c, const CouncilPage& page) {
+  rt::Runtime& rt = c.rt;
+  Council* cp = &c;
   const CouncilPage* p = &page;
   rt.stop();
   for (int i = 1; i <= page.offers; ++i) {
     int b = page.firstOffer + i - 1;
-    rt.bindClick(button(b), button(b) + "ck", [&g, p, i] { offer(g, *p, i); });
+    rt.bindClick(button(b), button(b) + "ck", [cp, p, i] { offer(*cp, *p, i); });
   }
-  rt.bindClick(button(page.confirm), button(page.confirm) + "ck", [&g, p] { confirm(g, *p); });
-  rt.bindClick(button(page.yes), button(page.yes) + "ck", [&g, p] { yes(g, *p); });
-  rt.bindClick(button(page.no), button(page.no) + "ck", [&g, p] { no(g, *p); });
-  rt.bindClick(button(page.back), button(page.back) + "ck", [&g] { back(g); });
+  rt.bindClick(button(page.confirm), button(page.confirm) + "ck", [cp, p] { confirm(*cp, *p); });
+  rt.bindClick(button(page.yes), button(page.yes) + "ck", [cp, p] { yes(*cp, *p); });
+  rt.bindClick(button(page.no), button(page.no) + "ck", [cp, p] { no(*cp, *p); });
+  rt.bindClick(button(page.back), button(page.back) + "ck", [cp] { back(*cp); });
   rt.view("mcsentakusi").hide();
   if (page.levelPage) rt.view(button(page.confirm)).hide();
   rt.view(button(page.yes)).hide();
   rt.view(button(page.no)).hide();
-  page.redraw(g);
-  g.s.*page.selected = 0;
+  page.redraw(c);
+  c.screen.*page.selected = 0;
 }
 
 }  // namespace sprout

@@ -1,9 +1,7 @@
-// stepRotation and kuria.
-#include "screens/main/harvest.h"
-
-#include "app/game.h"
+// The main screen's per-frame harvest sweep and the clear check.
 #include "screens/main/main_screen.h"
 #include "simulation/catch_up.h"
+#include "state/tables.h"
 
 namespace sprout {
 
@@ -11,40 +9,41 @@ namespace {
 constexpr double kScoreCap = 99999999;
 }
 
-void stepRotation(Game& g) {
-  GameState& s = g.s;
-  MainViews& v = g.mainViews();
-  v.text_field->setText(s.point.text());
-  if (catchUpIfPending(g)) return;
-  kinokoset(g);
-  double px = g.rt.pointerX(), py = g.rt.pointerY();  // one reading for the whole sweep
-  for (int n = 1; n <= GameState::kPlots; ++n) {
-    if (s.mousedownflg != 1 || s.k[n] == 0) continue;
+void MainScreen::stepRotation() {
+  MainViews& v = display_.views();
+  v.text_field->setText(s_.point.text());
+  if (catchUpIfPending(growth_)) {
+    v.loadmc->show();  // the overlay shows in the frame the catch-up runs
+    return;
+  }
+  kinokoset();
+  double px = rt_.pointerX(), py = rt_.pointerY();  // one reading for the whole sweep
+  for (int n = 1; n <= Progress::kPlots; ++n) {
+    if (s_.mousedownflg != 1 || s_.k[n] == 0) continue;
     if (!v.mk[n]->stageBox().contains(px, py)) continue;
-    Value kind = s.k[n];
-    g.sound.arara();
-    for (int j = 1; j <= GameState::kKinds; ++j) {
+    Value kind = s_.k[n];
+    sound_.arara();
+    for (int j = 1; j <= Progress::kKinds; ++j) {
       if (kind == j) {
-        s.point = s.point.real() + s.np[static_cast<std::size_t>(j)].real();
-        s.seito[static_cast<std::size_t>(j)] = 1;
+        s_.point = s_.point.real() + tables::kPoints[j];
+        s_.seito[static_cast<std::size_t>(j)] = 1;
       }
     }
     v.hito[n]->setPose(kind);
-    s.k[n] = 0;
+    s_.k[n] = 0;
     v.zen[n]->play(2);
   }
-  if (s.point > kScoreCap) s.point = kScoreCap;
-  kuria(g);
+  if (s_.point > kScoreCap) s_.point = kScoreCap;
+  kuria();
 }
 
-void kuria(Game& g) {
-  GameState& s = g.s;
+void MainScreen::kuria() {
   double found = 0;
-  for (int j = 1; j <= GameState::kKinds; ++j) found += s.seito[static_cast<std::size_t>(j)].real();
-  if (found == 30 && s.kuriaflg == 0) {
-    g.rt.gotoAndPlay("gameclear");
-    unbindMainLoops(g);
-    g.save.saveData();
+  for (int j = 1; j <= Progress::kKinds; ++j) found += s_.seito[static_cast<std::size_t>(j)].real();
+  if (found == 30 && s_.kuriaflg == 0) {
+    rt_.gotoAndPlay("gameclear");
+    unbindLoops();
+    save_.saveData();
   }
 }
 

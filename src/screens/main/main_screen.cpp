@@ -1,96 +1,112 @@
-// Arrival at the main screen, kinokoset, duration buttons, book/help buttons, mouse tracking.
+// Arrival at the main screen, kinokoset, duration buttons, the ways out, mouse tracking and the
+// timer.
 #include "screens/main/main_screen.h"
 
 #include <string>
 
-#include "app/game.h"
 #include "persistence/lifecycle.h"
-#include "screens/council/council_hub.h"
-#include "screens/main/harvest.h"
 #include "simulation/live_tick.h"
 #include "simulation/odds.h"
+#include "state/tables.h"
 
 namespace sprout {
 
-void arriveMain(Game& g) {
-  GameState& s = g.s;
-  rt::Runtime& rt = g.rt;
-  rt.stop();
-  s.haneiflg = 0;  // a read that completed while another screen showed is dropped
-  g.save.readData();
-  elapsedSplit(g);
-  kakuritu(g);
-  rt.bindClick("bt_enterue1", "enterue1", [&g] { enterue1(g); });
-  rt.bindClick("bt_enterue3", "enterue3", [&g] { enterue3(g); });
-  rt.bindClick("bt_enterue4", "enterue4", [&g] { enterue4(g); });
+MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound, SaveFile& save)
+    : rt_(runtime),
+      s_(state),
+      sound_(sound),
+      save_(save),
+      display_(runtime),
+      growth_{state, state, runtime.randomSource(), runtime.clock(), runtime.log(), display_} {}
+
+void MainScreen::arrive() {
+  rt_.stop();
+  s_.haneiflg = 0;  // a read that completed while another screen showed is dropped
+  save_.readData();
+  elapsedSplit(s_, rt_.now(), rt_.log());
+  kakuritu(growth_);
+  rt_.bindClick("bt_enterue1", "enterue1", [this] { enterue1(); });
+  rt_.bindClick("bt_enterue3", "enterue3", [this] { enterue3(); });
+  rt_.bindClick("bt_enterue4", "enterue4", [this] { enterue4(); });
   for (int n = 1; n <= 5; ++n) {
     std::string i = std::to_string(n);
-    rt.bindClick("bt_entersita" + i, "entersita" + i, [&g, n] { entersita(g, n); });
+    rt_.bindClick("bt_entersita" + i, "entersita" + i, [this, n] { entersita(n); });
   }
-  rt.bind(rt::Event::StageDown, "onStageDown", [&g] { onStageDown(g); });
-  rt.startTimer(1000);
-  rt.bind(rt::Event::Timer, "onTimer", [&g] { onTimer(g); });
-  rt.bind(rt::Event::Frame, "stepRotation", [&g] { stepRotation(g); });
+  rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
+  rt_.startTimer(1000);
+  rt_.bind(rt::Event::Timer, "onTimer", [this] { onTimer(); });
+  rt_.bind(rt::Event::Frame, "stepRotation", [this] { stepRotation(); });
 }
 
-void kinokoset(Game& g) {
-  GameState& s = g.s;
-  MainViews& v = g.mainViews();
-  for (int n = 1; n <= GameState::kPlots; ++n) v.mk[n]->setPose(s.k[n] != 0 ? s.k[n].real() : 31);
-  v.hisyo->setPose(s.senzokuhisyo);
-  v.kyoukanmc->setPose(s.kyoukan);
-  v.situtyoumc->setPose(s.situtyou);
-  v.sisetumc->setPose(s.sisetu);
-  if (s.itema == 0 || s.itemflg == 0)
+void MainScreen::kinokoset() {
+  MainViews& v = display_.views();
+  for (int n = 1; n <= Progress::kPlots; ++n) v.mk[n]->setPose(s_.k[n] != 0 ? s_.k[n].real() : 31);
+  v.hisyo->setPose(s_.senzokuhisyo);
+  v.kyoukanmc->setPose(s_.kyoukan);
+  v.situtyoumc->setPose(s_.situtyou);
+  v.sisetumc->setPose(s_.sisetu);
+  if (s_.itema == 0 || s_.itemflg == 0)
     v.itemmc->setPose(5);
   else
-    v.itemmc->setPose(s.itema);
-  if (s.seito[1] == 1) v.meibo->setPose(2);
+    v.itemmc->setPose(s_.itema);
+  if (s_.seito[1] == 1) v.meibo->setPose(2);
 }
 
-void entersita(Game& g, int n) {
-  GameState& s = g.s;
-  MainViews& v = g.mainViews();
-  for (int i = 1; i <= 5; ++i) v.indicator[i]->setPose(i == n ? 2 : 1);
-  s.timeset = n;
-  s.hun = g.rt.now() + 60000 * s.kanryoujikoku[static_cast<std::size_t>(n)].real();
-  kakuritu(g);
-  g.sound.click(true);
+void MainScreen::entersita(int n) {
+  display_.showDurationLamps(n);
+  s_.timeset = n;
+  s_.hun = rt_.now() + 60000 * tables::kDurations[n];
+  kakuritu(growth_);
+  sound_.click(true);
 }
 
-void unbindMainLoops(Game& g) {
-  g.rt.unbind(rt::Event::Timer, "onTimer");
-  g.rt.unbind(rt::Event::Frame, "stepRotation");
+void MainScreen::onTimer() {
+  if (!liveTickDue(s_)) return;
+  jikanset(growth_);
+  if (s_.gamenflg == 2) {
+    rt_.log("変更があった");
+    s_.commitStagedCopy();
+    kinokoset();
+    kakuritu(growth_);
+  }
+  display_.views().loadmc->hide();
+  rt_.log("ロード完了");
 }
 
-namespace {
-
-void leaveFor(Game& g, const char* label) {
-  g.rt.gotoAndStop(label);
-  unbindMainLoops(g);
-  g.save.saveData();
-  g.sound.click(true);
+void MainScreen::unbindLoops() {
+  rt_.unbind(rt::Event::Timer, "onTimer");
+  rt_.unbind(rt::Event::Frame, "stepRotation");
 }
 
-}  // namespace
-
-void enterue3(Game& g) {
-  if (g.s.seito[1] != 1) return;
-  leaveFor(g, "zukan");
+void MainScreen::leaveFor(const char* label) {
+  rt_.gotoAndStop(label);
+  unbindLoops();
+  save_.saveData();
+  sound_.click(true);
 }
 
-void enterue4(Game& g) { leaveFor(g, "help"); }
-
-void onStageDown(Game& g) {
-  g.rt.unbind(rt::Event::StageDown, "onStageDown");
-  g.rt.bind(rt::Event::StageUp, "onStageUp", [&g] { onStageUp(g); });
-  g.s.mousedownflg = 1;
+void MainScreen::enterue1() {
+  s_.takeStagedCopy();
+  leaveFor("seitokai1");
 }
 
-void onStageUp(Game& g) {
-  g.rt.unbind(rt::Event::StageUp, "onStageUp");
-  g.rt.bind(rt::Event::StageDown, "onStageDown", [&g] { onStageDown(g); });
-  g.s.mousedownflg = 0;
+void MainScreen::enterue3() {
+  if (s_.seito[1] != 1) return;
+  leaveFor("zukan");
+}
+
+void MainScreen::enterue4() { leaveFor("help"); }
+
+void MainScreen::onStageDown() {
+  rt_.unbind(rt::Event::StageDown, "onStageDown");
+  rt_.bind(rt::Event::StageUp, "onStageUp", [this] { onStageUp(); });
+  s_.mousedownflg = 1;
+}
+
+void MainScreen::onStageUp() {
+  rt_.unbind(rt::Event::StageUp, "onStageUp");
+  rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
+  s_.mousedownflg = 0;
 }
 
 }  // namespace sprout

@@ -1,22 +1,54 @@
 // The main screen: its arrival, the plot-view sync, the duration buttons, the ways out to the
-// book and the help, and the tracking of the mouse button.
+// council, the book and the help, the tracking of the mouse button, the once-a-second tick and
+// the per-frame harvest sweep with the clear check.
 #pragma once
+
+#include "audio/sound_bank.h"
+#include "persistence/save_file.h"
+#include "runtime/runtime.h"
+#include "screens/main/main_views.h"
+#include "simulation/growth.h"
+#include "state/game_state.h"
 
 namespace sprout {
 
-class Game;
+class MainScreen {
+ public:
+  MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound, SaveFile& save);
 
-// Entry actions of every arrival at "main".
-void arriveMain(Game& g);
-// Brings every view of the screen in line with the game state.
-void kinokoset(Game& g);
-// Duration button n (1..5): a new growth run of that duration from now.
-void entersita(Game& g, int n);
-void enterue3(Game& g);
-void enterue4(Game& g);
-void onStageDown(Game& g);
-void onStageUp(Game& g);
-// Stops the tick and the per-frame handler (leaving the screen or clearing the game).
-void unbindMainLoops(Game& g);
+  // Entry actions of every arrival at "main".
+  void arrive();
+  // Brings every view of the screen in line with the game state.
+  void kinokoset();
+  // Duration button n (1..5): a new growth run of that duration from now.
+  void entersita(int n);
+  // The ways out: the council (taking the staged copy first), the book, the help.
+  void enterue1();
+  void enterue3();
+  void enterue4();
+  void onStageDown();
+  void onStageUp();
+  // The 1000 ms timer: the live tick, then the council's commit when it is due.
+  void onTimer();
+  // The per-frame handler: score, catch-up, harvest sweep, score cap and clear check.
+  void stepRotation();
+  // All 30 kinds found and not cleared yet: starts the clear sequence.
+  void kuria();
+
+  // The growth rules as they run on this screen (for tests and benchmarks).
+  Growth& growth() { return growth_; }
+
+ private:
+  // Stops the tick and the per-frame handler (leaving the screen or clearing the game).
+  void unbindLoops();
+  void leaveFor(const char* label);
+
+  rt::Runtime& rt_;
+  GameState& s_;
+  SoundBank& sound_;
+  SaveFile& save_;
+  MainDisplay display_;
+  Growth growth_;
+};
 
 }  // namespace sprout

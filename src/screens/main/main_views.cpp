@@ -1,4 +1,4 @@
-// Lookup of the main screen's views.
+// Lookup of the main screen's views, and the growth rules' outlet on them.
 #include "screens/main/main_views.h"
 
 #include <string>
@@ -25,6 +25,23 @@ void MainViews::refresh(rt::Runtime& runtime) {
   situtyoumc = &runtime.view("situtyoumc");
   itemmc = &runtime.view("itemmc");
   meibo = &runtime.view("meibo");
+}
+
+}  // namespace sprout
+
+namespace sprout {
+
+void MainDisplay::showPlot(int plot, int kind) {
+  MainViews& v = views();
+  v.mk[plot]->setPose(kind);
+  v.hito[plot]->setPose(kind);
+}
+
+void MainDisplay::showTimeBar(double width) { views().timbar->setWidth(width); }
+
+void MainDisplay::showDurationLamps(int lit) {
+  MainViews& v = views();
+  for (int n = 1; n <= 5; ++n) v.indicator[n]->setPose(n == lit ? 2 : 1);
 }
 
 }  // namespace sprout

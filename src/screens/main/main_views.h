@@ -1,11 +1,12 @@
 // The views of the main screen that the game drives, looked up once per arrival of the screen
-// rather than by name in every frame.
+// rather than by name in every frame. They are also what the growth rules show through.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "runtime/runtime.h"
+#include "simulation/growth.h"
 
 namespace sprout {
 
@@ -30,6 +31,25 @@ struct MainViews {
 
  private:
   std::uint64_t generation_ = 0;
+};
+
+// The growth rules' outlet on the main screen: a plot's kind on its plot and harvest views, the
+// time bar, the duration lamps.
+class MainDisplay : public GrowthDisplay {
+ public:
+  explicit MainDisplay(rt::Runtime& runtime) : rt_(runtime) {}
+  // The views, current for the screen shown.
+  MainViews& views() {
+    views_.refresh(rt_);
+    return views_;
+  }
+  void showPlot(int plot, int kind) override;
+  void showTimeBar(double width) override;
+  void showDurationLamps(int lit) override;
+
+ private:
+  rt::Runtime& rt_;
+  MainViews views_;
 };
 
 }  // namespace sprout

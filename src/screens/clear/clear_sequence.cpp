@@ -1,0 +1,35 @@
+// The clear sequence's entries and its two buttons.
+#include "screens/clear/clear_sequence.h"
+
+namespace sprout {
+
+void ClearSequence::arriveGameclear() {
+  p_.kuriaflg = 1;
+  save_.saveData();
+}
+
+void ClearSequence::arriveNextStop() {
+  rt_.stop();
+  rt_.bindClick("bt_clear", "bt_clearclick", [this] { bt_clearclick(); });
+}
+
+// Each button acts only while the timeline stands at its stop; a click during the animation that
+// follows does nothing (and so plays no click).
+void ClearSequence::bt_clearclick() {
+  if (!rt_.stoppedAt("clearnext")) return;
+  sound_.click(false);
+  rt_.play();
+}
+
+void ClearSequence::arriveEndStop() {
+  rt_.stop();
+  rt_.bindClick("bt_clear2", "bt_clear2ck", [this] { bt_clear2ck(); });
+}
+
+void ClearSequence::bt_clear2ck() {
+  if (!rt_.stoppedAt("clearend")) return;
+  sound_.click(false);
+  rt_.gotoAndStop("main");
+}
+
+}  // namespace sprout

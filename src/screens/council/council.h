@@ -1,0 +1,19 @@
+// What the council screens work with: the runtime, the staged copy they edit, the pages' and the
+// dialog's state, the session (for the commit marker) and the click sound.
+#pragma once
+
+#include "audio/sound_bank.h"
+#include "runtime/runtime.h"
+#include "state/game_state.h"
+
+namespace sprout {
+
+struct Council {
+  rt::Runtime& rt;
+  Purchases& staged;
+  ScreenState& screen;
+  Session& run;
+  SoundBank& sound;
+};
+
+}  // namespace sprout

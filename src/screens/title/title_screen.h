@@ -1,0 +1,28 @@
+// The title screen: the medal of a cleared game, Start, and the second button that replays the
+// clear sequence once the game has been cleared.
+#pragma once
+
+#include "audio/sound_bank.h"
+#include "runtime/runtime.h"
+#include "state/progress.h"
+
+namespace sprout {
+
+class TitleScreen {
+ public:
+  TitleScreen(rt::Runtime& runtime, const Progress& progress, SoundBank& sound)
+      : rt_(runtime), p_(progress), sound_(sound) {}
+
+  // Entry actions of the title ("title").
+  void arrive();
+
+ private:
+  void bt_enterclick();
+  void bt_entervvclick();
+
+  rt::Runtime& rt_;
+  const Progress& p_;
+  SoundBank& sound_;
+};
+
+}  // namespace sprout

@@ -1,0 +1,35 @@
+// The saved progress: its defaults and its fields in the save file's order.
+#include "state/progress.h"
+
+namespace sprout {
+
+void Progress::setDefaults() {
+  *this = Progress{};  // every field unset first
+  purchases() = Purchases::defaults();
+  for (int n = 1; n <= kPlots; ++n) k[n] = 0;
+  for (int n = 1; n <= kKinds; ++n) seito[n] = 0;
+  kuriaflg = 0;
+}
+
+std::vector<Field> Progress::savedFields() {
+  Progress& p = *this;
+  std::vector<Field> purchases;
+  purchases.reserve(kPurchasesEnd);
+  addPurchaseFields(purchases, "", p);
+  // The file's order: the plots, the points, the run's timing, the rank and the staff, the found
+  // flags, the item and the clear flag.
+  std::vector<Field> out;
+  out.reserve(104);
+  addIndexedFields(out, "k", p.k, kPlots);
+  out.insert(out.end(), purchases.begin(), purchases.begin() + kPointsEnd);
+  out.push_back({"timhouti", &p.timhouti, FieldType::Real});
+  out.push_back({"hun", &p.hun, FieldType::Real});
+  out.push_back({"timeset", &p.timeset, FieldType::Integer});
+  out.insert(out.end(), purchases.begin() + kPointsEnd, purchases.begin() + kStaffEnd);
+  addIndexedFields(out, "seito", p.seito, kKinds);
+  out.insert(out.end(), purchases.begin() + kStaffEnd, purchases.end());
+  out.push_back({"kuriaflg", &p.kuriaflg, FieldType::Integer});
+  return out;
+}
+
+}  // namespace sprout

@@ -1,0 +1,50 @@
+// The values the council can change: points, rank, the staff tracks with their owned flags and the
+// item boost. The game holds them twice: live (in the saved progress) and staged (the council's
+// working copy), so taking and committing the copy are one assignment each.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "state/field.h"
+#include "state/tables.h"
+#include "state/value.h"
+
+namespace sprout {
+
+struct Purchases {
+  Value point;
+  Value imanorank;
+  // Staff tracks: the choice in use and the owned flags ([1..4] and [1..10]).
+  Value senzokuhisyo;
+  std::array<Value, 5> hisyokounyuu{};
+  Value kyoukan;
+  std::array<Value, tables::kLevels + 1> kyoukankounyuu{};
+  Value sisetu;
+  std::array<Value, tables::kLevels + 1> sisetukounyuu{};
+  Value situtyou;
+  std::array<Value, tables::kLevels + 1> situtyoukounyuu{};
+  // Item boost: the item, its counted rolls and whether it is in force.
+  Value itema, itemno, itemflg;
+
+  // The start-up values: 0 points, rank 1, the first secretary and level 1 of each track owned
+  // and in use, no item.
+  static Purchases defaults();
+};
+
+// The purchasable values' fields under their names with a prefix ("" live, "tmp" staged), in this
+// order: the points; the rank and the staff tracks; the item.
+inline constexpr std::size_t kPointsEnd = 1, kStaffEnd = 40, kPurchasesEnd = 43;
+void addPurchaseFields(std::vector<Field>& out, const std::string& prefix, Purchases& p);
+
+// Fields base1 .. base<count> of an array indexed from 1.
+template <std::size_t N>
+void addIndexedFields(std::vector<Field>& out, const std::string& base, std::array<Value, N>& a,
+                      int count) {
+  for (int n = 1; n <= count; ++n)
+    out.push_back({base + std::to_string(n), &a[static_cast<std::size_t>(n)], FieldType::Integer});
+}
+
+}  // namespace sprout

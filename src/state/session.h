@@ -1,0 +1,34 @@
+// The values of one run of the program that are never saved: the odds, the time-away split, the
+// flags of the main screen's loops, and the state of the pages and the purchase dialog.
+#pragma once
+
+#include "state/value.h"
+
+namespace sprout {
+
+struct Session {
+  Value timkidou;                        // the time of the last split (ms since the epoch)
+  Value loop1, loop2;                    // seconds to replay before and after the deadline
+  Value hasseikakuritu, karerukakuritu;  // sprouting and withering denominators
+  Value haneiflg;                        // a save-file read completed: the catch-up is due
+  Value kaitenflg;                       // the game is in the background
+  Value gamenflg;                        // 2: back from the council, the commit is due
+  Value mousedownflg;                    // the mouse button is held on the stage
+  // The live points when the staged copy was taken: points pulled after the return from the
+  // council, before the commit, are kept on top of the staged points.
+  double pointsAtCouncilEntry = 0;
+
+  void setDefaults();
+};
+
+// The pages' and the purchase dialog's state.
+struct ScreenState {
+  Value sentaku;                      // the purchase dialog's state
+  Value tmp, tmp2, tmp3, tmp4, tmp5;  // the offer picked on each council page
+  Value imanopage, imanobangou;       // the book's page and entry
+  Value imanokaisetu;                 // the help page
+
+  void setDefaults();
+};
+
+}  // namespace sprout

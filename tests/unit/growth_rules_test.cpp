@@ -1,0 +1,167 @@
+// The growth rules on a plain state, a scripted random source and a recording display: no
+// runtime, no art, no screen.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "simulation/catch_up.h"
+#include "simulation/live_tick.h"
+#include "simulation/odds.h"
+#include "simulation/plot_rules.h"
+#include "state/game_state.h"
+
+namespace sprout {
+namespace {
+
+class ScriptedRandom : public rt::Random {
+ public:
+  double uniform() override {
+    ++draws;
+    if (queue.empty()) return fallback;
+    double u = queue.front();
+    queue.pop_front();
+    return u;
+  }
+  std::deque<double> queue;
+  double fallback = 0;
+  int draws = 0;
+};
+
+struct FixedClock : rt::Clock {
+  double nowMs() override { return ms; }
+  double ms = 1767225600000;
+};
+
+// What the rules asked the screen to show, in order.
+class RecordingDisplay : public GrowthDisplay {
+ public:
+  void showPlot(int plot, int kind) override {
+    shown.push_back("plot" + std::to_string(plot) + "=" + std::to_string(kind));
+  }
+  void showTimeBar(double width) override { shown.push_back("bar=" + Value(width).text()); }
+  void showDurationLamps(int lit) override { shown.push_back("lamp=" + std::to_string(lit)); }
+  std::vector<std::string> shown;
+};
+
+struct Rules {
+  Rules() { state.setDefaults(); }
+  GameState state;
+  ScriptedRandom random;
+  FixedClock clock;
+  RecordingDisplay display;
+  Growth growth{state, state, random, clock, rt::Log(), display};
+};
+
+TEST(GrowthRules, SproutRollsAKindAndShowsIt) {
+  struct Case {
+    const char* what;
+    double plot, sproutDraw, kindDraw;  // the plot's value, the two uniforms
+    double rank, itemflg;
+    double wantKind;
+    std::vector<std::string> wantShown;
+  };
+  // Odds 1000: a draw hits when 1 <= u * 1000 < 2. Rank 857: the kind roll is u * 857.
+  const Case cases[] = {
+      {"a hit on an empty plot rolls kind 1", 0, 0.0015, 0.0, 857, 0, 1, {"plot5=1"}},
+      {"a miss leaves the plot empty", 0, 0.0025, 0.5, 857, 0, 0, {}},
+      {"an occupied plot keeps its kind", 7, 0.0015, 0.5, 857, 0, 7, {}},
+      // roll floor(0.95 * 1001) = 950, +4 staff bonus +50 item bonus = 1004: not below the rank,
+      // so no bonus: 950 is kind 13.
+      {"a bonus that reaches the rank is dropped", 0, 0.0015, 0.95, 1001, 1, 13, {"plot5=13"}},
+      // roll floor(0.9 * 1001) = 900, +54 = 954: kind 14.
+      {"a bonus below the rank is added whole", 0, 0.0015, 0.9, 1001, 1, 14, {"plot5=14"}},
+  };
+  for (const Case& c : cases) {
+    Rules r;
+    r.state.k[5] = c.plot;
+    r.state.hasseikakuritu = 1000;
+    r.state.imanorank = c.rank;
+    r.state.itemflg = c.itemflg;
+    r.state.itema = 5;
+    r.random.queue = {c.sproutDraw, c.kindDraw};
+    SproutObserver quiet;
+    sproutplot(r.growth, 5, quiet);
+    EXPECT_EQ(r.state.k[5].real(), c.wantKind) << c.what;
+    EXPECT_EQ(r.display.shown, c.wantShown) << c.what;
+  }
+}
+
+TEST(GrowthRules, ItemExpiresOnItsThirtyFirstRoll) {
+  Rules r;
+  r.state.hasseikakuritu = 2;
+  r.state.itemflg = 1;
+  r.state.itema = 3;
+  r.state.itemno = 29;
+  r.random.fallback = 0.75;  // every sprout test of odds 2 hits, every roll is floor(0.75 * 857)
+  SproutObserver quiet;
+  sproutplot(r.growth, 1, quiet);
+  EXPECT_EQ(r.state.itemno.real(), 30);
+  EXPECT_EQ(r.state.itemflg.real(), 1);
+  sproutplot(r.growth, 2, quiet);
+  EXPECT_EQ(r.state.itemno.real(), 0);
+  EXPECT_EQ(r.state.itemflg.real(), 0);
+  EXPECT_EQ(r.state.itema.real(), 5);
+}
+
+TEST(GrowthRules, OddsFollowTheRunAndTheStaff) {
+  struct Case {
+    double timeset, kyoukan, senzokuhisyo, sisetu;
+    double wantSprout, wantWither;
+    std::vector<std::string> wantShown;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, 1000 - 1 - 10 + 170, 3000 + 10 + 10 + 15800, {"lamp=1"}},
+      {5, 10, 4, 10, 5000 - 70 - 100 + 170, 8000 + 100 + 40 + 15800, {"lamp=5"}},
+      {3, 2, 2, 0, 3000 - 40 - 20 + 170, 5000 + 1 + 20 + 15800, {"lamp=3"}},
+      // No run in force: the odds and the lamps stay as they are.
+      {0, 1, 1, 1, 2, 2, {}},
+  };
+  for (const Case& c : cases) {
+    Rules r;
+    r.state.timeset = c.timeset;
+    r.state.kyoukan = c.kyoukan;
+    r.state.senzokuhisyo = c.senzokuhisyo;
+    r.state.sisetu = c.sisetu;
+    kakuritu(r.growth);
+    EXPECT_EQ(r.state.hasseikakuritu.real(), c.wantSprout) << "timeset " << c.timeset;
+    EXPECT_EQ(r.state.karerukakuritu.real(), c.wantWither) << "timeset " << c.timeset;
+    EXPECT_EQ(r.display.shown, c.wantShown) << "timeset " << c.timeset;
+  }
+}
+
+TEST(GrowthRules, CatchUpStopsOnceEveryPlotIsSettled) {
+  Rules r;
+  r.state.hasseikakuritu = 2;
+  r.state.karerukakuritu = 2;
+  r.state.loop1 = 1000;
+  r.state.loop2 = 1000;
+  r.state.haneiflg = 1;
+  r.random.fallback = 0.75;  // every test hits: all plots sprout in the first second
+  ASSERT_TRUE(catchUpIfPending(r.growth));
+  // One sprouting second (27 sprout draws and 27 kind rolls), one withering second (27 draws).
+  EXPECT_EQ(r.random.draws, 27 * 3);
+  for (int n = 1; n <= Progress::kPlots; ++n) EXPECT_EQ(r.state.k[n].real(), 3) << "plot " << n;
+  EXPECT_EQ(r.state.haneiflg.real(), 0);
+  ASSERT_FALSE(r.display.shown.empty());
+  EXPECT_EQ(r.display.shown.back(), "lamp=0");
+  EXPECT_FALSE(catchUpIfPending(r.growth));  // nothing is pending any more
+}
+
+TEST(GrowthRules, LiveSecondAfterTheDeadlineWithersAndShowsTheRunOver) {
+  Rules r;
+  r.state.k[4] = 12;
+  r.state.hun = r.clock.ms - 1;
+  r.state.karerukakuritu = 2;
+  r.random.fallback = 0.75;
+  ASSERT_TRUE(liveTickDue(r.state));
+  jikanset(r.growth);
+  EXPECT_EQ(r.state.k[4].real(), 3);
+  EXPECT_EQ(r.display.shown, (std::vector<std::string>{"plot4=3", "lamp=0", "bar=0"}));
+  r.state.kaitenflg = 1;
+  EXPECT_FALSE(liveTickDue(r.state));
+}
+
+}  // namespace
+}  // namespace sprout
