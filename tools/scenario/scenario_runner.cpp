@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "persistence/save_codec.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
@@ -60,7 +61,57 @@ void assign(sprout::Value& v, sprout::FieldType type, const std::string& text) {
   v = type == sprout::FieldType::Real ? sprout::parseReal(text) : sprout::parseInt(text);
 }
 
+// What the game writes for a freshly started state: every default, the run's timing unset.
+std::string defaultSaveText() {
+  sprout::GameState s;
+  s.setDefaults();
+  return sprout::encodeSave(s);
+}
+
+// The saved fields' names in the file's order.
+std::vector<std::string> savedFieldNames() {
+  sprout::GameState s;
+  std::vector<std::string> names;
+  for (auto& f : s.savedFields()) names.push_back(f.name);
+  return names;
+}
+
 }  // namespace game
+
+// The default save text with the value text of each FIELD=TEXT in words[from...] replaced by
+// TEXT as it is; the error message (and text unchanged) when a word is no such assignment.
+std::string saveTextWith(const std::vector<std::string>& words, std::size_t from,
+                         std::string& text) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string defaults = game::defaultSaveText();
+  for (std::size_t start = 0;;) {
+    std::size_t end = defaults.find('&', start);
+    std::string pair = defaults.substr(start, end == std::string::npos ? end : end - start);
+    std::size_t eq = pair.find('=');
+    pairs.emplace_back(pair.substr(0, eq), eq == std::string::npos ? "" : pair.substr(eq + 1));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  std::vector<std::string> names = game::savedFieldNames();
+  bool inOrder = pairs.size() == names.size();
+  for (std::size_t i = 0; inOrder && i < names.size(); ++i) inOrder = pairs[i].first == names[i];
+  if (!inOrder) return "the default save text is not the saved fields in order";
+  std::vector<bool> given(pairs.size(), false);
+  for (std::size_t i = from; i < words.size(); ++i) {
+    auto eq = words[i].find('=');
+    if (eq == std::string::npos) return "expected FIELD=TEXT";
+    std::string name = words[i].substr(0, eq);
+    std::size_t at = 0;
+    while (at < pairs.size() && pairs[at].first != name) ++at;
+    if (at == pairs.size()) return "unknown saved field " + name;
+    if (given[at]) return "saved field " + name + " given twice";
+    given[at] = true;
+    pairs[at].second = words[i].substr(eq + 1);
+  }
+  text.clear();
+  for (auto& [name, value] : pairs) text += (text.empty() ? "" : "&") + name + "=" + value;
+  return "";
+}
 
 // One line of a scenario: its words (the command first) and the text after the command word.
 struct Line {
@@ -114,43 +165,56 @@ class Runner {
   using Handler = void (Runner::*)(const Line&);
   struct Command {
     std::string_view name;
+    std::string_view words;  // what follows the name, for the usage text
     Handler handler;
   };
 
+ public:
+  static void listCommands(std::ostream& out) {
+    for (const Command& c : commands()) {
+      out << "  " << c.name;
+      if (!c.words.empty()) out << " " << c.words;
+      out << "\n";
+    }
+  }
+
+ private:
   // Every command by name. A handler checks its own words, so each keeps its own message.
   static const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        {"clock", &Runner::clockOrWait},
-        {"wait", &Runner::clockOrWait},
-        {"random", &Runner::random},
-        {"random-default", &Runner::randomDefault},
-        {"savefile", &Runner::savefile},
-        {"nosavefile", &Runner::nosavefile},
-        {"storage-fail", &Runner::storageFail},
-        {"start", &Runner::start},
-        {"quit", &Runner::quit},
-        {"frame", &Runner::frame},
-        {"tick", &Runner::tick},
-        {"click", &Runner::click},
-        {"press", &Runner::pressOrMove},
-        {"move", &Runner::pressOrMove},
-        {"release", &Runner::release},
-        {"background", &Runner::focus},
-        {"foreground", &Runner::focus},
-        {"set", &Runner::set},
-        {"print", &Runner::print},
-        {"view", &Runner::view},
-        {"screen", &Runner::screen},
-        {"file", &Runner::file},
-        {"expect", &Runner::expect},
-        {"expect-view", &Runner::expectView},
-        {"expect-screen", &Runner::expectScreen},
-        {"expect-file", &Runner::expectFile},
-        {"expect-nofile", &Runner::expectNofile},
-        {"expect-log", &Runner::expectLog},
-        {"expect-nolog", &Runner::expectLog},
-        {"expect-play", &Runner::expectPlay},
-        {"expect-noplay", &Runner::expectNoplay},
+        {"start", "", &Runner::start},
+        {"quit", "", &Runner::quit},
+        {"frame", "[N]", &Runner::frame},
+        {"tick", "[N]", &Runner::tick},
+        {"clock", "MS", &Runner::clockOrWait},
+        {"wait", "MS", &Runner::clockOrWait},
+        {"random", "U ...", &Runner::random},
+        {"random-default", "U", &Runner::randomDefault},
+        {"click", "NAME", &Runner::click},
+        {"press", "NAME | X Y", &Runner::pressOrMove},
+        {"move", "NAME | X Y", &Runner::pressOrMove},
+        {"release", "", &Runner::release},
+        {"background", "", &Runner::focus},
+        {"foreground", "", &Runner::focus},
+        {"set", "FIELD=VALUE ...", &Runner::set},
+        {"savefile", "TEXT", &Runner::savefile},
+        {"savefile-with", "[FIELD=TEXT ...]", &Runner::savefileWith},
+        {"nosavefile", "", &Runner::nosavefile},
+        {"storage-fail", "read | write | none", &Runner::storageFail},
+        {"print", "FIELD ...", &Runner::print},
+        {"view", "NAME", &Runner::view},
+        {"screen", "", &Runner::screen},
+        {"file", "", &Runner::file},
+        {"expect", "FIELD=TEXT ...", &Runner::expect},
+        {"expect-view", "NAME KEY=VALUE ...", &Runner::expectView},
+        {"expect-screen", "LABEL | POSITION", &Runner::expectScreen},
+        {"expect-file", "TEXT", &Runner::expectFile},
+        {"expect-file-with", "[FIELD=TEXT ...]", &Runner::expectFileWith},
+        {"expect-nofile", "", &Runner::expectNofile},
+        {"expect-log", "LINE", &Runner::expectLog},
+        {"expect-nolog", "LINE", &Runner::expectLog},
+        {"expect-play", "SOUND", &Runner::expectPlay},
+        {"expect-noplay", "", &Runner::expectNoplay},
     };
     return table;
   }
@@ -296,6 +360,16 @@ class Runner {
   }
 
   void savefile(const Line& l) { writeSave(l.rest); }
+
+  // The default save text with the given fields' value texts; a malformed line otherwise.
+  std::string saveTextOf(const Line& l) {
+    std::string text;
+    std::string err = saveTextWith(l.w, 1, text);
+    if (!err.empty()) malformed(err);
+    return text;
+  }
+
+  void savefileWith(const Line& l) { writeSave(saveTextOf(l)); }
 
   void nosavefile(const Line&) {
     std::error_code ec;
@@ -456,6 +530,8 @@ class Runner {
 
   void expectFile(const Line& l) { expectFileText(l.rest); }
 
+  void expectFileWith(const Line& l) { expectFileText(saveTextOf(l)); }
+
   void expectNofile(const Line&) {
     std::string text;
     if (readSave(text)) failed("nofile", "file=" + text);
@@ -503,5 +579,11 @@ int run(const Options& options, std::ostream& out) {
   Runner r(options, out);
   return r.run();
 }
+
+std::string saveText(const std::vector<std::string>& assignments, std::string& text) {
+  return saveTextWith(assignments, 0, text);
+}
+
+void listCommands(std::ostream& out) { Runner::listCommands(out); }
 
 }  // namespace scenario
