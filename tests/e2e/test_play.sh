@@ -3,11 +3,13 @@
 # Title -> start -> main screen, where a saved growth run and ten hours away have let the plots
 # sprout; a sweep with the button held pulls them (the score changes on screen, voices are in the
 # recorded audio); a focus switch saves the progress; closing the window saves and exits 0.
-# usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW
+# usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW   (the art viewer and the scenario runner are
+# taken from beside GAME)
 set -euo pipefail
 game=$1 centre=$2 close=$3
 art=$(dirname "$game")/assets/art
 artview=$(dirname "$game")/sprout-academy-artview
+runner=$(dirname "$game")/sprout-academy-scenario  # writes the save text the game's way
 source "$(dirname "$0")/xvfb_session.sh" sprout-e2e
 fail() {
   echo "FAIL: $*"
@@ -24,19 +26,10 @@ export SPROUT_ACADEMY_LOG="$work/log.txt"
 save="$XDG_DATA_HOME/sprout-academy/userdata.txt"
 mkdir -p "$(dirname "$save")"
 
-# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead.
+# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead;
+# everything else as a new game has it.
 now=$(date +%s%3N)
-pairs=""
-for n in $(seq 27); do pairs+="k$n=0&"; done
-pairs+="point=0&timhouti=$((now - 36000000))&hun=$((now + 3600000))&timeset=5&imanorank=857"
-pairs+="&senzokuhisyo=1&hisyokounyuu1=1&hisyokounyuu2=0&hisyokounyuu3=0&hisyokounyuu4=0"
-for t in kyoukan sisetu situtyou; do
-  pairs+="&$t=1&${t}kounyuu1=1"
-  for n in $(seq 2 10); do pairs+="&${t}kounyuu$n=0"; done
-done
-for n in $(seq 30); do pairs+="&seito$n=0"; done
-pairs+="&itema=5&itemno=0&itemflg=0&kuriaflg=0"
-printf '%s' "$pairs" >"$save"
+"$runner" --print-save timhouti=$((now - 36000000)) hun=$((now + 3600000)) timeset=5 >"$save"
 
 log_has() { grep -q -F -- "$1" "$work/log.txt" 2>/dev/null; }
 log_count() { grep -c -F -- "$1" "$work/log.txt" 2>/dev/null || true; }
