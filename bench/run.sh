@@ -34,7 +34,7 @@ echo "== bare SDL window, 24 presents a second"
 "$build/bench/bare_window" 24 &
 bare=$!
 pids+=($bare)
-sleep 2
+xdotool search --sync --name "^bare window$" >/dev/null
 bare_cpu=$(cpu_percent $bare "$secs")
 bare_mem=$(peak_mb $bare)
 kill $bare
@@ -42,20 +42,29 @@ echo "   CPU ${bare_cpu}% of a core, peak memory ${bare_mem} MB"
 
 echo "== the game"
 export SPROUT_ACADEMY_LOG="$work/game.log"
+log_count() { grep -c -F -- "$1" "$work/game.log" 2>/dev/null || true; }
+logged_more() { [ "$(log_count "$1")" -gt "$2" ]; }
+fail() {
+  echo "bench: $*"
+  exit 1
+}
+"$build/sprout-academy-artview" title "$work/title.png" >/dev/null
 "$build/sprout-academy" &
 game=$!
 pids+=($game)
-for _ in $(seq 200); do grep -q "ロード完了" "$work/game.log" 2>/dev/null && break; sleep 0.05; done
-sleep 2
-echo "   title, still:               CPU $(cpu_percent $game "$secs")% of a core"
 win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
-read -r x y < <("$build/tests/view_centre" "$build/assets/art" 11 bt_enter)
+pointer_off
+wait_until 20 window_shows "$win" "$work/title.png" || fail "the title screen was not shown"
+echo "   title, still:               CPU $(cpu_percent $game "$secs")% of a core"
+read -r x y < <("$build/tests/view_centre" "$build/assets/art" title bt_enter)
 xdotool mousemove --window "$win" "$x" "$y" click 1
-sleep 2
-read -r x y < <("$build/tests/view_centre" "$build/assets/art" 21 bt_entersita1)
+wait_until 20 logged_more "確立をセットするぜ" 0 || fail "the main screen was not reached"
+ticks=$(log_count "jikanset")
+read -r x y < <("$build/tests/view_centre" "$build/assets/art" main bt_entersita1)
 xdotool mousemove --window "$win" "$x" "$y" click 1
 xdotool mousemove --window "$win" 5 5
-sleep 2
+# The run is under way once a timer tick after the click has drawn the time bar.
+wait_until 20 logged_more "jikanset" $((ticks + 1)) || fail "the growth run did not start"
 echo "   main screen during a run:   CPU $(cpu_percent $game "$secs")% of a core"
 game_mem=$(peak_mb $game)
 echo "   peak memory ${game_mem} MB: $(awk -v g="$game_mem" -v b="$bare_mem" 'BEGIN { printf "%.1f MB above the bare window (%.2f times)", g - b, g / b }')"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace rt {
 
@@ -159,142 +160,224 @@ struct Parser {
     return true;
   }
 
+  using Words = std::vector<std::string>;
+
   bool line(const std::string& raw) {
-    std::vector<std::string> w;
+    Words w;
     if (!splitWords(raw, w)) return fail("unclosed quote");
     if (w.empty() || w[0][0] == '#') return true;
-    const std::string& d = w[0];
-    if (d == "symbol") {
-      if (symbol || scene) return fail("'symbol' inside another block");
-      if (w.size() != 2) return fail("expected: symbol NAME");
-      if (art.symbols.count(w[1])) return fail("symbol '" + w[1] + "' defined twice");
-      symbol = &art.symbols[w[1]];
-      symbol->name = w[1];
-      return true;
-    }
-    if (d == "scene") {
-      if (symbol || scene) return fail("'scene' inside another block");
-      if (w.size() != 2) return fail("expected: scene NAME");
-      if (art.scenes.count(w[1])) return fail("scene '" + w[1] + "' defined twice");
-      scene = &art.scenes[w[1]];
-      scene->name = w[1];
-      return true;
-    }
-    if (d == "end") {
-      if (symbol && symbol->poses.empty()) return fail("symbol without poses");
-      if (!symbol && !scene) return fail("'end' outside a block");
-      symbol = nullptr;
-      scene = nullptr;
-      return true;
-    }
-    if (d == "pose") {
-      if (!symbol) return fail("'pose' outside a symbol");
-      Pose p;
-      for (std::size_t j = 1; j < w.size(); ++j) {
-        if (w[j] == "stop") {
-          p.stop = true;
-        } else if (w[j] == "goto" && j + 1 < w.size()) {
-          double v;
-          if (!toNumber(w[++j], v) || v < 1) return fail("bad goto");
-          p.gotoPose = static_cast<int>(v);
-        } else {
-          return fail("unknown word '" + w[j] + "'");
-        }
-      }
-      symbol->poses.push_back(p);
-      return true;
-    }
-    if (d == "image" || d == "text" || d == "child") {
-      if (!symbol || symbol->poses.empty()) return fail("'" + d + "' outside a pose");
-      Layer l;
-      if (d == "image") {
-        l.kind = Layer::Kind::Image;
-        if (w.size() != 6 && w.size() != 8) return fail("expected: image FILE X Y W H [alpha A]");
-        l.file = w[1];
-        if (!toNumber(w[2], l.box.x) || !toNumber(w[3], l.box.y) || !toNumber(w[4], l.box.w) ||
-            !toNumber(w[5], l.box.h))
-          return fail("bad box");
-        if (w.size() == 8 && (w[6] != "alpha" || !toNumber(w[7], l.alpha)))
-          return fail("bad alpha");
-      } else if (d == "text") {
-        l.kind = Layer::Kind::Text;
-        if (!textBox(w, 1, l.box, l.style, l.text)) return false;
-      } else {
-        l.kind = Layer::Kind::Child;
-        if (!placement(w, 1, l.child)) return false;
-      }
-      symbol->poses.back().layers.push_back(l);
-      return true;
-    }
-    if (d == "field") {
-      Placement p;
-      p.kind = ViewKind::Field;
-      if (w.size() < 2) return fail("expected: field NAME ...");
-      p.name = w[1];
-      if (!textBox(w, 2, p.box, p.style, p.text)) return false;
-      if (scene) {
-        scene->places.push_back(p);
-      } else if (symbol && !symbol->poses.empty()) {
-        Layer l;
-        l.kind = Layer::Kind::Child;
-        l.child = p;
-        symbol->poses.back().layers.push_back(l);
-      } else {
-        return fail("'field' outside a scene or pose");
-      }
-      return true;
-    }
-    if (d == "place") {
-      if (!scene) return fail("'place' outside a scene");
-      Placement p;
-      if (!placement(w, 1, p)) return false;
-      scene->places.push_back(p);
-      return true;
-    }
-    if (d == "frame" || d == "frames") {
-      if (symbol || scene) return fail("'" + d + "' inside a block");
-      if (w.size() < 2) return fail("expected a position");
-      int from = 0, to = 0;
-      if (d == "frame") {
+    for (const Directive& d : directives())
+      if (d.name == w[0]) return (this->*d.read)(w);
+    return fail("unknown directive '" + w[0] + "'");
+  }
+
+  // Every directive by its first word; the reader checks the rest of the line.
+  struct Directive {
+    std::string_view name;
+    bool (Parser::*read)(const Words&);
+  };
+  static const std::vector<Directive>& directives() {
+    static const std::vector<Directive> table = {
+        {"symbol", &Parser::symbolLine}, {"pose", &Parser::poseLine},
+        {"image", &Parser::imageLine},   {"text", &Parser::textLine},
+        {"child", &Parser::childLine},   {"field", &Parser::fieldLine},
+        {"end", &Parser::endLine},       {"scene", &Parser::sceneLine},
+        {"place", &Parser::placeLine},   {"frame", &Parser::frameLine},
+        {"frames", &Parser::frameLine},
+    };
+    return table;
+  }
+
+  bool symbolLine(const Words& w) {
+    if (symbol || scene) return fail("'symbol' inside another block");
+    if (w.size() != 2) return fail("expected: symbol NAME");
+    if (art.symbols.count(w[1])) return fail("symbol '" + w[1] + "' defined twice");
+    symbol = &art.symbols[w[1]];
+    symbol->name = w[1];
+    return true;
+  }
+
+  bool sceneLine(const Words& w) {
+    if (symbol || scene) return fail("'scene' inside another block");
+    if (w.size() != 2) return fail("expected: scene NAME");
+    if (art.scenes.count(w[1])) return fail("scene '" + w[1] + "' defined twice");
+    scene = &art.scenes[w[1]];
+    scene->name = w[1];
+    return true;
+  }
+
+  bool endLine(const Words&) {
+    if (symbol && symbol->poses.empty()) return fail("symbol without poses");
+    if (!symbol && !scene) return fail("'end' outside a block");
+    symbol = nullptr;
+    scene = nullptr;
+    return true;
+  }
+
+  bool poseLine(const Words& w) {
+    if (!symbol) return fail("'pose' outside a symbol");
+    Pose p;
+    for (std::size_t j = 1; j < w.size(); ++j) {
+      if (w[j] == "stop") {
+        p.stop = true;
+      } else if (w[j] == "goto" && j + 1 < w.size()) {
         double v;
-        if (!toNumber(w[1], v) || v < 1 || v > 1000) return fail("bad position");
-        from = to = static_cast<int>(v);
+        if (!toNumber(w[++j], v) || v < 1) return fail("bad goto");
+        p.gotoPose = static_cast<int>(v);
       } else {
-        auto dots = w[1].find("..");
-        double a, b;
-        if (dots == std::string::npos || !toNumber(w[1].substr(0, dots), a) ||
-            !toNumber(w[1].substr(dots + 2), b) || a < 1 || b < a || b > 1000)
-          return fail("bad range A..B");
-        from = static_cast<int>(a);
-        to = static_cast<int>(b);
+        return fail("unknown word '" + w[j] + "'");
       }
-      Frame f;
-      for (std::size_t j = 2; j < w.size(); ++j) {
-        if (w[j] == "label" && j + 1 < w.size() && d == "frame") {
-          f.label = w[++j];
-        } else if (w[j] == "mark" && j + 1 < w.size() && d == "frame") {
-          f.mark = w[++j];
-        } else if (w[j] == "scene" && j + 1 < w.size()) {
-          f.scene = w[++j];
-        } else if (w[j] == "set" && j + 2 < w.size()) {
-          double v;
-          if (!toNumber(w[j + 2], v) || v < 1) return fail("bad pose in set");
-          f.sets.push_back({w[j + 1], static_cast<int>(v)});
-          j += 2;
-        } else {
-          return fail("unknown word '" + w[j] + "'");
-        }
-      }
-      if (f.scene.empty()) return fail("frame without a scene");
-      if (art.frames.size() < static_cast<std::size_t>(to)) art.frames.resize(to);
-      for (int n = from; n <= to; ++n) {
-        if (!art.frames[n - 1].scene.empty())
-          return fail("position " + std::to_string(n) + " defined twice");
-        art.frames[n - 1] = f;
-      }
-      return true;
     }
-    return fail("unknown directive '" + d + "'");
+    symbol->poses.push_back(p);
+    return true;
+  }
+
+  // The pose that image, text and child lines add their layer to; nullptr (after failing) when
+  // no pose is open.
+  Pose* openPose(const std::string& directive) {
+    if (!symbol || symbol->poses.empty()) {
+      fail("'" + directive + "' outside a pose");
+      return nullptr;
+    }
+    return &symbol->poses.back();
+  }
+
+  bool imageLine(const Words& w) {
+    Pose* pose = openPose(w[0]);
+    if (!pose) return false;
+    Layer l;
+    l.kind = Layer::Kind::Image;
+    if (w.size() != 6 && w.size() != 8) return fail("expected: image FILE X Y W H [alpha A]");
+    l.file = w[1];
+    if (!toNumber(w[2], l.box.x) || !toNumber(w[3], l.box.y) || !toNumber(w[4], l.box.w) ||
+        !toNumber(w[5], l.box.h))
+      return fail("bad box");
+    if (w.size() == 8 && (w[6] != "alpha" || !toNumber(w[7], l.alpha))) return fail("bad alpha");
+    pose->layers.push_back(l);
+    return true;
+  }
+
+  bool textLine(const Words& w) {
+    Pose* pose = openPose(w[0]);
+    if (!pose) return false;
+    Layer l;
+    l.kind = Layer::Kind::Text;
+    if (!textBox(w, 1, l.box, l.style, l.text)) return false;
+    pose->layers.push_back(l);
+    return true;
+  }
+
+  bool childLine(const Words& w) {
+    Pose* pose = openPose(w[0]);
+    if (!pose) return false;
+    Layer l;
+    l.kind = Layer::Kind::Child;
+    if (!placement(w, 1, l.child)) return false;
+    pose->layers.push_back(l);
+    return true;
+  }
+
+  bool fieldLine(const Words& w) {
+    Placement p;
+    p.kind = ViewKind::Field;
+    if (w.size() < 2) return fail("expected: field NAME ...");
+    p.name = w[1];
+    if (!textBox(w, 2, p.box, p.style, p.text)) return false;
+    if (scene) {
+      scene->places.push_back(p);
+    } else if (symbol && !symbol->poses.empty()) {
+      Layer l;
+      l.kind = Layer::Kind::Child;
+      l.child = p;
+      symbol->poses.back().layers.push_back(l);
+    } else {
+      return fail("'field' outside a scene or pose");
+    }
+    return true;
+  }
+
+  bool placeLine(const Words& w) {
+    if (!scene) return fail("'place' outside a scene");
+    Placement p;
+    if (!placement(w, 1, p)) return false;
+    scene->places.push_back(p);
+    return true;
+  }
+
+  // The words after a frame's position: each takes a fixed number of words after it; label and
+  // mark name one position, so a range of positions cannot take them.
+  struct FrameWord {
+    std::string_view word;
+    std::size_t args;
+    bool singlePosition;
+    bool (Parser::*read)(const Words&, std::size_t, Frame&);
+  };
+  static const std::vector<FrameWord>& frameWords() {
+    static const std::vector<FrameWord> table = {
+        {"label", 1, true, &Parser::frameLabel},
+        {"mark", 1, true, &Parser::frameMark},
+        {"scene", 1, false, &Parser::frameScene},
+        {"set", 2, false, &Parser::frameSet},
+    };
+    return table;
+  }
+
+  bool frameLabel(const Words& w, std::size_t at, Frame& f) {
+    f.label = w[at];
+    return true;
+  }
+  bool frameMark(const Words& w, std::size_t at, Frame& f) {
+    f.mark = w[at];
+    return true;
+  }
+  bool frameScene(const Words& w, std::size_t at, Frame& f) {
+    f.scene = w[at];
+    return true;
+  }
+  bool frameSet(const Words& w, std::size_t at, Frame& f) {
+    double v;
+    if (!toNumber(w[at + 1], v) || v < 1) return fail("bad pose in set");
+    f.sets.push_back({w[at], static_cast<int>(v)});
+    return true;
+  }
+
+  bool frameLine(const Words& w) {
+    const std::string& d = w[0];
+    bool single = d == "frame";
+    if (symbol || scene) return fail("'" + d + "' inside a block");
+    if (w.size() < 2) return fail("expected a position");
+    int from = 0, to = 0;
+    if (single) {
+      double v;
+      if (!toNumber(w[1], v) || v < 1 || v > 1000) return fail("bad position");
+      from = to = static_cast<int>(v);
+    } else {
+      auto dots = w[1].find("..");
+      double a, b;
+      if (dots == std::string::npos || !toNumber(w[1].substr(0, dots), a) ||
+          !toNumber(w[1].substr(dots + 2), b) || a < 1 || b < a || b > 1000)
+        return fail("bad range A..B");
+      from = static_cast<int>(a);
+      to = static_cast<int>(b);
+    }
+    Frame f;
+    for (std::size_t j = 2; j < w.size(); ++j) {
+      const FrameWord* found = nullptr;
+      for (const FrameWord& fw : frameWords())
+        if (fw.word == w[j] && j + fw.args < w.size() && (single || !fw.singlePosition))
+          found = &fw;
+      if (!found) return fail("unknown word '" + w[j] + "'");
+      if (!(this->*found->read)(w, j + 1, f)) return false;
+      j += found->args;
+    }
+    if (f.scene.empty()) return fail("frame without a scene");
+    if (art.frames.size() < static_cast<std::size_t>(to)) art.frames.resize(to);
+    for (int n = from; n <= to; ++n) {
+      if (!art.frames[n - 1].scene.empty())
+        return fail("position " + std::to_string(n) + " defined twice");
+      art.frames[n - 1] = f;
+    }
+    return true;
   }
 };
 

@@ -3,10 +3,13 @@
 # Title -> start -> main screen, where a saved growth run and ten hours away have let the plots
 # sprout; a sweep with the button held pulls them (the score changes on screen, voices are in the
 # recorded audio); a focus switch saves the progress; closing the window saves and exits 0.
-# usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW
+# usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW   (the art viewer and the scenario runner are
+# taken from beside GAME)
 set -euo pipefail
 game=$1 centre=$2 close=$3
 art=$(dirname "$game")/assets/art
+artview=$(dirname "$game")/sprout-academy-artview
+runner=$(dirname "$game")/sprout-academy-scenario  # writes the save text the game's way
 source "$(dirname "$0")/xvfb_session.sh" sprout-e2e
 fail() {
   echo "FAIL: $*"
@@ -23,32 +26,21 @@ export SPROUT_ACADEMY_LOG="$work/log.txt"
 save="$XDG_DATA_HOME/sprout-academy/userdata.txt"
 mkdir -p "$(dirname "$save")"
 
-# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead.
+# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead;
+# everything else as a new game has it.
 now=$(date +%s%3N)
-pairs=""
-for n in $(seq 27); do pairs+="k$n=0&"; done
-pairs+="point=0&timhouti=$((now - 36000000))&hun=$((now + 3600000))&timeset=5&imanorank=857"
-pairs+="&senzokuhisyo=1&hisyokounyuu1=1&hisyokounyuu2=0&hisyokounyuu3=0&hisyokounyuu4=0"
-for t in kyoukan sisetu situtyou; do
-  pairs+="&$t=1&${t}kounyuu1=1"
-  for n in $(seq 2 10); do pairs+="&${t}kounyuu$n=0"; done
-done
-for n in $(seq 30); do pairs+="&seito$n=0"; done
-pairs+="&itema=5&itemno=0&itemflg=0&kuriaflg=0"
-printf '%s' "$pairs" >"$save"
+"$runner" --print-save timhouti=$((now - 36000000)) hun=$((now + 3600000)) timeset=5 >"$save"
 
 log_has() { grep -q -F -- "$1" "$work/log.txt" 2>/dev/null; }
 log_count() { grep -c -F -- "$1" "$work/log.txt" 2>/dev/null || true; }
+logged_more() { [ "$(log_count "$1")" -gt "$2" ]; }
 # Waits until TEXT has been logged more than COUNT times (a save's flush to disk may take a while).
 wait_more() {  # TEXT COUNT SECONDS
-  for _ in $(seq $(($3 * 20))); do [ "$(log_count "$1")" -gt "$2" ] && return 0; sleep 0.05; done
-  fail "no new debug line '$1' within $3 s"
+  wait_until "$3" logged_more "$1" "$2" || fail "no new debug line '$1' within $3 s"
 }
 wait_log() {  # TEXT SECONDS
-  for _ in $(seq $(($2 * 20))); do log_has "$1" && return 0; sleep 0.05; done
-  fail "no debug line '$1' within $2 s"
+  wait_until "$2" log_has "$1" || fail "no debug line '$1' within $2 s"
 }
-shot() { import -window root "$work/$1.png"; }
 # Raw samples of the disk driver (44.1 kHz, 16-bit, stereo) from byte offset $1 on: peak amplitude.
 peak_from() {
   tail -c +"$(($1 + 1))" "$work/audio.raw" >"$work/tail.raw"
@@ -58,55 +50,58 @@ peak_from() {
 audio_size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
 louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
+# The art viewer draws a screen exactly as the game does: the pictures the window must show.
+"$artview" title "$work/title.png" >/dev/null
+"$artview" main "$work/main.png" >/dev/null
+read -r tx ty < <("$centre" "$art" main text_field)
+score="200x40+$((tx - 100))+$((ty - 20))"  # the score on the main screen, in window pixels
+
 "$game" >"$work/stdout.txt" 2>&1 &
 gamepid=$!
 pids+=($gamepid)
 wait_log "ロード完了" 20
 win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
 [ -n "$win" ] || fail "no game window"
-sleep 1  # nine frames to the title
-shot title
-read -r sx sy < <("$centre" "$art" 11 bt_enter)
+pointer_off || fail "the pointer cannot be moved off the window"
+# The title screen stands still once the nine frames to it have played.
+wait_until 20 window_shows "$win" "$work/title.png" || fail "the title screen was not shown"
+read -r sx sy < <("$centre" "$art" title bt_enter)
 
 # The start button: the click sound, then the way to the main screen.
 before=$(audio_size)
 xdotool mousemove --window "$win" "$sx" "$sy" click 1
 wait_log "確立をセットするぜ" 10
 wait_log "読み込み中" 10  # the catch-up of the ten hours away ran
-sleep 0.6
-p=$(peak_from "$before")
-louder_than "$p" 0.05 || fail "the start click is not in the recorded audio (peak $p)"
 log_has "きのこ発生" || fail "nothing sprouted during the catch-up"
-shot main_before
+# Ten hours of growth fill every plot, and the live tick only adds: the whole row can be pulled.
+log_has "全部生えた" || fail "the catch-up did not fill every plot"
+click_heard() { louder_than "$(peak_from "$before")" 0.05; }
+wait_until 10 click_heard || fail "the start click is not in the recorded audio (peak $(peak_from "$before"))"
+wait_until 10 window_shows "$win" "$work/main.png" "$score" || fail "the main screen shows no score"
+window_shot "$win" "$work/score_before.png" "$score"
 
-# Sweep along the first row with the button held.
-read -r x1 y1 < <("$centre" "$art" 21 mk1)
-read -r x9 _ < <("$centre" "$art" 21 mk9)
+# Sweep along the first row with the button held. The game looks at the pointer once a frame, so
+# the pointer stays on each plot until that plot has been pulled (a voice line in the log).
 before=$(audio_size)
-xdotool mousemove --window "$win" "$x1" "$y1" mousedown 1
-for x in $(seq "$x1" 20 "$x9"); do
-  xdotool mousemove --window "$win" "$x" "$y1"
-  sleep 0.06
+pulls=$(log_count "ototmp1")
+for n in $(seq 9); do
+  read -r x y < <("$centre" "$art" main "mk$n")
+  xdotool mousemove --window "$win" "$x" "$y"
+  [ "$n" -gt 1 ] || xdotool mousedown 1
+  wait_more "ototmp1" $((pulls + n - 1)) 10
 done
 xdotool mouseup 1
-sleep 0.8
-shot main_after
-log_has "ototmp1" || fail "the sweep pulled nothing"
-p=$(peak_from "$before")
-louder_than "$p" 0.05 || fail "no voice in the recorded audio after the sweep (peak $p)"
-read -r tx ty < <("$centre" "$art" 21 text_field)
-eval "$(xdotool getwindowgeometry --shell "$win")"  # X and Y: the window on the screen
-crop="200x40+$((tx - 100 + X))+$((ty - 20 + Y))"
-convert "$work/main_before.png" -crop "$crop" +repage "$work/score_before.png"
-convert "$work/main_after.png" -crop "$crop" +repage "$work/score_after.png"
-diff=$(compare -metric AE "$work/score_before.png" "$work/score_after.png" null: 2>&1 || true)
-[ "${diff%% *}" -gt 50 ] 2>/dev/null || fail "the score on screen did not change ($diff pixels)"
+voice_heard() { louder_than "$(peak_from "$before")" 0.05; }
+wait_until 10 voice_heard || fail "no voice in the recorded audio after the sweep (peak $(peak_from "$before"))"
+wait_until 10 window_changed "$win" "$work/score_before.png" "$score" ||
+  fail "the score on screen did not change ($(pixels_differing "$work/changed.png" "$work/score_before.png") pixels)"
 
 # Focus to another window and back: the progress is saved on the way out.
 xmessage -geometry +0+0 "another window" &
 pids+=($!)
 other=$(xdotool search --sync --name "^xmessage$" | head -n 1)
 saves=$(log_count "書き込み完了")
+catch_ups=$(log_count "読み込み中")
 xdotool windowfocus --sync "$other"
 wait_log "背面に回った" 10
 wait_more "書き込み完了" "$saves" 10
@@ -115,14 +110,15 @@ grep -q -E '(^|&)seito[0-9]+=1(&|$)' "$save" || fail "the background save holds 
 saved_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
 xdotool windowfocus --sync "$win"
 wait_log "前面に戻った" 10
+# Back in front the game reads the file again and replays the time away.
+wait_more "読み込み中" "$catch_ups" 10
 
 # Close the window: the program saves and ends at once with status 0.
-sleep 0.5
 saves=$(log_count "書き込み完了")
 "$close" "$win"
 status=0
-for _ in $(seq 100); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$gamepid" 2>/dev/null && fail "the game did not end after its window was closed"
+game_ended() { ! kill -0 "$gamepid" 2>/dev/null; }
+wait_until 5 game_ended || fail "the game did not end after its window was closed"
 wait "$gamepid" || status=$?
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
 [ "$(log_count "書き込み完了")" -gt "$saves" ] || fail "closing the window did not save"

@@ -21,8 +21,10 @@ for xdg in "" "relative/data"; do
   (cd "$work/cwd" && exec "$game") &
   pid=$!
   pids+=($pid)
-  for _ in $(seq 200); do grep -q "ロード完了" "$work/log.txt" 2>/dev/null && break; sleep 0.05; done
-  sleep 0.5
+  # The sounds are loaded; the start-up read (and with it the focus handlers that make closing
+  # save) runs in the same step, before any later event such as the close below.
+  wait_until 20 grep -q "ロード完了" "$work/log.txt" 2>/dev/null ||
+    fail "the game did not finish loading with XDG_DATA_HOME='$xdg'"
   win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
   "$close" "$win"
   wait "$pid" || fail "exit status $? with XDG_DATA_HOME='$xdg'"

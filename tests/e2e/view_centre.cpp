@@ -1,5 +1,6 @@
-// Prints the stage centre "X Y" of a view at a timeline position of the game's art, so that the
-// end-to-end tests click where the art puts things: view_centre ART_DIR POSITION NAME
+// Prints the stage centre "X Y" of a view on a screen of the game's art, so that the end-to-end
+// tests click where the art puts things: view_centre ART_DIR SCREEN NAME, where SCREEN is a label
+// or a mark of the timeline (main, zukan, title, ...).
 #include <iostream>
 #include <string>
 
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: view_centre ART_DIR POSITION NAME\n";
+    std::cerr << "usage: view_centre ART_DIR SCREEN NAME\n";
     return 2;
   }
   rt::Art art;
@@ -18,12 +19,17 @@ int main(int argc, char** argv) {
     std::cerr << err << "\n";
     return 2;
   }
+  int position = art.positionOf(argv[2]);
+  if (position == 0) {
+    std::cerr << "no label or mark " << argv[2] << "\n";
+    return 2;
+  }
   platform::headless::HeadlessPlatform platform("/nonexistent", "/tmp");
   rt::Runtime runtime(art, platform.services());
-  runtime.gotoPosition(std::stoi(argv[2]), false);
+  runtime.gotoPosition(position, false);
   rt::View* v = runtime.find(argv[3]);
   if (!v) {
-    std::cerr << "no view " << argv[3] << "\n";
+    std::cerr << "no view " << argv[3] << " on " << argv[2] << "\n";
     return 2;
   }
   rt::Rect b = v->stageBox();

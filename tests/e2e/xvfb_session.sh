@@ -1,6 +1,7 @@
 # Sourced by the end-to-end tests and bench/run.sh: a scratch folder ($work) and the processes in
 # $pids are removed and ended on exit (KEEP_E2E=1 keeps the folder), and start_display FIRST
 # starts an Xvfb display of our own, the first free one from FIRST on, and exports DISPLAY.
+# wait_until and the screen helpers below wait for conditions, never for a fixed time.
 # usage: source xvfb_session.sh NAME
 work=$(mktemp -d "/tmp/$1-XXXXXX")
 pids=()
@@ -11,11 +12,60 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs COMMAND... every 50 ms until it succeeds (status 0) or SECONDS of wall time have passed
+# (status 1).
+wait_until() {  # SECONDS COMMAND...
+  local deadline=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
 start_display() {
   local d=$1
   while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
   Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   export DISPLAY=":$d"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  wait_until 10 xdpyinfo >/dev/null 2>&1 || { echo "no X display :$d"; return 1; }
 }
+
+# Pictures of a window's contents (its size, in window pixels). CROP is WxH+X+Y or empty for the
+# whole window.
+window_shot() {  # WINDOW OUT.png [CROP]
+  import -window "$1" "$2.full.png" 2>/dev/null || return 1
+  if [ -n "${3:-}" ]; then
+    convert "$2.full.png" -crop "$3" +repage "$2"
+  else
+    mv "$2.full.png" "$2"
+  fi
+}
+# The number of pixels in which two pictures of the same size differ by more than 2 %; all of
+# them when the pictures cannot be compared.
+pixels_differing() {  # A.png B.png
+  compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 |
+    awk 'NR == 1 { if ($1 ~ /^[0-9.e+]+$/) printf "%d", $1; else print 999999999 }'
+}
+# True when WINDOW shows the picture REF.png (in CROP of both, when given): at most 20 pixels
+# differ (the game draws a screen exactly as the art viewer does).
+window_shows() {  # WINDOW REF.png [CROP]
+  local ref=$2
+  window_shot "$1" "$work/shows.png" "${3:-}" || return 1
+  if [ -n "${3:-}" ]; then
+    convert "$2" -crop "$3" +repage "$work/shows-ref.png"
+    ref="$work/shows-ref.png"
+  fi
+  [ "$(pixels_differing "$work/shows.png" "$ref")" -le 20 ]
+}
+# True when WINDOW no longer shows BEFORE.png in CROP: more than 50 pixels differ.
+window_changed() {  # WINDOW BEFORE.png CROP
+  window_shot "$1" "$work/changed.png" "$3" || return 1
+  [ "$(pixels_differing "$work/changed.png" "$2")" -gt 50 ]
+}
+# Puts the pointer in the screen's top-left corner, off the windows the tests open, so that no
+# button shows its hover look. A fresh display ignores the move until a window is mapped, so the
+# move is repeated until the pointer is there.
+pointer_at_corner() { xdotool mousemove 0 0 && xdotool getmouselocation | grep -q '^x:0 y:0 '; }
+pointer_off() { wait_until 10 pointer_at_corner || { echo "cannot move the pointer"; return 1; }; }

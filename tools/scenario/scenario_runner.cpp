@@ -9,9 +9,11 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "app/game.h"
+#include "persistence/save_codec.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
@@ -36,6 +38,87 @@ std::vector<std::string> words(const std::string& s) {
 }
 
 bool number(const std::string& s, double& v) { return rt::parseNumber(s, v); }
+
+// The runner's uses of the game's own code, kept together so that a change of the game's
+// interface touches only these few lines.
+namespace game {
+
+const char* saveFileName() { return sprout::SaveFile::kFileName; }
+
+std::unique_ptr<sprout::Game> start(rt::Runtime& runtime) {
+  auto g = std::make_unique<sprout::Game>(runtime);
+  g->start();
+  return g;
+}
+
+void quit(sprout::Game& g) { g.quit(); }
+
+sprout::Value* field(sprout::Game& g, const std::string& name, sprout::FieldType* type) {
+  return g.state().field(name, type);
+}
+
+void assign(sprout::Value& v, sprout::FieldType type, const std::string& text) {
+  v = type == sprout::FieldType::Real ? sprout::parseReal(text) : sprout::parseInt(text);
+}
+
+// What the game writes for a freshly started state: every default, the run's timing unset.
+std::string defaultSaveText() {
+  sprout::GameState s;
+  s.setDefaults();
+  return sprout::encodeSave(s);
+}
+
+// The saved fields' names in the file's order.
+std::vector<std::string> savedFieldNames() {
+  sprout::GameState s;
+  std::vector<std::string> names;
+  for (auto& f : s.savedFields()) names.push_back(f.name);
+  return names;
+}
+
+}  // namespace game
+
+// The default save text with the value text of each FIELD=TEXT in words[from...] replaced by
+// TEXT as it is; the error message (and text unchanged) when a word is no such assignment.
+std::string saveTextWith(const std::vector<std::string>& words, std::size_t from,
+                         std::string& text) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string defaults = game::defaultSaveText();
+  for (std::size_t start = 0;;) {
+    std::size_t end = defaults.find('&', start);
+    std::string pair = defaults.substr(start, end == std::string::npos ? end : end - start);
+    std::size_t eq = pair.find('=');
+    pairs.emplace_back(pair.substr(0, eq), eq == std::string::npos ? "" : pair.substr(eq + 1));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  std::vector<std::string> names = game::savedFieldNames();
+  bool inOrder = pairs.size() == names.size();
+  for (std::size_t i = 0; inOrder && i < names.size(); ++i) inOrder = pairs[i].first == names[i];
+  if (!inOrder) return "the default save text is not the saved fields in order";
+  std::vector<bool> given(pairs.size(), false);
+  for (std::size_t i = from; i < words.size(); ++i) {
+    auto eq = words[i].find('=');
+    if (eq == std::string::npos) return "expected FIELD=TEXT";
+    std::string name = words[i].substr(0, eq);
+    std::size_t at = 0;
+    while (at < pairs.size() && pairs[at].first != name) ++at;
+    if (at == pairs.size()) return "unknown saved field " + name;
+    if (given[at]) return "saved field " + name + " given twice";
+    given[at] = true;
+    pairs[at].second = words[i].substr(eq + 1);
+  }
+  text.clear();
+  for (auto& [name, value] : pairs) text += (text.empty() ? "" : "&") + name + "=" + value;
+  return "";
+}
+
+// One line of a scenario: its words (the command first) and the text after the command word.
+struct Line {
+  std::vector<std::string> w;
+  std::string rest;
+  const std::string& name() const { return w[0]; }
+};
 
 class Runner {
  public:
@@ -79,10 +162,80 @@ class Runner {
   }
 
  private:
+  using Handler = void (Runner::*)(const Line&);
+  struct Command {
+    std::string_view name;
+    std::string_view words;  // what follows the name, for the usage text
+    Handler handler;
+  };
+
+ public:
+  static void listCommands(std::ostream& out) {
+    for (const Command& c : commands()) {
+      out << "  " << c.name;
+      if (!c.words.empty()) out << " " << c.words;
+      out << "\n";
+    }
+  }
+
+ private:
+  // Every command by name. A handler checks its own words, so each keeps its own message.
+  static const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"start", "", &Runner::start},
+        {"quit", "", &Runner::quit},
+        {"frame", "[N]", &Runner::frame},
+        {"tick", "[N]", &Runner::tick},
+        {"clock", "MS", &Runner::clockOrWait},
+        {"wait", "MS", &Runner::clockOrWait},
+        {"random", "U ...", &Runner::random},
+        {"random-default", "U", &Runner::randomDefault},
+        {"click", "NAME", &Runner::click},
+        {"press", "NAME | X Y", &Runner::pressOrMove},
+        {"move", "NAME | X Y", &Runner::pressOrMove},
+        {"release", "", &Runner::release},
+        {"background", "", &Runner::focus},
+        {"foreground", "", &Runner::focus},
+        {"set", "FIELD=VALUE ...", &Runner::set},
+        {"savefile", "TEXT", &Runner::savefile},
+        {"savefile-with", "[FIELD=TEXT ...]", &Runner::savefileWith},
+        {"nosavefile", "", &Runner::nosavefile},
+        {"storage-fail", "read | write | none", &Runner::storageFail},
+        {"print", "FIELD ...", &Runner::print},
+        {"view", "NAME", &Runner::view},
+        {"screen", "", &Runner::screen},
+        {"file", "", &Runner::file},
+        {"expect", "FIELD=TEXT ...", &Runner::expect},
+        {"expect-view", "NAME KEY=VALUE ...", &Runner::expectView},
+        {"expect-screen", "LABEL | POSITION", &Runner::expectScreen},
+        {"expect-file", "TEXT", &Runner::expectFile},
+        {"expect-file-with", "[FIELD=TEXT ...]", &Runner::expectFileWith},
+        {"expect-nofile", "", &Runner::expectNofile},
+        {"expect-log", "LINE", &Runner::expectLog},
+        {"expect-nolog", "LINE", &Runner::expectLog},
+        {"expect-play", "SOUND", &Runner::expectPlay},
+        {"expect-noplay", "", &Runner::expectNoplay},
+    };
+    return table;
+  }
+
+  void command(const std::string& text) {
+    Line line{words(text), {}};
+    const std::string& c = line.name();
+    line.rest = text.size() > c.size() ? text.substr(c.size() + 1) : "";
+    // Expectations look back at what happened since the last command that was no expectation.
+    if (c.rfind("expect", 0) != 0) platform_->mark();
+    for (const Command& cmd : commands())
+      if (cmd.name == c) return (this->*cmd.handler)(line);
+    malformed("unknown command " + c);
+  }
+
   [[noreturn]] void malformed(const std::string& why) { throw Failure{2, why}; }
   [[noreturn]] void failed(const std::string& expected, const std::string& got) {
     throw Failure{1, "expected " + expected + ", got " + got};
   }
+
+  // Storage, program and views.
 
   bool prepareStorage() {
     if (!opt_.storageDir.empty()) {
@@ -103,7 +256,21 @@ class Runner {
     return true;
   }
 
-  std::string savePath() const { return storage_ + "/" + sprout::SaveFile::kFileName; }
+  std::string savePath() const { return storage_ + "/" + game::saveFileName(); }
+
+  bool readSave(std::string& text) {
+    std::ifstream in(savePath(), std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+  }
+
+  void writeSave(const std::string& text) {
+    std::ofstream f(savePath(), std::ios::binary | std::ios::trunc);
+    f << text;
+  }
 
   void deliver() {
     if (runtime_) runtime_->deliverEvents();
@@ -126,15 +293,31 @@ class Runner {
     return *v;
   }
 
+  sprout::Value& needField(const std::string& name, sprout::FieldType* type = nullptr) {
+    needProgram();
+    sprout::Value* v = game::field(*game_, name, type);
+    if (!v) malformed("unknown field " + name);
+    return *v;
+  }
+
+  // The point named by the words from i on: a view's centre (NAME) or stage units (X Y).
   void pointAt(const std::vector<std::string>& w, std::size_t i, double& x, double& y) {
     if (w.size() == i + 1) {
       rt::Rect b = needView(w[i]).stageBox();
       x = b.x + b.w / 2;
       y = b.y + b.h / 2;
     } else if (w.size() == i + 2 && number(w[i], x) && number(w[i + 1], y)) {
+      needProgram();
     } else {
       malformed("expected NAME or X Y");
     }
+  }
+
+  int count(const std::vector<std::string>& w) {
+    if (w.size() == 1) return 1;
+    double n;
+    if (w.size() != 2 || !number(w[1], n) || n < 0) malformed("expected a count");
+    return static_cast<int>(n);
   }
 
   std::string viewLine(const std::string& name) {
@@ -153,193 +336,230 @@ class Runner {
            " playing=" + (runtime_->playing() ? "1" : "0");
   }
 
-  bool readSave(std::string& text) {
-    std::ifstream in(savePath(), std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
+  // Clock, randomness and storage.
+
+  void clockOrWait(const Line& l) {
+    double ms;
+    if (l.w.size() != 2 || !number(l.w[1], ms)) malformed("expected milliseconds");
+    platform_->clockMs = l.name() == "clock" ? ms : platform_->clockMs + ms;
   }
 
-  sprout::Value& needField(const std::string& name, sprout::FieldType* type = nullptr) {
-    needProgram();
-    sprout::Value* v = game_->state().field(name, type);
-    if (!v) malformed("unknown field " + name);
-    return *v;
-  }
-
-  int count(const std::vector<std::string>& w) {
-    if (w.size() == 1) return 1;
-    double n;
-    if (w.size() != 2 || !number(w[1], n) || n < 0) malformed("expected a count");
-    return static_cast<int>(n);
-  }
-
-  void command(const std::string& line) {
-    std::vector<std::string> w = words(line);
-    const std::string& c = w[0];
-    std::string rest = line.size() > c.size() ? line.substr(c.size() + 1) : "";
-    bool expectation = c.rfind("expect", 0) == 0;
-    if (!expectation) platform_->mark();
-
-    if (c == "clock" || c == "wait") {
-      double ms;
-      if (w.size() != 2 || !number(w[1], ms)) malformed("expected milliseconds");
-      platform_->clockMs = c == "clock" ? ms : platform_->clockMs + ms;
-    } else if (c == "random") {
-      if (w.size() < 2) malformed("expected uniform reals");
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        double u;
-        if (!number(w[i], u) || u < 0 || u >= 1) malformed("a uniform real lies in [0, 1)");
-        platform_->queueRandom(u);
-      }
-    } else if (c == "random-default") {
+  void random(const Line& l) {
+    if (l.w.size() < 2) malformed("expected uniform reals");
+    for (std::size_t i = 1; i < l.w.size(); ++i) {
       double u;
-      if (w.size() != 2 || !number(w[1], u) || u < 0 || u >= 1) malformed("expected U in [0, 1)");
-      platform_->randomDefault = u;
-    } else if (c == "savefile") {
-      std::ofstream f(savePath(), std::ios::binary | std::ios::trunc);
-      f << rest;
-    } else if (c == "nosavefile") {
-      std::error_code ec;
-      fs::remove(savePath(), ec);
-    } else if (c == "storage-fail") {
-      if (w.size() != 2) malformed("expected read, write or none");
-      if (w[1] == "read")
-        platform_->failReads = true;
-      else if (w[1] == "write")
-        platform_->failWrites = true;
-      else if (w[1] == "none")
-        platform_->failReads = platform_->failWrites = false;
-      else
-        malformed("expected read, write or none");
-    } else if (c == "start") {
-      if (runtime_) malformed("the program is already running");
-      runtime_ = std::make_unique<rt::Runtime>(art_, platform_->services());
-      game_ = std::make_unique<sprout::Game>(*runtime_);
-      game_->start();
-      deliver();
-    } else if (c == "quit") {
-      needProgram();
-      game_->quit();
-      deliver();
-      stopProgram();
-    } else if (c == "frame") {
-      needProgram();
-      for (int i = count(w); i > 0; --i) {
-        runtime_->frame();
-        deliver();
-      }
-    } else if (c == "tick") {
-      needProgram();
-      for (int i = count(w); i > 0; --i) {
-        runtime_->timerTick();
-        deliver();
-      }
-    } else if (c == "click") {
-      if (w.size() != 2) malformed("expected a button name");
-      double x, y;
-      pointAt(w, 1, x, y);
-      runtime_->pointerMove(x, y);
-      runtime_->pointerDown(x, y);
-      deliver();
-      runtime_->pointerUp(x, y);
-      deliver();
-    } else if (c == "press" || c == "move") {
-      double x, y;
-      pointAt(w, 1, x, y);
-      runtime_->pointerMove(x, y);
-      if (c == "press") runtime_->pointerDown(x, y);
-      deliver();
-    } else if (c == "release") {
-      needProgram();
-      runtime_->pointerUp(runtime_->pointerX(), runtime_->pointerY());
-      deliver();
-    } else if (c == "background" || c == "foreground") {
-      needProgram();
-      runtime_->focus(c == "foreground");
-      deliver();
-    } else if (c == "set") {
-      if (w.size() < 2) malformed("expected FIELD=VALUE");
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        auto eq = w[i].find('=');
-        if (eq == std::string::npos) malformed("expected FIELD=VALUE");
-        sprout::FieldType type;
-        sprout::Value& v = needField(w[i].substr(0, eq), &type);
-        std::string text = w[i].substr(eq + 1);
-        v = type == sprout::FieldType::Real ? sprout::parseReal(text) : sprout::parseInt(text);
-      }
-    } else if (c == "print") {
-      for (std::size_t i = 1; i < w.size(); ++i)
-        out_ << "> " << w[i] << "=" << needField(w[i]).text() << "\n";
-    } else if (c == "view") {
-      if (w.size() != 2) malformed("expected a view name");
-      out_ << "> " << viewLine(w[1]) << "\n";
-    } else if (c == "screen") {
-      out_ << "> " << screenLine() << "\n";
-    } else if (c == "file") {
-      std::string text;
-      out_ << (readSave(text) ? "> file=" + text : std::string("> nofile")) << "\n";
-    } else if (c == "expect") {
-      if (w.size() < 2) malformed("expected FIELD=TEXT");
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        auto eq = w[i].find('=');
-        if (eq == std::string::npos) malformed("expected FIELD=TEXT");
-        std::string name = w[i].substr(0, eq), want = w[i].substr(eq + 1);
-        std::string got = needField(name).text();
-        if (got != want) failed(name + "=" + want, name + "=" + got);
-      }
-    } else if (c == "expect-view") {
-      if (w.size() < 3) malformed("expected NAME KEY=VALUE ...");
-      std::string got = viewLine(w[1]);
-      std::map<std::string, std::string> have;
-      for (auto& kv : words(got.substr(w[1].size()))) {
-        auto eq = kv.find('=');
-        if (eq != std::string::npos) have[kv.substr(0, eq)] = kv.substr(eq + 1);
-      }
-      for (std::size_t i = 2; i < w.size(); ++i) {
-        auto eq = w[i].find('=');
-        if (eq == std::string::npos) malformed("expected KEY=VALUE");
-        auto it = have.find(w[i].substr(0, eq));
-        if (it == have.end()) malformed("view " + w[1] + " has no " + w[i].substr(0, eq));
-        if (it->second != w[i].substr(eq + 1)) failed(w[1] + " " + w[i], got);
-      }
-    } else if (c == "expect-screen") {
-      if (w.size() != 2) malformed("expected a label or a position");
-      needProgram();
-      double pos;
-      bool ok = number(w[1], pos) ? runtime_->position() == static_cast<int>(pos)
-                                  : runtime_->label() == w[1];
-      if (!ok) failed("screen " + w[1], screenLine());
-    } else if (c == "expect-file") {
-      std::string text;
-      if (!readSave(text)) failed("file=" + rest, "nofile");
-      if (text != rest) failed("file=" + rest, "file=" + text);
-    } else if (c == "expect-nofile") {
-      std::string text;
-      if (readSave(text)) failed("nofile", "file=" + text);
-    } else if (c == "expect-log" || c == "expect-nolog") {
-      if (rest.empty()) malformed("expected a debug line");
-      bool found = false;
-      for (auto& l : platform_->linesSinceMark()) found = found || l == rest;
-      if (c == "expect-log" && !found) failed("debug line '" + rest + "'", "none");
-      if (c == "expect-nolog" && found) failed("no debug line '" + rest + "'", "one");
-    } else if (c == "expect-play") {
-      if (w.size() != 2) malformed("expected a sound file");
-      bool found = false;
-      std::string all;
-      for (auto& p : platform_->playsSinceMark()) {
-        found = found || p == w[1];
-        all += (all.empty() ? "" : " ") + p;
-      }
-      if (!found) failed("play " + w[1], all.empty() ? "no sound" : "play " + all);
-    } else if (c == "expect-noplay") {
-      if (!platform_->playsSinceMark().empty())
-        failed("no sound", "play " + platform_->playsSinceMark().front());
-    } else {
-      malformed("unknown command " + c);
+      if (!number(l.w[i], u) || u < 0 || u >= 1) malformed("a uniform real lies in [0, 1)");
+      platform_->queueRandom(u);
     }
+  }
+
+  void randomDefault(const Line& l) {
+    double u;
+    if (l.w.size() != 2 || !number(l.w[1], u) || u < 0 || u >= 1) malformed("expected U in [0, 1)");
+    platform_->randomDefault = u;
+  }
+
+  void savefile(const Line& l) { writeSave(l.rest); }
+
+  // The default save text with the given fields' value texts; a malformed line otherwise.
+  std::string saveTextOf(const Line& l) {
+    std::string text;
+    std::string err = saveTextWith(l.w, 1, text);
+    if (!err.empty()) malformed(err);
+    return text;
+  }
+
+  void savefileWith(const Line& l) { writeSave(saveTextOf(l)); }
+
+  void nosavefile(const Line&) {
+    std::error_code ec;
+    fs::remove(savePath(), ec);
+  }
+
+  void storageFail(const Line& l) {
+    if (l.w.size() != 2) malformed("expected read, write or none");
+    const std::string& what = l.w[1];
+    if (what == "read")
+      platform_->failReads = true;
+    else if (what == "write")
+      platform_->failWrites = true;
+    else if (what == "none")
+      platform_->failReads = platform_->failWrites = false;
+    else
+      malformed("expected read, write or none");
+  }
+
+  // The program and its input.
+
+  void start(const Line&) {
+    if (runtime_) malformed("the program is already running");
+    runtime_ = std::make_unique<rt::Runtime>(art_, platform_->services());
+    game_ = game::start(*runtime_);
+    deliver();
+  }
+
+  void quit(const Line&) {
+    needProgram();
+    game::quit(*game_);
+    deliver();
+    stopProgram();
+  }
+
+  void frame(const Line& l) {
+    needProgram();
+    for (int i = count(l.w); i > 0; --i) {
+      runtime_->frame();
+      deliver();
+    }
+  }
+
+  void tick(const Line& l) {
+    needProgram();
+    for (int i = count(l.w); i > 0; --i) {
+      runtime_->timerTick();
+      deliver();
+    }
+  }
+
+  void click(const Line& l) {
+    if (l.w.size() != 2) malformed("expected a button name");
+    double x, y;
+    pointAt(l.w, 1, x, y);
+    runtime_->pointerMove(x, y);
+    runtime_->pointerDown(x, y);
+    deliver();
+    runtime_->pointerUp(x, y);
+    deliver();
+  }
+
+  void pressOrMove(const Line& l) {
+    double x, y;
+    pointAt(l.w, 1, x, y);
+    runtime_->pointerMove(x, y);
+    if (l.name() == "press") runtime_->pointerDown(x, y);
+    deliver();
+  }
+
+  void release(const Line&) {
+    needProgram();
+    runtime_->pointerUp(runtime_->pointerX(), runtime_->pointerY());
+    deliver();
+  }
+
+  void focus(const Line& l) {
+    needProgram();
+    runtime_->focus(l.name() == "foreground");
+    deliver();
+  }
+
+  void set(const Line& l) {
+    if (l.w.size() < 2) malformed("expected FIELD=VALUE");
+    for (std::size_t i = 1; i < l.w.size(); ++i) {
+      auto eq = l.w[i].find('=');
+      if (eq == std::string::npos) malformed("expected FIELD=VALUE");
+      sprout::FieldType type;
+      sprout::Value& v = needField(l.w[i].substr(0, eq), &type);
+      game::assign(v, type, l.w[i].substr(eq + 1));
+    }
+  }
+
+  // Printing.
+
+  void print(const Line& l) {
+    for (std::size_t i = 1; i < l.w.size(); ++i)
+      out_ << "> " << l.w[i] << "=" << needField(l.w[i]).text() << "\n";
+  }
+
+  void view(const Line& l) {
+    if (l.w.size() != 2) malformed("expected a view name");
+    out_ << "> " << viewLine(l.w[1]) << "\n";
+  }
+
+  void screen(const Line&) { out_ << "> " << screenLine() << "\n"; }
+
+  void file(const Line&) {
+    std::string text;
+    out_ << (readSave(text) ? "> file=" + text : std::string("> nofile")) << "\n";
+  }
+
+  // Expectations.
+
+  void expect(const Line& l) {
+    if (l.w.size() < 2) malformed("expected FIELD=TEXT");
+    for (std::size_t i = 1; i < l.w.size(); ++i) {
+      auto eq = l.w[i].find('=');
+      if (eq == std::string::npos) malformed("expected FIELD=TEXT");
+      std::string name = l.w[i].substr(0, eq), want = l.w[i].substr(eq + 1);
+      std::string got = needField(name).text();
+      if (got != want) failed(name + "=" + want, name + "=" + got);
+    }
+  }
+
+  void expectView(const Line& l) {
+    const auto& w = l.w;
+    if (w.size() < 3) malformed("expected NAME KEY=VALUE ...");
+    std::string got = viewLine(w[1]);
+    std::map<std::string, std::string> have;
+    for (auto& kv : words(got.substr(w[1].size()))) {
+      auto eq = kv.find('=');
+      if (eq != std::string::npos) have[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      auto eq = w[i].find('=');
+      if (eq == std::string::npos) malformed("expected KEY=VALUE");
+      auto it = have.find(w[i].substr(0, eq));
+      if (it == have.end()) malformed("view " + w[1] + " has no " + w[i].substr(0, eq));
+      if (it->second != w[i].substr(eq + 1)) failed(w[1] + " " + w[i], got);
+    }
+  }
+
+  void expectScreen(const Line& l) {
+    if (l.w.size() != 2) malformed("expected a label or a position");
+    needProgram();
+    double pos;
+    bool ok = number(l.w[1], pos) ? runtime_->position() == static_cast<int>(pos)
+                                  : runtime_->label() == l.w[1];
+    if (!ok) failed("screen " + l.w[1], screenLine());
+  }
+
+  void expectFileText(const std::string& want) {
+    std::string text;
+    if (!readSave(text)) failed("file=" + want, "nofile");
+    if (text != want) failed("file=" + want, "file=" + text);
+  }
+
+  void expectFile(const Line& l) { expectFileText(l.rest); }
+
+  void expectFileWith(const Line& l) { expectFileText(saveTextOf(l)); }
+
+  void expectNofile(const Line&) {
+    std::string text;
+    if (readSave(text)) failed("nofile", "file=" + text);
+  }
+
+  void expectLog(const Line& l) {
+    const std::string& line = l.rest;
+    if (line.empty()) malformed("expected a debug line");
+    bool found = false;
+    for (auto& logged : platform_->linesSinceMark()) found = found || logged == line;
+    if (l.name() == "expect-log" && !found) failed("debug line '" + line + "'", "none");
+    if (l.name() == "expect-nolog" && found) failed("no debug line '" + line + "'", "one");
+  }
+
+  void expectPlay(const Line& l) {
+    if (l.w.size() != 2) malformed("expected a sound file");
+    bool found = false;
+    std::string all;
+    for (auto& p : platform_->playsSinceMark()) {
+      found = found || p == l.w[1];
+      all += (all.empty() ? "" : " ") + p;
+    }
+    if (!found) failed("play " + l.w[1], all.empty() ? "no sound" : "play " + all);
+  }
+
+  void expectNoplay(const Line&) {
+    if (!platform_->playsSinceMark().empty())
+      failed("no sound", "play " + platform_->playsSinceMark().front());
   }
 
   const Options& opt_;
@@ -359,5 +579,11 @@ int run(const Options& options, std::ostream& out) {
   Runner r(options, out);
   return r.run();
 }
+
+std::string saveText(const std::vector<std::string>& assignments, std::string& text) {
+  return saveTextWith(assignments, 0, text);
+}
+
+void listCommands(std::ostream& out) { Runner::listCommands(out); }
 
 }  // namespace scenario
