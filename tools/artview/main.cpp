@@ -1,6 +1,7 @@
 // sprout-academy-artview: draws one timeline position of the art into a PNG file, with views
 // posed, sized, retexted or hidden from the command line. No window and no game code: the
-// runtime gets inert services and the picture is drawn by the game's own canvas offscreen.
+// runtime runs on the headless platform with nothing to reach (no sounds, no storage, no log)
+// and draws itself on the game's own canvas, offscreen.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -8,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/art.h"
@@ -21,7 +22,7 @@ namespace {
 
 const char* kUsage =
     "usage: sprout-academy-artview POSITION OUT.png [options]\n"
-    "  POSITION          a timeline position (1..N) or a frame label\n"
+    "  POSITION          a timeline position (1..N), or a label or mark of the timeline\n"
     "  --scale S         picture size 960*S x 640*S (default 1)\n"
     "  --set NAME=POSE   show pose POSE of a view (NAME may be parent.child)\n"
     "  --play NAME=POSE  start a view playing from POSE (see --frames)\n"
@@ -31,37 +32,6 @@ const char* kUsage =
     "  --frames N        advance N frames after the options (playing views move on)\n"
     "  --art DIR         read the art from DIR instead of assets/art beside the program\n"
     "  --list            print the views of the screen with their poses and stage boxes\n";
-
-// Services that do nothing: no game code runs here, and nothing may be written.
-struct InertClock : rt::Clock {
-  double nowMs() override { return 0; }
-};
-struct InertRandom : rt::Random {
-  double uniform() override { return 0; }
-};
-struct InertSound : rt::SoundDevice {
-  explicit InertSound(rt::EventQueue& q) : queue(q) {}
-  void load(int, const std::string&, std::function<void(bool)> done) override {
-    queue.post([done = std::move(done)] { done(false); });
-  }
-  bool play(int, std::function<void()>) override { return false; }
-  rt::EventQueue& queue;
-};
-struct InertFiles : rt::FileSystem {
-  bool exists(const std::string&) override { return false; }
-  bool readFile(const std::string&, std::string&) override { return false; }
-  int openForWrite(const std::string&) override { return -1; }
-  bool write(int, const std::string&) override { return false; }
-  bool sync(int) override { return false; }
-  bool close(int) override { return false; }
-  bool rename(const std::string&, const std::string&) override { return false; }
-  bool syncDirectory(const std::string&) override { return false; }
-  bool remove(const std::string&) override { return false; }
-};
-struct InertLog : rt::DebugLog {
-  bool enabled() const override { return false; }
-  void line(const std::string&) override {}
-};
 
 struct Op {
   std::string kind, name, value;
@@ -138,14 +108,14 @@ int run(int argc, char** argv) {
   if (!error.empty()) return fail(error);
   if (art.frames.empty()) return fail("the art in " + artDir + " has no timeline");
 
-  rt::EventQueue queue;
-  InertClock clock;
-  InertRandom random;
-  InertSound sound(queue);
-  InertFiles files;
-  InertLog log;
-  rt::Services services{&queue, &clock, &random, &sound, &files, &log, ""};
-  rt::Runtime runtime(art, services);
+  // Only the runtime itself uses these services here (no game code runs), and it neither writes
+  // nor plays anything; still it gets no sound folder and no storage folder, every file read and
+  // write is refused and the log is off.
+  platform::headless::HeadlessPlatform platform("", "");
+  platform.failReads = true;
+  platform.failWrites = true;
+  platform.logEnabled = false;
+  rt::Runtime runtime(art, platform.services());
 
   double p;
   int count = static_cast<int>(art.frames.size());
@@ -154,7 +124,7 @@ int run(int argc, char** argv) {
       return fail("position " + position + " is not in 1.." + std::to_string(count));
     runtime.gotoPosition(static_cast<int>(p), false);
   } else {
-    if (art.positionOf(position) == 0) return fail("no frame labelled " + position);
+    if (art.positionOf(position) == 0) return fail("no label or mark " + position);
     runtime.gotoAndStop(position);
   }
 
