@@ -177,12 +177,7 @@ int run(int argc, char** argv) {
     });
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    canvas.beginDraw(sx);
-    SDL_SetRenderDrawColor(renderer, 0x2b, 0x21, 0x18, 0xff);
-    SDL_RenderClear(renderer);
-    runtime.draw(canvas);
-    canvas.endDraw();
-    SDL_RenderPresent(renderer);
+    platform::sdl::drawStage(renderer, canvas, runtime, sx);
     if (IMG_SavePNG(surface, out.c_str()) != 0)
       status = fail("cannot write " + out + ": " + IMG_GetError());
   }

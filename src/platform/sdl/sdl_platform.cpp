@@ -136,13 +136,18 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   if (sx <= 0) return;
-  canvas_->beginDraw(sx);
-  SDL_SetRenderDrawColor(renderer_, 0x2b, 0x21, 0x18, 0xff);
-  SDL_RenderClear(renderer_);  // the whole window: the bars around the stage too
-  runtime.draw(*canvas_);
-  canvas_->endDraw();
-  SDL_RenderPresent(renderer_);
+  drawStage(renderer_, *canvas_, runtime, sx);
   needDraw_ = false;
+}
+
+void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
+               double outputScale) {
+  canvas.beginDraw(outputScale);
+  SDL_SetRenderDrawColor(renderer, 0x2b, 0x21, 0x18, 0xff);
+  SDL_RenderClear(renderer);
+  runtime.draw(canvas);
+  canvas.endDraw();
+  SDL_RenderPresent(renderer);
 }
 
 SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtime) {

@@ -22,6 +22,10 @@ namespace platform::sdl {
 // The folder of the program's own files (with a trailing slash): the art and sounds sit there.
 std::string programDirectory();
 
+// One picture of the stage: the whole output cleared to the backdrop (the bars around the stage
+// too), the runtime's views drawn, then presented. outputScale is the pixels per stage unit.
+void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime, double outputScale);
+
 class SdlPlatform {
  public:
   SdlPlatform();
