@@ -109,11 +109,11 @@ run_combo() {
   fi
   local secs=$((SECONDS - started)) line
   if [ -z "$step" ]; then
-    line=$(printf '%-26s PASS  %4ds  %s' "$name" "$secs" "${ntests:+tests: $ntests}")
+    line=$(printf '%-29s PASS  %4ds  %s' "$name" "$secs" "${ntests:+tests: $ntests}")
   elif [ "$step" = layers ]; then
-    line=$(printf '%-26s FAIL  %4ds  %s, see %s' "$name" "$secs" "$(tail -n 1 "$log")" "$log")
+    line=$(printf '%-29s FAIL  %4ds  %s, see %s' "$name" "$secs" "$(tail -n 1 "$log")" "$log")
   else
-    line=$(printf '%-26s FAIL  %4ds  at %s, see %s' "$name" "$secs" "$step" "$log")
+    line=$(printf '%-29s FAIL  %4ds  at %s, see %s' "$name" "$secs" "$step" "$log")
   fi
   echo "$line" >"$result"
   echo "$line"
@@ -141,7 +141,7 @@ for c in "${selected[@]}"; do
     cat "$matrix/$name.result"
     grep -q ' PASS ' "$matrix/$name.result" || failed=1
   else
-    printf '%-26s FAIL  no result\n' "$name"
+    printf '%-29s FAIL  no result\n' "$name"
     failed=1
   fi
 done
