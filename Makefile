@@ -61,8 +61,7 @@ test: test-deps
 	for t in test-plain test-sanitize test-fuzz; do \
 	  $(MAKE) $$t || failed="$$failed $$t"; \
 	done; \
-	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed"; exit 1; fi; \
-	echo "make test: all three build trees built and passed their tests"
+	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed"; exit 1; fi
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
