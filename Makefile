@@ -1,26 +1,70 @@
 # Two commands for a fresh machine: `make run` (install, build, play) and `make test`.
-BUILD ?= build
+#
+#   make run    installs the [build] packages, builds the game alone in build-game/ and starts it
+#   make test   installs the [build] and [test] packages and builds and tests three trees:
+#                 build/           the plain build, warnings as errors: every test but the fuzzing
+#                 build-sanitize/  ASan and UBSan on everything: the unit tests and the scenarios
+#                 build-fuzz/      clang++ with libFuzzer: the fuzz tests
+#               each tree is built and tested even when an earlier one failed; the exit status
+#               is non-zero when any of them failed
+#   make build  configures and builds build/ only (bench/run.sh uses it)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+MAKEFLAGS += --no-print-directory
+BUILD_TYPE ?= RelWithDebInfo
+BUILD ?= build
+GAME_BUILD ?= build-game
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 
-.PHONY: run test build deps clean format
+# Every configure names all the options it depends on, so a tree left by an earlier layout or by
+# hand is set right again; re-running it on a configured tree takes a second.
+CONFIGURE = cmake -S . -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+.PHONY: run game test build test-plain test-sanitize test-fuzz deps test-deps format clean
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+test-deps:
+	@tools/install-deps.sh build test
 
-build: deps $(BUILD)/CMakeCache.txt
+game: deps
+	$(CONFIGURE) -B $(GAME_BUILD) -DSPROUT_TESTS=OFF -DSPROUT_BENCH=OFF -DSPROUT_WERROR=OFF \
+	  -DSPROUT_SANITIZE=OFF -DSPROUT_FUZZ=OFF
+	cmake --build $(GAME_BUILD) -j $(JOBS) --target sprout-academy
+
+run: game
+	$(GAME_BUILD)/sprout-academy
+
+build: test-deps
+	$(CONFIGURE) -B $(BUILD) -DSPROUT_TESTS=ON -DSPROUT_BENCH=ON -DSPROUT_WERROR=ON \
+	  -DSPROUT_SANITIZE=OFF -DSPROUT_FUZZ=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/sprout-academy
-
-test: build
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: test-deps
+	$(CONFIGURE) -B $(SANITIZE_BUILD) -DSPROUT_TESTS=ON -DSPROUT_BENCH=OFF -DSPROUT_WERROR=ON \
+	  -DSPROUT_SANITIZE=ON -DSPROUT_FUZZ=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target sprout_unit_tests sprout-academy-scenario
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|scenario' -E '^layers\.'
+
+test-fuzz: test-deps
+	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$$(command -v clang++) -DSPROUT_TESTS=OFF \
+	  -DSPROUT_BENCH=OFF -DSPROUT_WERROR=ON -DSPROUT_SANITIZE=OFF -DSPROUT_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target save_reader_fuzz
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+test: test-deps
+	@failed=""; \
+	for t in test-plain test-sanitize test-fuzz; do \
+	  $(MAKE) $$t || failed="$$failed $$t"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed"; exit 1; fi
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -8,7 +8,8 @@ foreach(v FUZZER CORPUS REGRESSIONS DICT MODE WORK)
   endif()
 endforeach()
 if(NOT EXISTS ${FUZZER})
-  message(FATAL_ERROR "no fuzz target at ${FUZZER}: build the save_reader_fuzz target first")
+  message(FATAL_ERROR "no fuzz target at ${FUZZER}: build the save_reader_fuzz target of the "
+                      "fuzz tree first (make test-fuzz)")
 endif()
 
 file(REMOVE_RECURSE ${WORK})

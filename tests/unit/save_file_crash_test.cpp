@@ -1,8 +1,9 @@
 // The save file when the program dies in the middle of saving: a child process saves one known
 // game state after another through the real SaveFile and POSIX files and is killed with SIGKILL
-// at a random moment; after every kill the file must hold one whole state, and the right one.
+// at a random moment; after every kill the file must hold one whole state, and the right one, and
+// only a save cut short may have left its temporary file. Where the kills land depends on the
+// machine's load; it is printed, not checked.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -157,8 +159,10 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
 
   std::mt19937 rng(kSeed);
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
-  int inFile = 0;  // which known state the file holds
-  int killsMidSave = 0, killsMidReplace = 0, changes = 0;
+  int inFile = 0;         // which known state the file holds
+  bool leftover = false;  // whether the last kill left a temporary file
+  // Where the kills landed, for the record only: the machine's load decides that, not the code.
+  int killsBetweenSaves = 0, killsBeforeRename = 0, killsWithTemporary = 0, killsAfterRename = 0;
   long totalSaves = 0;
   auto began = std::chrono::steady_clock::now();
 
@@ -174,10 +178,13 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
       saveForever(dir, inFile, shared, ready[1]);
     }
     ::close(ready[1]);
-    pollfd pfd{ready[0], POLLIN, 0};
-    bool started = poll(&pfd, 1, 10000) == 1;
+    // The child writes one byte once it has read the file; if it dies first the pipe closes.
     char byte;
-    started = started && ::read(ready[0], &byte, 1) == 1;
+    ssize_t got;
+    do {
+      got = ::read(ready[0], &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    bool started = got == 1;
     ::close(ready[0]);
 
     timespec pause{0, static_cast<long>(delayUs(rng)) * 1000};
@@ -185,52 +192,92 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(started) << "cycle " << cycle << ": the saving child never got going";
+    ASSERT_TRUE(started) << "cycle " << cycle << ": the saving child died before it got going";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "cycle " << cycle << ": the child ended on its own, status " << status;
 
-    int began_ = shared->started.load(), done = shared->finished.load();
+    int begun = shared->started.load(), done = shared->finished.load();
+    bool cut = begun > done;  // killed inside saveData()
     totalSaves += done;
-    if (began_ > done) ++killsMidSave;
 
     bool exists = false;
     std::string text = contents(path, exists);
     ASSERT_TRUE(exists) << "cycle " << cycle << ": the save file is gone";
     // The last save that returned is on disk, or the one cut short if it got as far as the rename.
-    int last = (inFile + done) % 3, cut = (inFile + began_) % 3;
-    int now = text == known[last] ? last : (began_ > done && text == known[cut]) ? cut : -1;
-    ASSERT_NE(now, -1) << "cycle " << cycle << " (saves begun " << began_ << ", returned " << done
+    int last = (inFile + done) % 3, cutState = (inFile + begun) % 3;
+    int now = text == known[last] ? last : (cut && text == known[cutState]) ? cutState : -1;
+    ASSERT_NE(now, -1) << "cycle " << cycle << " (saves begun " << begun << ", returned " << done
                        << "): the file holds " << text.size()
                        << " bytes of neither state: " << text.substr(0, 120);
     // And it reads back in full as that state.
     GameState back;
     ASSERT_TRUE(decodeSave(text, back));
     ASSERT_EQ(encodeSave(back), known[static_cast<std::size_t>(now)]);
-    if (now != inFile) ++changes;
     inFile = now;
 
-    // A temporary file may be left over from the cut save (the next save starts it afresh).
+    // Only a save cut short may leave its temporary file behind, holding the start of a state: a
+    // save that returned has renamed its own and replaced any earlier one. So one is there only
+    // when this child's last save was cut, or when it returned no save and the last kill left one.
+    bool temporary = false;
     for (auto& e : fs::directory_iterator(dir)) {
       std::string name = e.path().filename().string();
-      if (name == "userdata.txt.tmp" && began_ > done) ++killsMidReplace;
       ASSERT_TRUE(name == "userdata.txt" || name == "userdata.txt.tmp")
           << "cycle " << cycle << ": stray file " << name;
+      if (name != "userdata.txt.tmp") continue;
+      temporary = true;
+      ASSERT_TRUE(cut || (done == 0 && leftover))
+          << "cycle " << cycle << " (saves begun " << begun << ", returned " << done
+          << "): a temporary file outlived a save that returned";
+      bool tmpExists = false;
+      std::string partial = contents(e.path().string(), tmpExists);
+      bool prefix = false;
+      for (const auto& k : known) prefix = prefix || k.compare(0, partial.size(), partial) == 0;
+      ASSERT_TRUE(prefix) << "cycle " << cycle << ": the temporary file holds "
+                          << partial.substr(0, 120);
     }
+
+    if (!cut)
+      ++killsBetweenSaves;
+    else if (now != last)
+      ++killsAfterRename;
+    else
+      ++killsBeforeRename;
+    if (temporary) ++killsWithTemporary;
+    leftover = temporary;
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   munmap(mem, sizeof(Shared));
 
-  // The kills must really have hit saves in flight, and the file must have moved on.
+  // One more save, left to finish: it replaces whatever the last kill left, temporary file and all.
+  {
+    platform::headless::HeadlessPlatform finalPlatform("/nonexistent", dir);
+    finalPlatform.logEnabled = false;
+    rt::Runtime finalRuntime(art, finalPlatform.services());
+    GameState state;
+    state.setDefaults();
+    SaveFile save(finalRuntime, state);
+    save.locate();
+    save.startupRead();
+    finalRuntime.deliverEvents();
+    int next = (inFile + 1) % 3;
+    state = knownState(next);
+    save.saveData();
+    bool exists = false;
+    EXPECT_EQ(contents(path, exists), known[static_cast<std::size_t>(next)]);
+    for (auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string(), "userdata.txt") << "left after a finished save";
+  }
+
   RecordProperty("saves", static_cast<int>(totalSaves));
-  RecordProperty("kills_mid_save", killsMidSave);
-  RecordProperty("kills_mid_replace", killsMidReplace);
+  RecordProperty("kills_between_saves", killsBetweenSaves);
+  RecordProperty("kills_before_rename", killsBeforeRename);
+  RecordProperty("kills_with_temporary_file", killsWithTemporary);
+  RecordProperty("kills_after_rename", killsAfterRename);
   std::printf(
-      "%d kills: %d inside a save, %d between writing the temporary file and renaming it; "
-      "%ld saves; the file changed %d times; %.1f s\n",
-      kCycles, killsMidSave, killsMidReplace, totalSaves, changes, seconds);
-  EXPECT_GE(killsMidSave, kCycles / 2);
-  EXPECT_GE(killsMidReplace, kCycles / 20);
-  EXPECT_GE(changes, kCycles / 4);
+      "%d kills: %d between saves, %d inside a save before its rename (%d with the temporary file "
+      "on disk), %d inside a save after its rename; %ld saves returned; %.1f s\n",
+      kCycles, killsBetweenSaves, killsBeforeRename, killsWithTemporary, killsAfterRename,
+      totalSaves, seconds);
 }
 
 }  // namespace

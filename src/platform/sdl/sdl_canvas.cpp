@@ -467,10 +467,17 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
   if (!(size >= 1)) return;
   int px = static_cast<int>(std::lround(std::min(size, static_cast<double>(kMaxFontPx))));
   bool lines = text.find('\n') != std::string::npos;
+  // The cache key, appended piece by piece: GCC 12 sees a false overlap (-Wrestrict) in
+  // "a" + std::to_string(...) once it is inlined here.
   std::string key = text;
   key += '\n';
-  key += std::to_string(px) + (style.bold ? "b" : "r") + std::to_string(style.rgba >> 8);
-  if (lines) key += "a" + std::to_string(static_cast<int>(style.align));
+  key += std::to_string(px);
+  key += style.bold ? 'b' : 'r';
+  key += std::to_string(style.rgba >> 8);
+  if (lines) {
+    key += 'a';
+    key += std::to_string(static_cast<int>(style.align));
+  }
 
   Texture* t = texts_.find(key, drawSerial_);
   if (!t) {
