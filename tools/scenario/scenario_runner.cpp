@@ -213,6 +213,8 @@ class Runner {
         {"expect-nofile", "", &Runner::expectNofile},
         {"expect-log", "LINE", &Runner::expectLog},
         {"expect-nolog", "LINE", &Runner::expectLog},
+        {"expect-log-saved", "[FIELD=TEXT ...]", &Runner::expectLogSaved},
+        {"expect-nolog-saved", "[FIELD=TEXT ...]", &Runner::expectLogSaved},
         {"expect-play", "SOUND", &Runner::expectPlay},
         {"expect-noplay", "", &Runner::expectNoplay},
     };
@@ -538,12 +540,20 @@ class Runner {
   }
 
   void expectLog(const Line& l) {
-    const std::string& line = l.rest;
-    if (line.empty()) malformed("expected a debug line");
+    if (l.rest.empty()) malformed("expected a debug line");
+    checkLog(l.name() == "expect-log", l.rest);
+  }
+
+  // The save's success line: "書き込み完了" and the text written, given as savefile-with gives it.
+  void expectLogSaved(const Line& l) {
+    checkLog(l.name() == "expect-log-saved", "書き込み完了" + saveTextOf(l));
+  }
+
+  void checkLog(bool wanted, const std::string& line) {
     bool found = false;
     for (auto& logged : platform_->linesSinceMark()) found = found || logged == line;
-    if (l.name() == "expect-log" && !found) failed("debug line '" + line + "'", "none");
-    if (l.name() == "expect-nolog" && found) failed("no debug line '" + line + "'", "one");
+    if (wanted && !found) failed("debug line '" + line + "'", "none");
+    if (!wanted && found) failed("no debug line '" + line + "'", "one");
   }
 
   void expectPlay(const Line& l) {
