@@ -9,4 +9,11 @@ namespace sprout {
 // the lamps as they are unless a duration 1..5 is in force.
 void kakuritu(Growth& g);
 
+// After a start of the program, before the first odds are computed: the odds of the run that
+// was in force when the game was saved, from the saved duration and staff, as a game that had
+// kept running would hold them; with the run already over in the file (timeset 0 and a
+// deadline), those of the longest run, the kindest to the class. Writes no debug line and shows
+// nothing; leaves the odds alone once any have been computed in this run of the program.
+void restoreRunOdds(Growth& g);
+
 }  // namespace sprout

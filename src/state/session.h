@@ -10,6 +10,7 @@ struct Session {
   Value timkidou;                        // the time of the last split (ms since the epoch)
   Value loop1, loop2;                    // seconds to replay before and after the deadline
   Value hasseikakuritu, karerukakuritu;  // sprouting and withering denominators
+  bool oddsSet = false;                  // computed for a run since the program started
   Value haneiflg;                        // a save-file read completed: the catch-up is due
   Value kaitenflg;                       // the game is in the background
   Value gamenflg;                        // 2: back from the council, the commit is due

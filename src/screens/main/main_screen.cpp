@@ -23,6 +23,7 @@ void MainScreen::arrive() {
   rt_.stop();
   s_.haneiflg = 0;  // a read that completed while another screen showed is dropped
   save_.readData();
+  restoreRunOdds(growth_);  // before the split can mark a run of an earlier start as over
   elapsedSplit(s_, rt_.now(), rt_.log());
   kakuritu(growth_);
   rt_.bindClick("bt_enterue1", "enterue1", [this] { enterue1(); });
