@@ -2,17 +2,24 @@
 
 gen_main.py, gen_screens.py, gen_book.py and gen_council.py import this module (from their own
 folder): the folders, the stage size, the palette, the SVG document and element helpers, the
-small drawing pieces, button icons and buttons several screens use, the rarity tiers of the
-student kinds, the text layers and the writing of .art files.
+small drawing pieces, button icons and buttons several screens use, the text layers, the
+writing of .art files, the output folder and the reader of the game's fixed tables.
 Standard library only; only write_out writes files, and only when a generator calls it.
 """
 
+import argparse
 import math
 import os
+import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 ART_DIR = os.path.join(ROOT, 'assets', 'art')
+TABLES_H = os.path.join(ROOT, 'src', 'state', 'tables.h')
+
+# The generators, in the order they must run: the later ones place pictures the main screen's
+# generator draws (the students, the staff portraits, the items).
+GENERATORS = ('gen_main.py', 'gen_screens.py', 'gen_book.py', 'gen_council.py')
 
 W, H = 960, 640  # the stage
 
@@ -355,13 +362,13 @@ def quote(text):
     return '"%s"' % text.replace('\\', '\\\\').replace('"', '\\"')
 
 
-def layer_line(l, pictures=None):
+def layer_line(l, pictures=None, art_dir=ART_DIR):
     """One layer as a line of a pose. With pictures (the SVGs this run writes, by path below the
-    art folder) an image layer must name one of them or a file already there."""
+    art folder) an image layer must name one of them or a file already in art_dir."""
     if l[0] == 'image':
         _, f, x, y, w, h, a = l
         if pictures is not None:
-            assert f in pictures or os.path.exists(os.path.join(ART_DIR, f)), f
+            assert f in pictures or os.path.exists(os.path.join(art_dir, f)), f
         s = 'image %s %s %s %s %s' % (f, fmt(x), fmt(y), fmt(w), fmt(h))
         if a < 1:
             s += ' alpha %s' % fmt(max(0.0, a))
@@ -384,15 +391,16 @@ def layer_line(l, pictures=None):
 class ArtFile:
     """The lines of one .art file.
 
-    prefix: every symbol's name starts with it. pictures: see layer_line. own_symbols: a scene may
-    place only symbols of this file.
+    prefix: every symbol's name starts with it. pictures, art_dir: see layer_line. own_symbols: a
+    scene may place only symbols of this file.
     """
 
-    def __init__(self, header, prefix, pictures=None, own_symbols=False):
+    def __init__(self, header, prefix, pictures=None, own_symbols=False, art_dir=ART_DIR):
         self.lines = ['# ' + h if h else '#' for h in header] + ['']
         self.symbols = {}
         self.prefix = prefix
         self.pictures = pictures
+        self.art_dir = art_dir
         self.own_symbols = own_symbols
 
     def symbol(self, name, poses, note=None):
@@ -407,7 +415,7 @@ class ArtFile:
             flags, layers = p if isinstance(p, tuple) else ('', p)
             self.lines.append('pose' + (' ' + flags if flags else ''))
             for l in layers:
-                self.lines.append('  ' + layer_line(l, self.pictures))
+                self.lines.append('  ' + layer_line(l, self.pictures, self.art_dir))
         self.lines.append('end')
         self.lines.append('')
 
@@ -545,16 +553,110 @@ def picture_saver(folder, written, same_again=False):
     return save
 
 
-def write_out(folder, written, art_name, art_text):
-    """Writes the kept pictures into their folder (removing SVGs there that this run no longer
-    makes) and the .art file beside it."""
-    own_dir = os.path.join(ART_DIR, folder)
-    os.makedirs(own_dir, exist_ok=True)
-    for fn in os.listdir(own_dir):
-        if fn.endswith('.svg') and folder + '/' + fn not in written:
-            os.remove(os.path.join(own_dir, fn))
-    for rel, text in sorted(written.items()):
-        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
+def output_dir(description):
+    """The folder a generator writes into: --out DIR, by default the repository's assets/art."""
+    ap = argparse.ArgumentParser(description=description.split('\n\n')[0])
+    ap.add_argument('--out', default=ART_DIR, metavar='DIR',
+                    help='write the art here instead of assets/art (the folder is made if need be)')
+    return os.path.abspath(ap.parse_args().out)
+
+
+def write_out(out_dir, folders, written, files):
+    """Writes the kept pictures (paths below out_dir, each in one of the folders this generator
+    owns) and the other files (name below out_dir -> text). SVGs in the owned folders that this
+    run no longer makes are removed; nothing outside those folders is touched but the files."""
+    for folder in folders:
+        own_dir = os.path.join(out_dir, folder)
+        os.makedirs(own_dir, exist_ok=True)
+        for fn in sorted(os.listdir(own_dir)):
+            if fn.endswith('.svg') and folder + '/' + fn not in written:
+                os.remove(os.path.join(own_dir, fn))
+    for rel in written:
+        assert rel.split('/')[0] in folders, rel   # a picture outside this generator's folders
+    for rel, text in sorted(written.items()) + sorted(files.items()):
+        with open(os.path.join(out_dir, rel), 'w', encoding='utf-8', newline='\n') as fh:
             fh.write(text)
-    with open(os.path.join(ART_DIR, art_name), 'w', encoding='utf-8') as fh:
-        fh.write(art_text)
+
+
+# ---------------------------------------------------------------------------------------------
+# The game's fixed tables, read from the C++ header so every number exists once
+
+class TableError(ValueError):
+    """The header lacks a table the art needs, or holds one this reader cannot take apart."""
+
+
+_COMMENTS = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+_ARRAY = re.compile(r'inline\s+constexpr\s+(?:int|double)\s+(\w+)\s*\[\s*(\d+)\s*\]\s*=\s*\{([^{}]*)\}\s*;\Z')
+_SCALAR = re.compile(r'inline\s+constexpr\s+(?:int|double)\s+(\w+)\s*=\s*([^{}\[\]]*?)\s*;\Z')
+_NUMBER = re.compile(r'-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?\Z')
+
+
+def _number(word, name, source):
+    if not _NUMBER.match(word):
+        raise TableError('%s: %s holds %r, which is no number' % (source, name, word))
+    v = float(word)
+    return int(v) if v.is_integer() else v
+
+
+def parse_tables(text, source='tables.h'):
+    """Every `inline constexpr int|double NAME[N] = {...};` array and `... NAME = V;` constant
+    of a header, by name. Whole numbers come back as int (prices and points are printed). Such a
+    statement that does not read as one of the two forms, an array whose count is not N, a value
+    that is no number or a name given twice raise TableError; constants of other types are
+    passed over."""
+    text = _COMMENTS.sub(' ', text)
+    out = {}
+    for m in re.finditer(r'\binline\s+constexpr\s+(?:int|double)\b', text):
+        end = text.find(';', m.start())
+        stmt = text[m.start():end + 1] if end >= 0 else text[m.start():]
+        stmt = ' '.join(stmt.split())
+        arr, one = _ARRAY.match(stmt), _SCALAR.match(stmt)
+        if arr:
+            name, size = arr.group(1), int(arr.group(2))
+            words = [w.strip() for w in arr.group(3).split(',')]
+            if words and words[-1] == '':
+                words.pop()   # a trailing comma
+            value = [_number(w, name, source) for w in words]
+            if len(value) != size:
+                raise TableError('%s: %s[%d] lists %d values' % (source, name, size, len(value)))
+        elif one:
+            name, value = one.group(1), _number(one.group(2), one.group(1), source)
+        else:
+            raise TableError('%s: cannot read %r' % (source, stmt[:80]))
+        if name in out:
+            raise TableError('%s: %s is defined twice' % (source, name))
+        out[name] = value
+    return out
+
+
+class GameTables:
+    """The tables of one header. Arrays keep the C++ indexing: element 0 is unused, so kPoints[k]
+    is the points of kind k as in the game."""
+
+    def __init__(self, values, source):
+        self.values, self.source = values, source
+
+    def array(self, name, size=None):
+        v = self.values.get(name)
+        if not isinstance(v, list):
+            raise TableError('%s: no table %s[]' % (self.source, name))
+        if size is not None and len(v) != size:
+            raise TableError('%s: %s has %d elements, the art expects %d' % (self.source, name, len(v), size))
+        return list(v)
+
+    def scalar(self, name):
+        v = self.values.get(name)
+        if v is None or isinstance(v, list):
+            raise TableError('%s: no constant %s' % (self.source, name))
+        return v
+
+
+_TABLES = {}
+
+
+def game_tables(path=TABLES_H):
+    """The game's fixed tables (src/state/tables.h), read once."""
+    if path not in _TABLES:
+        with open(path, encoding='utf-8') as fh:
+            _TABLES[path] = GameTables(parse_tables(fh.read(), os.path.relpath(path, ROOT)), os.path.relpath(path, ROOT))
+    return _TABLES[path]

@@ -26,7 +26,7 @@ from artkit import (  # noqa: E402
     VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
     leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, tier, I,
     ArtFile, T, otext, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
-    write_out)
+    write_out, output_dir)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
@@ -1295,16 +1295,17 @@ def draw_mini_book(w, h):
 # ---------------------------------------------------------------------------------------------
 
 def main():
+    out = output_dir(__doc__)
     back, front = draw_plot_pair()
     PLOT['back'], PLOT['front'] = back, front
     art = ArtFile(['Sprout Academy: the collection book and the help pages.',
                    'Written by tools/art/gen_book.py; edit the script, not this file.'],
-                  'book_', pictures=WRITTEN, own_symbols=True)
+                  'book_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     build_book(art)
     draw_help_pieces()
     pages = help_pages(art)
 
-    write_out('book', WRITTEN, 'book.art', art.text())
+    write_out(out, ['book'], WRITTEN, {'book.art': art.text()})
     print('wrote %d pictures and book.art (%d help pages)' % (len(WRITTEN), pages))
 
 

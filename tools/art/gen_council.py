@@ -25,7 +25,7 @@ from artkit import (  # noqa: E402
     WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
-    check_mark, T as _T, otext as _otext, make_button as _make_button, picture_saver, write_out)
+    check_mark, T as _T, otext as _otext, make_button as _make_button, picture_saver, write_out, output_dir)
 
 SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
@@ -912,6 +912,7 @@ def build_levels(art, key):
 
 def main():
     global CLICK_ICON, ROOM, BOARD, DIM, PANEL_FILE, BIG, PRICE_PLATE, CHECK_ICON, STAR_ICON, ITEMS_PIC
+    out = output_dir(__doc__)
     ROOM = draw_room()
     BOARD = draw_board(12, 80, 936, 556)
     DIM = draw_dim()
@@ -924,7 +925,7 @@ def main():
 
     art = ArtFile(['Sprout Academy: the student council room and its shop pages.',
                    'Written by tools/art/gen_council.py; edit the script, not this file.'],
-                  'cnc_', pictures=WRITTEN, own_symbols=True)
+                  'cnc_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     rank_symbol(art)
     make_button(art, 'cnc_bt_back', 'back', button_width('Back', 22), 62, TEAL_SET, 'Back', 22, 'back')
     build_hub(art)
@@ -934,7 +935,7 @@ def main():
     build_levels(art, 'roomchief')
     build_items(art)
 
-    write_out('council', WRITTEN, 'council.art', art.text())
+    write_out(out, ['council'], WRITTEN, {'council.art': art.text()})
     print('wrote %d pictures and council.art' % len(WRITTEN))
 
 

@@ -14,7 +14,7 @@ import sys
 
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import ART_DIR as ART, tier  # noqa: E402
+from artkit import tier, output_dir, write_out  # noqa: E402
 
 # ------------------------------------------------------------------ palette
 # the game's palette from artkit, under the short names this script uses
@@ -2307,20 +2307,9 @@ def build():
 
 
 def main():
+    out = output_dir(__doc__)
     W, A = build()
-    # start the owned folders afresh so renamed pictures leave nothing stale behind
-    for sub in ('main', 'students'):
-        d = os.path.join(ART, sub)
-        if os.path.isdir(d):
-            for fn in os.listdir(d):
-                if fn.endswith('.svg'):
-                    os.remove(os.path.join(d, fn))
-        os.makedirs(d, exist_ok=True)
-    for rel, text in sorted(W.files.items()):
-        with open(os.path.join(ART, rel), 'w', encoding='utf-8') as fh:
-            fh.write(text)
-    with open(os.path.join(ART, 'main.art'), 'w', encoding='utf-8') as fh:
-        fh.write('\n'.join(A.lines).rstrip('\n') + '\n')
+    write_out(out, ['main', 'students'], W.files, {'main.art': '\n'.join(A.lines).rstrip('\n') + '\n'})
     print('wrote %d pictures and main.art' % len(W.files))
 
 

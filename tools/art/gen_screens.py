@@ -24,9 +24,8 @@ from artkit import (  # noqa: E402
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
     GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
-    rim_offsets)
+    rim_offsets, output_dir, write_out)
 
-SCR_DIR = os.path.join(ART_DIR, 'screens')
 
 # Widths of the council page titles in DejaVu Sans Bold, in units per 1 unit of font size
 # (measured once), to pick a size that fits the plaque.
@@ -1147,6 +1146,7 @@ def draw_icon():
 # ---------------------------------------------------------------------------------------------
 
 def main():
+    out = output_dir(__doc__)
     art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
                    'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     build_front_screens(art)
@@ -1175,19 +1175,8 @@ def main():
     for n in range(65, 86):
         timeline.lines.append('frame %d scene diploma set diploma %d' % (n, n - 64))
     timeline.lines.append('frame 86 mark clearend scene diploma_end')
-    os.makedirs(SCR_DIR, exist_ok=True)
-    for f in os.listdir(SCR_DIR):
-        if f.endswith('.svg') and 'screens/' + f not in WRITTEN:
-            os.remove(os.path.join(SCR_DIR, f))
-    for rel, text in WRITTEN.items():
-        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
-            fh.write(text)
-    with open(os.path.join(ART_DIR, 'icon.svg'), 'w', encoding='utf-8') as fh:
-        fh.write(draw_icon())
-    with open(os.path.join(ART_DIR, 'screens.art'), 'w', encoding='utf-8') as fh:
-        fh.write(art.text())
-    with open(os.path.join(ART_DIR, 'timeline.art'), 'w', encoding='utf-8') as fh:
-        fh.write(timeline.text())
+    write_out(out, ['screens'], WRITTEN, {'icon.svg': draw_icon(), 'screens.art': art.text(),
+                                          'timeline.art': timeline.text()})
     print('wrote %d pictures, screens.art and timeline.art' % len(WRITTEN))
 
 
