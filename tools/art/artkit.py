@@ -54,6 +54,15 @@ def fmt(v):
     return '0' if s in ('-0', '') else s
 
 
+def pt(p):
+    """One point as SVG path and points text: "x,y"."""
+    return '%s,%s' % (fmt(p[0]), fmt(p[1]))
+
+
+def pts(points):
+    return ' '.join(pt(p) for p in points)
+
+
 def shade(color, f):
     """Mixes a #rrggbb colour towards white (f > 0) or black (f < 0)."""
     r, g_, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
@@ -62,6 +71,12 @@ def shade(color, f):
     else:
         r, g_, b = (int(c * (1 + f)) for c in (r, g_, b))
     return '#%02x%02x%02x' % (r, g_, b)
+
+
+def mix(a, b, t):
+    """The colour t of the way from #rrggbb a to #rrggbb b, rounded."""
+    A, B = (tuple(int(c.lstrip('#')[i:i + 2], 16) for i in (0, 2, 4)) for c in (a, b))
+    return '#%02x%02x%02x' % tuple(int(round(A[i] + (B[i] - A[i]) * t)) for i in range(3))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -80,8 +95,15 @@ def line_style(width=3, color=OUT):
     return dict(stroke=color, stroke_width=width, stroke_linejoin='round', stroke_linecap='round')
 
 
-def pts(points):
-    return ' '.join('%s,%s' % (fmt(x), fmt(y)) for x, y in points)
+def flatten(items):
+    """The shapes of nested lists and tuples, in order; empty entries (None, '') are dropped."""
+    out = []
+    for it in items:
+        if isinstance(it, (list, tuple)):
+            out.extend(flatten(it))
+        elif it:
+            out.append(it)
+    return out
 
 
 def coord(v, user):
@@ -91,7 +113,10 @@ def coord(v, user):
 
 
 class Doc:
-    """One SVG file: gradients in defs and shapes in the body."""
+    """One SVG file: gradients in defs and shapes in the body. The same gradient asked for again
+    is the one already defined."""
+
+    share_gradients = True
 
     def __init__(self, w, h):
         self.w, self.h = w, h
@@ -107,39 +132,42 @@ class Doc:
             out.append('<stop offset="%s" stop-color="%s"%s/>' % (fmt(off), col, extra))
         return ''.join(out)
 
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2, user)
-        if key in self.cache:
+    def _gradient_attrs(self, places, user):
+        units = ' gradientUnits="userSpaceOnUse"' if user else ''
+        return places + units
+
+    def _gradient(self, key, tag, places, user, stops):
+        if self.share_gradients and key in self.cache:
             return self.cache[key]
         gid = 'g%d' % (len(self.defs) + 1)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
-        c = [coord(v, user) for v in (x1, y1, x2, y2)]
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
-                         % (gid, c[0], c[1], c[2], c[3], units, self._stops(stops)))
+        self.defs.append('<%s id="%s"%s>%s</%s>' % (tag, gid, self._gradient_attrs(places, user),
+                                                     self._stops(stops), tag))
         self.cache[key] = 'url(#%s)' % gid
         return self.cache[key]
+
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        key = ('l', tuple(map(tuple, stops)), x1, y1, x2, y2, user)
+        c = [coord(v, user) for v in (x1, y1, x2, y2)]
+        return self._gradient(key, 'linearGradient', ' x1="%s" y1="%s" x2="%s" y2="%s"' % tuple(c), user, stops)
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
         key = ('r', tuple(map(tuple, stops)), cx, cy, r, fx, fy, user)
-        if key in self.cache:
-            return self.cache[key]
-        gid = 'g%d' % (len(self.defs) + 1)
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
-        focus = ''
+        places = ' cx="%s" cy="%s" r="%s"' % (coord(cx, user), coord(cy, user), coord(r, user))
         if fx is not None:
-            focus = ' fx="%s" fy="%s"' % (coord(fx, user), coord(fy, user))
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>'
-                         % (gid, coord(cx, user), coord(cy, user), coord(r, user), focus, units, self._stops(stops)))
-        self.cache[key] = 'url(#%s)' % gid
-        return self.cache[key]
+            places += ' fx="%s" fy="%s"' % (coord(fx, user), coord(fy, user))
+        return self._gradient(key, 'radialGradient', places, user, stops)
+
+    def lg(self, x1, y1, x2, y2, *stops):
+        """A linear gradient in user units from x1,y1 to x2,y2; stops are (offset, colour) pairs."""
+        return self.lin(stops, x1, y1, x2, y2, user=True)
+
+    def rg(self, cx, cy, r, *stops):
+        """A radial gradient in user units around cx,cy."""
+        return self.rad(stops, cx, cy, r, user=True)
 
     def add(self, *items):
         """Adds shapes to the body; lists and tuples of shapes are taken apart."""
-        for it in items:
-            if isinstance(it, (list, tuple)):
-                self.add(*it)
-            else:
-                self.body.append(it)
+        self.body.extend(flatten(items))
 
     def render(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
@@ -148,8 +176,29 @@ class Doc:
         return head + defs + '\n'.join(self.body) + '\n</svg>\n'
 
 
-def g(items, tx=0, ty=0, s=1, sy=None, rot=0, opacity=None):
-    """A group of shapes (a list among the items is taken apart) moved, turned and scaled."""
+class StretchDoc(Doc):
+    """An SVG of the main screen: stretched to fill its box (preserveAspectRatio none), each
+    gradient defined anew, its units written first, and all of defs on one line."""
+
+    share_gradients = False
+
+    def _gradient_attrs(self, places, user):
+        return (' gradientUnits="userSpaceOnUse"' if user else '') + places
+
+    def render(self):
+        w, h = fmt(self.w), fmt(self.h)
+        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" '
+               'viewBox="0 0 %s %s" preserveAspectRatio="none">' % (w, h, w, h)]
+        if self.defs:
+            out.append('<defs>' + ''.join(self.defs) + '</defs>')
+        out.extend(self.body)
+        out.append('</svg>')
+        return '\n'.join(out) + '\n'
+
+
+def g(items, tx=0, ty=0, s=1, sy=None, rot=0, opacity=None, transform=None):
+    """A group of shapes (lists among the items are taken apart) moved, turned and scaled; or
+    with transform, under that transform as written."""
     tr = []
     if tx or ty:
         tr.append('translate(%s %s)' % (fmt(tx), fmt(ty)))
@@ -157,13 +206,116 @@ def g(items, tx=0, ty=0, s=1, sy=None, rot=0, opacity=None):
         tr.append('rotate(%s)' % fmt(rot))
     if s != 1 or (sy is not None and sy != s):
         tr.append('scale(%s %s)' % (fmt(s), fmt(sy if sy is not None else s)))
+    if transform:
+        assert not tr, 'a transform as written or moves, not both'
+        tr = [transform]
     attr = ' transform="%s"' % ' '.join(tr) if tr else ''
     if opacity is not None:
         attr += ' opacity="%s"' % fmt(opacity)
-    flat = []
-    for it in items:
-        flat.extend(it if isinstance(it, list) else [it])
-    return '<g%s>%s</g>' % (attr, ''.join(flat))
+    return '<g%s>%s</g>' % (attr, ''.join(flatten(items)))
+
+
+# ---------------------------------------------------------------------------------------------
+# Geometry for paths (angles in degrees, y down)
+
+def polar(a, r, c):
+    """The point at angle a and distance r from c."""
+    t = math.radians(a)
+    return (c[0] + r * math.cos(t), c[1] + r * math.sin(t))
+
+
+def rotate(p, a, c):
+    """p turned by a around c."""
+    t = math.radians(a)
+    x, y = p[0] - c[0], p[1] - c[1]
+    return (c[0] + x * math.cos(t) - y * math.sin(t), c[1] + x * math.sin(t) + y * math.cos(t))
+
+
+def arc_c(cx, cy, rx, ry, a0, a1):
+    """Cubic segments along an ellipse from angle a0 to a1."""
+    out = []
+    n = max(1, int(math.ceil(abs(a1 - a0) / 90.0)))
+    da = (a1 - a0) / n
+    for i in range(n):
+        t0 = math.radians(a0 + da * i)
+        t1 = math.radians(a0 + da * (i + 1))
+        k = 4.0 / 3.0 * math.tan((t1 - t0) / 4)
+        x0, y0 = cx + rx * math.cos(t0), cy + ry * math.sin(t0)
+        x1, y1 = cx + rx * math.cos(t1), cy + ry * math.sin(t1)
+        c1 = (x0 - k * rx * math.sin(t0), y0 + k * ry * math.cos(t0))
+        c2 = (x1 + k * rx * math.sin(t1), y1 - k * ry * math.cos(t1))
+        out.append('C %s %s %s' % (pt(c1), pt(c2), pt((x1, y1))))
+    return ' '.join(out)
+
+
+def arc_d(cx, cy, rx, ry, a0, a1):
+    """An open path along an ellipse from angle a0 to a1."""
+    return 'M %s %s' % (pt((cx + rx * math.cos(math.radians(a0)),
+                            cy + ry * math.sin(math.radians(a0)))),
+                        arc_c(cx, cy, rx, ry, a0, a1))
+
+
+def smooth(points, closed=True, t=1.0):
+    """A Catmull-Rom curve through the points, as cubic path segments."""
+    n = len(points)
+    d = 'M %s' % pt(points[0])
+    for i in range(n if closed else n - 1):
+        p0 = points[(i - 1) % n] if (closed or i > 0) else points[i]
+        p1 = points[i]
+        p2 = points[(i + 1) % n]
+        p3 = points[(i + 2) % n] if (closed or i + 2 < n) else p2
+        c1 = (p1[0] + (p2[0] - p0[0]) * t / 6, p1[1] + (p2[1] - p0[1]) * t / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) * t / 6, p2[1] - (p3[1] - p1[1]) * t / 6)
+        d += ' C %s %s %s' % (pt(c1), pt(c2), pt(p2))
+    return d + (' Z' if closed else '')
+
+
+def poly(points, closed=True):
+    """Straight lines through the points, as a path."""
+    d = 'M %s' % pt(points[0]) + ''.join(' L %s' % pt(p) for p in points[1:])
+    return d + (' Z' if closed else '')
+
+
+# ---------------------------------------------------------------------------------------------
+# Shapes with their paint in order: fill, then an outline colour and width (round joins and
+# caps), then any other attribute
+
+def _paint(fill, stroke, sw, kw):
+    a = dict(fill=fill if fill else 'none')
+    if stroke:
+        a['stroke'] = stroke
+        a['stroke_width'] = float(sw if sw is not None else 2.5)
+        a['stroke_linejoin'] = 'round'
+        a['stroke_linecap'] = 'round'
+    for k, v in kw.items():
+        a[k] = float(v) if isinstance(v, (int, float)) and not isinstance(v, bool) else v
+    return a
+
+
+def circle(cx, cy, r, fill, stroke=None, sw=None, **kw):
+    return el('circle', cx=float(cx), cy=float(cy), r=float(r), **_paint(fill, stroke, sw, kw))
+
+
+def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=None, **kw):
+    return el('ellipse', cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry),
+              **_paint(fill, stroke, sw, kw))
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=None, sw=None, **kw):
+    a = dict(x=float(x), y=float(y), width=float(w), height=float(h))
+    if rx:
+        a['rx'] = float(rx)
+        a['ry'] = float(rx)
+    return el('rect', **a, **_paint(fill, stroke, sw, kw))
+
+
+def path(d, fill, stroke=None, sw=None, **kw):
+    return el('path', d=d, **_paint(fill, stroke, sw, kw))
+
+
+def line(x1, y1, x2, y2, stroke, sw=2.5, **kw):
+    return el('line', x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2),
+              **_paint(None, stroke, sw, kw))
 
 
 def shadow(cx, cy, rx, ry, op=0.18):
@@ -207,12 +359,7 @@ def rrect(x, y, w, h, r, **kw):
 
 
 def star_pts(cx, cy, r1, r2, n=5, rot=-90):
-    out = []
-    for k in range(n * 2):
-        a = math.radians(rot + k * 180.0 / n)
-        r = r1 if k % 2 == 0 else r2
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
+    return [polar(rot + k * 180.0 / n, r1 if k % 2 == 0 else r2, (cx, cy)) for k in range(n * 2)]
 
 
 def star(cx, cy, r, fill, outline=2.2, inner=0.48):
@@ -355,11 +502,52 @@ def tier(kind, jackpot='jackpot'):
 # The .art side: layers, poses, symbols, scenes
 
 def I(file, x, y, w, h, alpha=1.0):
+    """An image layer; alpha goes out only below 1."""
     return ('image', file, x, y, w, h, alpha)
+
+
+def child_layer(name, symbol, x, y, scale=None, alpha=None, pose=None):
+    """A child view layer with exactly the options given (scale is an (sx, sy) pair)."""
+    return ('child', name, symbol, x, y, scale, alpha, pose)
+
+
+def C(name, symbol, x, y, s=1.0, sy=None, alpha=1.0, pose=None):
+    """A child view layer; its scale and alpha go out only where they are not 1."""
+    sy = s if sy is None else sy
+    return child_layer(name, symbol, x, y, None if s == 1 and sy == 1 else (s, sy),
+                       alpha if alpha < 1 else None, pose)
+
+
+def view_options(scale=None, alpha=None, pose=None, button=False):
+    """The option words of a child or place line: the ones given, in the order the format has."""
+    words = []
+    if scale is not None:
+        words.append('scale %s %s' % (fmt(scale[0]), fmt(scale[1])))
+    if alpha is not None:
+        words.append('alpha %s' % fmt(max(0.0, alpha)))
+    if pose:
+        words.append('pose %d' % pose)
+    if button:
+        words.append('button')
+    return ' '.join(words)
+
+
+def P(name, symbol, x, y, scale=None, alpha=None, pose=None, button=False):
+    """A place line of a scene with exactly the options given."""
+    return (name, symbol, x, y, view_options(scale, alpha, pose, button))
+
+
+def F(name, x, y, w, h, size, color, align, text, bold=False):
+    """A text field of a scene (the code sets its text)."""
+    return ('field', name, x, y, w, h, size, color, align, bold, text)
 
 
 def quote(text):
     return '"%s"' % text.replace('\\', '\\\\').replace('"', '\\"')
+
+
+def _box_words(x, y, w, h, size, col, al, bold):
+    return '%s %s %s %s %s %s %s%s' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), col, al, ' bold' if bold else '')
 
 
 def layer_line(l, pictures=None, art_dir=ART_DIR):
@@ -375,61 +563,65 @@ def layer_line(l, pictures=None, art_dir=ART_DIR):
         return s
     if l[0] == 'text':
         _, x, y, w, h, size, col, al, bold, text = l
-        return 'text %s %s %s %s %s %s %s%s %s' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), col, al,
-                                                 ' bold' if bold else '', quote(text))
-    _, name, sym, x, y, sx, sy, a, pose = l
-    s = 'child %s %s %s %s' % (name, sym, fmt(x), fmt(y))
-    if sx != 1 or sy != 1:
-        s += ' scale %s %s' % (fmt(sx), fmt(sy))
-    if a < 1:
-        s += ' alpha %s' % fmt(max(0.0, a))
-    if pose:
-        s += ' pose %d' % pose
-    return s
+        return 'text %s %s' % (_box_words(x, y, w, h, size, col, al, bold), quote(text))
+    _, name, sym, x, y, scale, a, pose = l
+    opts = view_options(scale, a, pose)
+    return 'child %s %s %s %s%s' % (name, sym, fmt(x), fmt(y), ' ' + opts if opts else '')
 
 
 class ArtFile:
     """The lines of one .art file.
 
     prefix: every symbol's name starts with it. pictures, art_dir: see layer_line. own_symbols: a
-    scene may place only symbols of this file.
+    scene may place only symbols of this file. indent: put before the lines inside a symbol or
+    scene.
     """
 
-    def __init__(self, header, prefix, pictures=None, own_symbols=False, art_dir=ART_DIR):
+    def __init__(self, header, prefix, pictures=None, own_symbols=False, art_dir=ART_DIR, indent='  '):
         self.lines = ['# ' + h if h else '#' for h in header] + ['']
         self.symbols = {}
         self.prefix = prefix
         self.pictures = pictures
         self.art_dir = art_dir
         self.own_symbols = own_symbols
+        self.indent = indent
+
+    def _note(self, note):
+        for n in [note] if isinstance(note, str) else note or ():
+            self.lines.append('# ' + n)
 
     def symbol(self, name, poses, note=None):
-        """poses: a list of layer lists, or of (flags, layers) pairs."""
+        """poses: a list of layer lists, or of (flags, layers) pairs. note: a comment line (or a
+        list of them) above the symbol."""
         assert name.startswith(self.prefix), name
         assert name not in self.symbols, name
         self.symbols[name] = poses
-        if note:
-            self.lines.append('# ' + note)
+        self._note(note)
         self.lines.append('symbol ' + name)
         for p in poses:
             flags, layers = p if isinstance(p, tuple) else ('', p)
             self.lines.append('pose' + (' ' + flags if flags else ''))
             for l in layers:
-                self.lines.append('  ' + layer_line(l, self.pictures, self.art_dir))
+                self.lines.append(self.indent + layer_line(l, self.pictures, self.art_dir))
         self.lines.append('end')
         self.lines.append('')
 
     def scene(self, name, places, note=None):
-        """places: (name, symbol, x, y) or (name, symbol, x, y, options) each."""
-        if note:
-            self.lines.append('# ' + note)
+        """places: (name, symbol, x, y) or (name, symbol, x, y, options) each, or a field (F)."""
+        self._note(note)
         self.lines.append('scene ' + name)
         for p in places:
+            if p[0] == 'field':
+                _, fname, x, y, w, h, size, col, al, bold, text = p
+                self.lines.append('%sfield %s %s %s' % (self.indent, fname, _box_words(x, y, w, h, size, col, al, bold),
+                                                        quote(text)))
+                continue
             pname, sym, x, y = p[:4]
             opts = p[4] if len(p) > 4 else ''
             if self.own_symbols:
                 assert sym in self.symbols, sym
-            self.lines.append('  place %s %s %s %s%s' % (pname, sym, fmt(x), fmt(y), (' ' + opts) if opts else ''))
+            self.lines.append('%splace %s %s %s %s%s' % (self.indent, pname, sym, fmt(x), fmt(y),
+                                                        (' ' + opts) if opts else ''))
         self.lines.append('end')
         self.lines.append('')
 
@@ -451,13 +643,31 @@ def T(x, y, w, h, size, color, align, text, bold=False, min_size=None):
     return ('text', x, y, w, h, size, color, align, bold, text)
 
 
-def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bold=True, min_size=None):
-    """Title text with a dark rim and a little extruded depth below."""
+def shadowed(x, y, w, h, size, color, dark, align, text, drop=2, bold=True, min_size=None):
+    """Lettering over a darker copy of itself drop units below (buttons, tabs, cards)."""
+    return [T(x, y + drop, w, h, size, dark, align, text, bold, min_size),
+            T(x, y, w, h, size, color, align, text, bold, min_size)]
+
+
+def otext(x, y, w, h, size, fill, align, text, rim=3.0, rim_color=OUT, depth=3.0, bevel=None,
+          shadow_color=None, bold=True, min_size=None):
+    """Title text with a dark rim, an extruded depth below, and optionally a soft shadow further
+    down and a bevel (light, dark) inside; the thicker the rim, the more copies go round it."""
     out = []
-    for dx, dy in rim_offsets(rim, 12):
-        out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold, min_size))
-    for dx, dy in rim_offsets(rim, 12):
-        out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold, min_size))
+    n = 16 if rim >= 4 else 12 if rim >= 2.5 else 8
+    if shadow_color:
+        for dx, dy in rim_offsets(rim, 8):
+            out.append(T(x + dx, y + dy + depth + 5, w, h, size, shadow_color, align, text, bold, min_size))
+    if depth:
+        for dx, dy in rim_offsets(rim, n):
+            out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold, min_size))
+    if rim:
+        for dx, dy in rim_offsets(rim, n):
+            out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold, min_size))
+    if bevel:
+        b = max(1.2, size * 0.028)
+        out.append(T(x, y + b, w, h, size, bevel[1], align, text, bold, min_size))
+        out.append(T(x, y - b, w, h, size, bevel[0], align, text, bold, min_size))
     out.append(T(x, y, w, h, size, fill, align, text, bold, min_size))
     return out
 

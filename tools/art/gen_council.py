@@ -76,10 +76,6 @@ def points_text(p):
     return 'Free' if p == 0 else '{:,} points'.format(p)
 
 
-def child(name, sym, x, y, alpha=1.0, pose=0):
-    return ('child', name, sym, x, y, 1, 1, alpha, pose)
-
-
 # ---------------------------------------------------------------------------------------------
 # What the pages sell
 

@@ -24,13 +24,7 @@ from artkit import (  # noqa: E402
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
     GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
-    rim_offsets, output_dir, write_out)
-
-
-# Widths of the council page titles in DejaVu Sans Bold, in units per 1 unit of font size
-# (measured once), to pick a size that fits the plaque.
-BOLD_W = {'Student Council': 8.96, 'Secretary': 5.45, 'Instructor': 5.62, 'Facility': 4.09,
-          'Room Chief': 6.45, 'Items': 3.17}
+    C, T, otext, output_dir, write_out)
 
 
 def lerp(a, b, t):
@@ -201,42 +195,6 @@ def wood_plank_front(d, y, h, w=W):
         it.append(el('path', d='M %s %s q 14 3 28 0' % (fmt(k + 10), fmt(y + h * 0.72)), fill='none', stroke=WOOD_B, stroke_width=1.6, stroke_opacity=0.6))
     return it
 
-
-# ---------------------------------------------------------------------------------------------
-# The .art side: layers, poses, symbols, scenes
-
-def T(x, y, w, h, size, color, align, text, bold=False):
-    return ('text', x, y, w, h, size, color, align, bold, text)
-
-
-def C(name, symbol, x, y, s=1.0, sy=None, alpha=1.0, pose=None):
-    return ('child', name, symbol, x, y, s, s if sy is None else sy, alpha, pose)
-
-
-def otext(x, y, w, h, size, fill, align, text, rim=0.0, rim_color=OUT, depth=0.0, bevel=None,
-          shadow_color=None, bold=True):
-    """Text with a dark rim, an optional extruded depth below and a bevel (light, dark) inside."""
-    out = []
-    n = 16 if rim >= 4 else 12 if rim >= 2.5 else 8
-    if shadow_color:
-        for dx, dy in rim_offsets(rim, 8):
-            out.append(T(x + dx, y + dy + depth + 5, w, h, size, shadow_color, align, text, bold))
-    if depth:
-        for dx, dy in rim_offsets(rim, n):
-            out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold))
-    if rim:
-        for dx, dy in rim_offsets(rim, n):
-            out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold))
-    if bevel:
-        b = max(1.2, size * 0.028)
-        out.append(T(x, y + b, w, h, size, bevel[1], align, text, bold))
-        out.append(T(x, y - b, w, h, size, bevel[0], align, text, bold))
-    out.append(T(x, y, w, h, size, fill, align, text, bold))
-    return out
-
-
-def text_w(text, size):
-    return BOLD_W[text] * size
 
 # ---------------------------------------------------------------------------------------------
 # The logo: decoration in SVG, the words as text layers. Origin in the middle of the word "Sprout".
