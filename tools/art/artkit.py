@@ -8,6 +8,7 @@ Standard library only; only write_out writes files, and only when a generator ca
 """
 
 import argparse
+import collections
 import math
 import os
 import re
@@ -702,30 +703,43 @@ def text_w(text, size, bold=False):
 # Buttons: 3 poses (up, hover, pressed). Every pose uses the same picture box, so the pointer
 # test does not change under the pointer; the face moves inside the picture.
 
-BUTTON_STATES = (  # name, face offset, shadow opacity, shadow shrink
-    ('up', 4, 0.2, 6), ('hover', 2, 0.16, 0), ('pressed', 6, 0.26, 14))
+ButtonLook = collections.namedtuple('ButtonLook', [
+    'states',          # (name, face offset, shadow opacity, shadow shrink) of up, hover, pressed
+    'icon_w',          # the room of the icon
+    'gap',             # between icon and words
+    'pad',             # between the words and the far edge of the face
+    'pressed_shine',   # the opacity of the face's highlight when pressed (0.28 otherwise)
+    'round_y',         # the corners get ry as well as rx
+])
+BUTTON_LOOK = ButtonLook(states=(('up', 4, 0.2, 6), ('hover', 2, 0.16, 0), ('pressed', 6, 0.26, 14)),
+                         icon_w=30, gap=4, pad=14, pressed_shine=0.16, round_y=True)
 
 
 def make_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False, *, save, draw_icon,
-                gap, pad, min_size=None):
+                look=BUTTON_LOOK, min_size=None):
     """A rounded button with a darker lip below its face; returns the picture size.
 
-    save keeps each pose's picture, draw_icon(d, icon) draws the icon; gap is the room between
-    icon and words, pad the room between words and the far edge of the face; min_size as for T."""
+    save keeps each pose's picture, draw_icon(d, icon) draws the icon; look: see ButtonLook;
+    min_size as for T."""
     W2, H2 = w + 8, h + 10
     text_dark = shade(palette[0], -0.42)
+    gap, pad = look.gap, look.pad
+
+    def face(x, y, fw, fh, r, **kw):
+        return rrect(x, y, fw, fh, r, **kw) if look.round_y else el('rect', x=x, y=y, width=fw, height=fh, rx=r, **kw)
     poses = []
-    for (state, top, sh_op, shrink), col in zip(BUTTON_STATES, palette):
+    for (state, top, sh_op, shrink), col in zip(look.states, palette):
         d = Doc(W2, H2)
         r = min(22, (h - 10) / 2)
         bh = h - 10
         body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))])
         d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=w / 2 - shrink, ry=6 if state != 'pressed' else 4, fill=OUT,
                  fill_opacity=sh_op))
-        d.add(rrect(4, top + 8, w, h + 2 - top - 8, r, fill=shade(col, -0.28), **line_style(2.6)))
-        d.add(rrect(4, top, w, bh, r, fill=body, **line_style(2.6)))
-        d.add(rrect(14, top + 4, w - 20, bh * 0.36, bh * 0.18, fill=WHITE, fill_opacity=0.28 if state != 'pressed' else 0.16))
-        icon_w = 30 if icon else 0
+        d.add(face(4, top + 8, w, h + 2 - top - 8, r, fill=shade(col, -0.28), **line_style(2.6)))
+        d.add(face(4, top, w, bh, r, fill=body, **line_style(2.6)))
+        d.add(face(14, top + 4, w - 20, bh * 0.36, bh * 0.18, fill=WHITE,
+                   fill_opacity=0.28 if state != 'pressed' else look.pressed_shine))
+        icon_w = look.icon_w if icon else 0
         if icon:
             ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
             d.add(g(draw_icon(d, icon), ix, top + bh / 2))

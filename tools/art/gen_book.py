@@ -86,8 +86,7 @@ def button_icon(d, kind):
     return []
 
 
-# the words sit 4 units from the icon and 14 from the far edge of the face
-make_button = functools.partial(_make_button, save=save, draw_icon=button_icon, gap=4, pad=14)
+make_button = functools.partial(_make_button, save=save, draw_icon=button_icon)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -25,7 +25,7 @@ from artkit import (  # noqa: E402
     WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
-    check_mark, T as _T, otext as _otext, make_button as _make_button, picture_saver, write_out, output_dir)
+    check_mark, T as _T, otext as _otext, make_button as _make_button, BUTTON_LOOK, picture_saver, write_out, output_dir)
 
 SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
@@ -307,8 +307,8 @@ def button_icon(d, kind):
 
 
 # the words sit 2 units from the icon and 12 from the far edge of the face
-make_button = functools.partial(_make_button, save=save, draw_icon=button_icon, gap=2, pad=12,
-                                min_size=15)
+make_button = functools.partial(_make_button, save=save, draw_icon=button_icon,
+                                look=BUTTON_LOOK._replace(gap=2, pad=12), min_size=15)
 
 
 def button_width(label, size, icon=True):

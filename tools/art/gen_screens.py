@@ -24,7 +24,8 @@ from artkit import (  # noqa: E402
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
     GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
-    C, T, otext, output_dir, write_out)
+    C, T, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
+    picture_saver)
 
 
 def lerp(a, b, t):
@@ -50,13 +51,7 @@ def back_out(t, s=1.8):
 # The pictures, kept until main() writes them
 
 WRITTEN = {}
-
-
-def save(name, doc):
-    """Writes screens/NAME.svg; returns its path relative to the art folder."""
-    rel = 'screens/%s.svg' % name
-    WRITTEN[rel] = doc.render()
-    return rel
+save = picture_saver('screens', WRITTEN)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -268,7 +263,7 @@ def logo_layers(deco):
 # Buttons: 3 poses (up, hover, pressed); the picture box stays the same in all three so the
 # pointer test does not change under the pointer.
 
-def button_icon(kind, d):
+def button_icon(d, kind):
     if kind == 'sprout':
         return [sprout(d, 0, 13, 0.78)]
     if kind == 'cap':
@@ -280,38 +275,14 @@ def button_icon(kind, d):
     return []
 
 
+# the title's buttons sink deeper when pressed and keep their shine; their icons get more room
+LOOK = ButtonLook(states=(('up', 4, 0.2, 6), ('hover', 2, 0.17, 0), ('pressed', 9, 0.26, 16)),
+                  icon_w=34, gap=6, pad=14, pressed_shine=0.28, round_y=False)
+
+
 def make_button(art, name, w, h, palette, label, size, icon):
-    base, hi, lo = palette
-    text_dark = shade(base, -0.42)
-    W2, H2 = w + 8, h + 10
-    poses = []
-    for state, col, top, sh_op, sh_rx in (('up', base, 4, 0.2, w / 2 - 6), ('hover', hi, 2, 0.17, w / 2),
-                                          ('pressed', lo, 9, 0.26, w / 2 - 16)):
-        d = Doc(W2, H2)
-        r = min(22, (h - 10) / 2)
-        bh = h - 10
-        lip_bottom = h + 2
-        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))], 0, 0, 0, 1)
-        lip = shade(col, -0.28)
-        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=sh_rx, ry=6 if state != 'pressed' else 4, fill=OUT, fill_opacity=sh_op))
-        d.add(el('rect', x=4, y=top + 8, width=w, height=lip_bottom - top - 8, rx=r, fill=lip, **line_style(2.6)))
-        d.add(el('rect', x=4, y=top, width=w, height=bh, rx=r, fill=body, **line_style(2.6)))
-        d.add(el('rect', x=14, y=top + 4, width=w - 20, height=bh * 0.36, rx=bh * 0.18, fill=WHITE, fill_opacity=0.28))
-        icon_w = 0
-        if icon:
-            icon_w = 34
-            d.add(g(button_icon(icon, d), 4 + 14 + icon_w / 2, top + bh / 2))
-        file = save('btn_%s_%s' % (name, state), d)
-        left = 4 + 14 + icon_w + 6 if icon else 4 + 14
-        tx, tw = left, 4 + w - 14 - left
-        cy = top + bh / 2
-        th = size * 1.3
-        lay = [I(file, 0, 0, W2, H2)]
-        lay.append(T(tx, cy - th / 2 + 2, tw, th, size, text_dark, 'center', label, True))
-        lay.append(T(tx, cy - th / 2, tw, th, size, WHITE, 'center', label, True))
-        poses.append(lay)
-    art.symbol('scr_btn_' + name, poses, note='button "%s": up, hover, pressed' % label)
-    return W2, H2
+    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, save=save,
+                        draw_icon=button_icon, look=LOOK)
 
 # ---------------------------------------------------------------------------------------------
 # Students as separate pictures, so they can pop up on their own.
