@@ -484,19 +484,39 @@ def home_icon(d):
             sprout(d, 7, -8, 0.42)]
 
 # ---------------------------------------------------------------------------------------------
-# The student kinds
+# What one generator draws and another places: picture paths below the art folder, the plot's
+# geometry, the scene names the timeline refers to
 
-def tier(kind, jackpot='jackpot'):
-    """The rarity tier of a student kind 1..30; jackpot is the name the caller gives kind 22's."""
-    if kind == 22:
-        return jackpot
-    if kind >= 23:
-        return 'rare'
-    if kind >= 11:
-        return 'fancy'
-    if kind == 3:
-        return 'withered'
-    return 'common'
+def student_picture(kind):
+    return 'students/student_%02d.svg' % kind
+
+
+def staff_picture(key, n):
+    """The main screen's portrait of secretary n, or of level n of a track."""
+    return 'main/secretary_%d.svg' % n if key == 'secretary' else 'main/%s_%02d.svg' % (key, n)
+
+
+def pips_picture(lv):
+    return 'main/pips_%02d.svg' % lv
+
+
+def item_picture(n):
+    return 'main/item_%d.svg' % n
+
+
+POINTS_ICON = 'main/icon_points.svg'
+
+PLOT_W, PLOT_H = 92, 104            # a garden plot's picture
+PLOT_MOUND = (46, 90, 43, 13)       # its soil mound: centre and radii
+PLOT_HOLE = (46, 84, 28, 7)         # the hole the student grows from
+PLOT_STUDENT = (6, 0, 80, 104)      # the student's box in the plot (the 100 x 130 drawing at 0.8)
+PLOT_PEBBLES = ((24, 93, 2.2), (64, 95, 2.6), (44, 99, 1.8), (76, 89, 1.6))   # x, y, r on the rim
+PLOT_TUFTS = ((8, 93, 0.55), (86, 92, 0.5))   # x, y, size of the grass beside the rim
+
+MAIN_SCENE = 'main'
+COUNCIL_PAGES = ('secretary', 'instructor', 'facility', 'roomchief', 'items')
+COUNCIL_SCENES = ('council_hub',) + tuple('council_page_' + k for k in COUNCIL_PAGES)
+BOOK_SCENE, HELP_SCENE = 'zukan_book', 'help_pages'
 
 
 # ---------------------------------------------------------------------------------------------
@@ -764,9 +784,11 @@ def make_button(art, sym, name, w, h, palette, label, size, icon, icon_right=Fal
 
 def picture_saver(folder, written, same_again=False):
     """Returns save(name, doc): keeps FOLDER/NAME.svg in written and returns that path (relative
-    to the art folder). A name may come again only with same_again and the very same picture."""
+    to the art folder); a name may also be such a path. A name may come again only with
+    same_again and the very same picture."""
     def save(name, doc):
-        rel = '%s/%s.svg' % (folder, name)
+        rel = name if name.endswith('.svg') else '%s/%s.svg' % (folder, name)
+        assert rel.startswith(folder + '/'), rel
         text = doc.render()
         if same_again:
             assert written.get(rel, text) == text, rel   # one name, one picture

@@ -24,9 +24,13 @@ from artkit import (  # noqa: E402
     W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
-    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, tier, I,
-    ArtFile, T, otext, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
-    write_out, output_dir)
+    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I,
+    ArtFile, T, otext, shadowed, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
+    write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
+    student_picture, BOOK_SCENE, HELP_SCENE)
+from content import (  # noqa: E402
+    KINDS, KINDS_RANGE, KINDS_PER_PAGE, POINTS, tier, TIER_NAMES, points_text, book_tabs, tab_label,
+    HELP_PAGES, HELP_TITLE, HELP_FOOTER, WITHERED_KIND)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
@@ -90,58 +94,15 @@ make_button = functools.partial(_make_button, save=save, draw_icon=button_icon)
 
 
 # ---------------------------------------------------------------------------------------------
-# The student kinds as the book describes them
+# The student kinds as the book shows them
 
-# kind: name, description (one line), points
-KINDS = {
-    1: ('Pip', 'A cheerful first-year, up with the sun.', 6),
-    2: ('Momo', 'Giggles with her friends all day long.', 6),
-    3: ('Wilbur', 'Left too long in the sun. Needs a nap.', 1),
-    4: ('Rusty', 'Trips over roots, jumps right back up.', 35),
-    5: ('Sunny', 'Her wink can brighten a rainy day.', 40),
-    6: ('Theo', 'Has read every book in the library.', 50),
-    7: ('Bo', 'Captain of the garden baseball team.', 60),
-    8: ('Hana', 'Shy and sweet, with a mint headband.', 80),
-    9: ('Ginger', 'Amazed by everything, every day.', 100),
-    10: ('Jazz', 'Hums a tune with every single step.', 110),
-    11: ('Lilac', 'Makes a wish on her star pin at night.', 120),
-    12: ('Berry', 'Paints little flowers on every fence.', 60),
-    13: ('Prue', 'Class rep. Her notes are spotless.', 150),
-    14: ('Kiki', 'Purrs when you pat her sprout.', 160),
-    15: ('Minty', 'Bouncy as a shoot in spring.', 260),
-    16: ('Rocco', 'Much too cool to sit in the shade.', 300),
-    17: ('Flora', 'Every flower in her crown is real.', 300),
-    18: ('Dash', 'The fastest runner on the sports field.', 420),
-    19: ('Coco', 'Always ready for a chilly morning.', 410),
-    20: ('Tinker', 'Builds gadgets out of flower pots.', 500),
-    21: ('Pearl', 'Graceful from her ribbon to her roots.', 500),
-    22: ('Goldie', 'The jackpot! As bright as the sun.', 8000),
-    23: ('Celeste', 'A gentle angel who guards the beds.', 600),
-    24: ('Merlina', 'Her spells make the seeds sprout.', 750),
-    25: ('Professor Sage', 'Top of the class, medal and all.', 700),
-    26: ('Princess Rosa', 'A princess with a rose for a sprout.', 830),
-    27: ('Captain Blaze', 'A masked hero of the flower beds.', 850),
-    28: ('Yuki', 'Her crystal sprout never melts.', 1500),
-    29: ('Laurel', 'Champion of the spring festival.', 2000),
-    30: ('Luna', 'She only sprouts under starry skies.', 1500),
+TIER_LOOK = {  # the colour of the rarity line, number of stars (the line is content.TIER_NAMES)
+    'common': ('#4f9a3a', 1),
+    'withered': (WITHER_D, 1),
+    'fancy': (TEAL_LO, 2),
+    'rare': ('#c98a00', 3),
+    'legendary': (RUBY, 4),
 }
-
-
-TIER_LOOK = {  # rarity line, its colour, number of stars
-    'common': ('Common', '#4f9a3a', 1),
-    'withered': ('Common - withered', WITHER_D, 1),
-    'fancy': ('Fancy', TEAL_LO, 2),
-    'rare': ('Rare', '#c98a00', 3),
-    'legendary': ('Legendary - jackpot!', RUBY, 4),
-}
-
-
-def student_file(kind):
-    return 'students/student_%02d.svg' % kind
-
-
-def points_text(p):
-    return '{:,} point{}'.format(p, '' if p == 1 else 's')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -183,7 +144,7 @@ def draw_badge(t):
 
 
 def draw_stars(t):
-    n = TIER_LOOK[t][2]
+    n = TIER_LOOK[t][1]
     w = 4 + n * 24
     d = Doc(w, 26)
     for k in range(n):
@@ -206,15 +167,15 @@ def draw_stars(t):
 
 def draw_plot_pair():
     """A plot of the garden, drawn like the main screen's: the hole behind, the mound in front.
-    Both are 92 x 104; a student goes between them in the box 6,0,80,104."""
-    cx, cy, rx, ry = 46, 90, 43, 13
-    hx, hy, hrx, hry = 46, 84, 28, 7
-    back = Doc(92, 104)
+    Both are PLOT_W x PLOT_H; a student goes between them in the box PLOT_STUDENT."""
+    cx, cy, rx, ry = PLOT_MOUND
+    hx, hy, hrx, hry = PLOT_HOLE
+    back = Doc(PLOT_W, PLOT_H)
     back.add(shadow(cx, 97, 44, 6, 0.3),
              el('ellipse', cx=cx, cy=cy, rx=rx, ry=ry, fill=back.lin([(0, SOIL_L), (1, SOIL)], 0, 0, 0, 1), **line_style(2.5)),
              el('ellipse', cx=hx, cy=hy, rx=hrx, ry=hry, fill=back.lin([(0, '#4a2c18'), (1, SOIL_D)], 0, 0, 0, 1),
                 **line_style(2)))
-    front = Doc(92, 104)
+    front = Doc(PLOT_W, PLOT_H)
     a0 = math.radians(-14)
     right = (cx + rx * math.cos(a0), cy - ry * math.sin(a0))
     left = (cx - rx * math.cos(a0), cy - ry * math.sin(a0))
@@ -225,9 +186,9 @@ def draw_plot_pair():
               el('path', d='M %s %s A %s %s 0 0 0 %s %s' % (fmt(hx - hrx + 4), fmt(hy + 2), fmt(hrx - 3), fmt(hry - 2),
                                                            fmt(hx + hrx - 4), fmt(hy + 2)),
                  fill='none', stroke='#d6a878', stroke_width=2, stroke_opacity=0.8))
-    for x, y, r in ((24, 93, 2.2), (64, 95, 2.6), (44, 99, 1.8), (76, 89, 1.6)):
+    for x, y, r in PLOT_PEBBLES:
         front.add(el('ellipse', cx=x, cy=y, rx=r, ry=r * 0.6, fill='#c9a27a'))
-    front.add(tuft(8, 93, 0.55), tuft(86, 92, 0.5))
+    front.add([tuft(x, y, ts) for x, y, ts in PLOT_TUFTS])
     return save('plot_back', back), save('plot_front', front)
 
 
@@ -235,12 +196,13 @@ PLOT = {}
 
 
 def plot_layers(kind, x, y, s=1.0, lift=0.0):
-    """A student of this kind in a plot whose top-left is x,y (92 x 104 at s = 1)."""
+    """A student of this kind in a plot whose top-left is x,y (PLOT_W x PLOT_H at s = 1)."""
     back, front = PLOT['back'], PLOT['front']
-    lay = [I(back, x, y, 92 * s, 104 * s)]
+    bx, by, bw, bh = PLOT_STUDENT
+    lay = [I(back, x, y, PLOT_W * s, PLOT_H * s)]
     if kind:
-        lay.append(I(student_file(kind), x + 6 * s, y - lift * s, 80 * s, 104 * s))
-    lay.append(I(front, x, y, 92 * s, 104 * s))
+        lay.append(I(student_picture(kind), x + bx * s, y + by * s - lift * s, bw * s, bh * s))
+    lay.append(I(front, x, y, PLOT_W * s, PLOT_H * s))
     return lay
 
 
@@ -533,14 +495,13 @@ def build_book(art):
 
     # slots
     cards, (cw, ch) = draw_slot_card()
-    for j in range(1, 11):
+    for j in range(1, KINDS_PER_PAGE + 1):
         poses = []
         for (file, y0) in cards:
             num = str(j)
             size = 15
-            poses.append([I(file, 0, 0, cw, ch),
-                          T(2, y0 + 14 - 10 + 1.5, 26, 20, size, '#8a5a00', 'center', num, True),
-                          T(2, y0 + 14 - 10, 26, 20, size, WHITE, 'center', num, True)])
+            poses.append([I(file, 0, 0, cw, ch)] +
+                         shadowed(2, y0 + 14 - 10, 26, 20, size, WHITE, '#8a5a00', 'center', num, drop=1.5))
         art.symbol('book_slot%d' % j, poses, note='slot button %d of the page shown: up, hover, pressed' % j)
 
     empty, found, (mw, mh) = draw_marks()
@@ -551,14 +512,14 @@ def build_book(art):
     ], note='tick mark of a slot: 1 = not found yet, 2 = found')
 
     # tabs
-    tabs = [('tab1', '1-10', LEAF), ('tab2', '11-20', TEAL), ('tab3', '21-30', VIOLET)]
-    for n, (name, label, col) in enumerate(tabs):
+    tab_colours = (LEAF, TEAL, VIOLET)
+    for n, ((first, last), col) in enumerate(zip(book_tabs(), tab_colours)):
+        name, label = 'tab%d' % (n + 1), tab_label(first, last)
         poses = []
         for file, x0, y0, bh in draw_tab(name, col):
             dark = shade(col, -0.45)
-            poses.append([I(file, 0, 0, TAB_W, TAB_H),
-                          T(x0 + 2, y0 + 2, TAB_W - x0 - 14, bh, 19, dark, 'center', label, True),
-                          T(x0 + 2, y0, TAB_W - x0 - 14, bh, 19, WHITE, 'center', label, True)])
+            poses.append([I(file, 0, 0, TAB_W, TAB_H)] +
+                         shadowed(x0 + 2, y0, TAB_W - x0 - 14, bh, 19, WHITE, dark, 'center', label))
         art.symbol('book_%s' % name, poses, note='page tab "%s": up, hover, pressed' % label)
 
     # the entry view
@@ -572,14 +533,14 @@ def build_book(art):
     divider = draw_divider()
     coin_file = draw_coin_icon()
     poses = []
-    for k in range(1, 31):
-        name, desc, points = KINDS[k]
+    for k in KINDS_RANGE:
+        name, desc, points = KINDS[k].name, KINDS[k].description, KINDS[k].points
         t = tier(k, jackpot='legendary')
-        label, lcol, _ = TIER_LOOK[t]
+        label, (lcol, _) = TIER_NAMES[t], TIER_LOOK[t]
         lay = [I(frame, fx, fy, fw, fh), I(parts['bgs'][t], fx + wx, fy + wy, ww, wh)]
         # the student pokes out of the soil, as in a plot
         sw, sh = 170, 221
-        lay.append(I(student_file(k), fx + wx + ww / 2 - sw / 2, fy + wy + wh - sh, sw, sh))
+        lay.append(I(student_picture(k), fx + wx + ww / 2 - sw / 2, fy + wy + wh - sh, sw, sh))
         lay.append(I(parts['fronts']['dry' if t == 'withered' else 'fresh'], fx + wx, fy + wy, ww, wh))
         lay.append(I(parts['tape'], fx - 22, fy - 6, 70, 30))
         lay.append(I(badges[t], fx + fw - 8 - 34, fy - 10, 44, 44))
@@ -613,17 +574,17 @@ def build_book(art):
     make_button(art, 'book_bt_back', 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), 'Back', 22, 'home')
 
     places = [('bg', 'book_zukan_bg', 0, 0, '')]
-    for j in range(1, 11):
+    for j in range(1, KINDS_PER_PAGE + 1):
         col, row = (j - 1) % 2, (j - 1) // 2
         places.append(('bt_zukan%d' % j, 'book_slot%d' % j, SLOT_X[col], SLOT_Y0 + row * SLOT_DY, 'button'))
-    for j in range(1, 11):
+    for j in range(1, KINDS_PER_PAGE + 1):
         col, row = (j - 1) % 2, (j - 1) // 2
         places.append(('ck%d' % j, 'book_mark', SLOT_X[col] + MARK_DX, SLOT_Y0 + row * SLOT_DY + MARK_DY, 'pose 1'))
-    for n in range(3):
+    for n in range(len(book_tabs())):
         places.append(('bt_zukan%d' % (11 + n), 'book_tab%d' % (n + 1), TAB_X, TAB_Y + n * TAB_DY, 'button'))
     places.append(('zentai', 'book_entry', ENTRY_X, ENTRY_Y, 'pose 1'))
     places.append(('bt_zukan14', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button'))
-    art.scene('zukan_book', places, note='the collection book (timeline label zukan)')
+    art.scene(BOOK_SCENE, places, note='the collection book (timeline label zukan)')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -742,8 +703,12 @@ def help_pages(art):
         return [I(frame, ix - 2, iy - 2, iw + 8, ih + 10)]
 
     pages = []
+    done = []
 
-    def page(title, words, ill, text_y=None):
+    def page(key, ill, text_y=None):
+        """A help page: its title and words (content.HELP_PAGES[key]) beside the picture ill."""
+        title, words = HELP_PAGES[key].title, HELP_PAGES[key].paragraphs
+        done.append(key)
         lay = []
         lay.append(T(SHEET[0] + 20, 98, SHEET[2] - 40, 40, 30, TEXT, 'center', title, True))
         tw = text_w(title, 30, True)
@@ -789,11 +754,7 @@ def help_pages(art):
         ill += plot_layers(k, cx0 + cardw * px - 46 * s, cy0 + py, s)
     ill.append(I(badges_for_help['fancy'], cx0 + cardw * 0.5 + 30, cy0 + 146, 32, 32))
     ill.append(I(badges_for_help['rare'], cx0 + cardw * 0.8 + 30, cy0 + 186, 32, 32))
-    page('Welcome to Sprout Academy!', [
-        ['Students sprout in the school', 'garden like little radishes.'],
-        ['There are 30 kinds to find,', 'from common to legendary.'],
-        ['Find all 30 and your class', 'graduates!'],
-    ], ill)
+    page('goal', ill)
 
     # 2 - starting a growth run
     d = Doc(cardw, cardh)
@@ -831,18 +792,14 @@ def help_pages(art):
     d.add(*clock(d, 30, 264, 20))
     runs = save('ill_runs', d)
     ill = ill_base() + [I(runs, cx0, cy0, cardw, cardh)]
-    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', 'Growth run', True))
-    for n, label in enumerate(('15m', '30m', '1h', '3h', '8h')):
+    words = HELP_PAGES['runs'].words
+    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', words['panel'], True))
+    for n, label in enumerate(words['buttons']):
         bx = cx0 + bx0 + n * bdx
         top = cy0 + 150 + (6 if n == 2 else 0)
-        ill.append(T(bx, top + 12, 54, 24, 18, shade(CORAL, -0.42), 'center', label, True))
-        ill.append(T(bx, top + 10, 54, 24, 18, WHITE, 'center', label, True))
+        ill += shadowed(bx, top + 10, 54, 24, 18, WHITE, shade(CORAL, -0.42), 'center', label)
     ill.append(I(HAND, cx0 + bx0 + 2 * bdx + 36, cy0 + 190, 44, 64))
-    page('Start a growth run', [
-        ['Pick how long to grow with', 'the five buttons at the bottom.'],
-        ['15 min, 30 min, 1 hour,', '3 hours or 8 hours.'],
-        ['The lamp shows the run and', 'the time bar counts down.'],
-    ], ill)
+    page('runs', ill)
 
     # 3 - short and long runs
     d = Doc(cardw, cardh)
@@ -857,19 +814,16 @@ def help_pages(art):
         d.add(*clock(d, 42, y0 + 82, 26, hands=((0, 0.55), (90 if n == 0 else 240, 0.8)), rim=CORAL if n == 0 else TEAL))
     meters = save('ill_meters', d)
     ill = ill_base() + [I(meters, cx0, cy0, cardw, cardh)]
-    for n, (label, y0) in enumerate((('15 min', 6), ('8 hours', cardh / 2 + 4))):
+    words = HELP_PAGES['short_long'].words
+    for n, (label, y0) in enumerate(((words['short'], 6), (words['long'], cardh / 2 + 4))):
         ill.append(T(cx0 + 6, cy0 + y0 + 10, 74, 24, 17, CORAL_LO if n == 0 else TEAL_LO, 'center', label, True))
-        ill.append(T(cx0 + 150, cy0 + y0 + 28, 186, 22, 16, SOFT, 'left', 'Sprouting: ' + ('fast' if n == 0 else 'slow'), True))
-        ill.append(T(cx0 + 150, cy0 + y0 + 72, 186, 22, 16, SOFT, 'left', 'Withering: ' + ('soon' if n == 0 else 'late'), True))
+        ill.append(T(cx0 + 150, cy0 + y0 + 28, 186, 22, 16, SOFT, 'left', words['sprouting'][n], True))
+        ill.append(T(cx0 + 150, cy0 + y0 + 72, 186, 22, 16, SOFT, 'left', words['withering'][n], True))
     ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + 6 + 46, 36, 30))
     ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 46, 36, 30))
     ill.append(I(WILT_ICON, cx0 + 106, cy0 + 6 + 90, 36, 30))
     ill.append(I(WILT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 90, 36, 30))
-    page('Short runs or long runs?', [
-        ['Short runs sprout fast, but', 'students wither soon after.'],
-        ['Long runs sprout slower, and', 'students stay fresh longer.'],
-        ['Off to bed? Pick 8 hours!'],
-    ], ill)
+    page('short_long', ill)
 
     # 4 - sweeping
     card = PLAIN_CARD
@@ -885,13 +839,10 @@ def help_pages(art):
     ill.append(I(SWOOSH, cx0, cy0 + 80, cardw, 150))
     ill.append(I(HAND, cx0 + 268, cy0 + 132, 52, 76))
     ill.append(I(MOUSE, cx0 + 26, cy0 + 22, 70, 84))
-    ill.append(T(cx0 + 100, cy0 + 44, 220, 24, 18, SOFT, 'left', 'hold the button...', True))
-    ill.append(T(cx0 + 120, cy0 + 276, 220, 24, 18, SOFT, 'left', '...and sweep!', True))
-    page('Sweep to pull', [
-        ['Hold the mouse button down', 'and sweep across the plots.'],
-        ['Every student you sweep over', 'pops out of the soil.'],
-        ['Pull a whole row in one go!'],
-    ], ill)
+    words = HELP_PAGES['sweep'].words
+    ill.append(T(cx0 + 100, cy0 + 44, 220, 24, 18, SOFT, 'left', words['hold'], True))
+    ill.append(T(cx0 + 120, cy0 + 276, 220, 24, 18, SOFT, 'left', words['sweep'], True))
+    page('sweep', ill)
 
     # 5 - points
     ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
@@ -903,36 +854,29 @@ def help_pages(art):
         t = tier(k, jackpot='legendary')
         if t != 'common':
             ill.append(I(badges_for_help[t], px + 70, py + 4, 28, 28))
-        txt = '{:,}'.format(KINDS[k][2])
+        txt = '{:,}'.format(POINTS[k])
         ill.append(I(TAG, px + 2, py + 108, 112, 40))
         ill.append(I(COIN_SMALL, px + 8, py + 114, 28, 28))
         ill.append(T(px + 38, py + 112, 72, 30, 20, '#a86e00', 'left', txt, True))
-    page('Points for every student', [
-        ['Each kind is worth its own', 'points. Common ones, a few.'],
-        ['Fancy and rare students are', 'worth hundreds or more.'],
-        ['The jackpot student gives', '8,000 points!'],
-    ], ill)
+    page('points', ill)
 
     # 6 - withering
     ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    ill += plot_layers(5, cx0 + 20, cy0 + 120, 1.2)
-    ill += plot_layers(3, cx0 + cardw - 20 - 110, cy0 + 120, 1.2)
+    words, fresh = HELP_PAGES['wither'].words, 5     # a fresh student beside a withered one
+    ill += plot_layers(fresh, cx0 + 20, cy0 + 120, 1.2)
+    ill += plot_layers(WITHERED_KIND, cx0 + cardw - 20 - 110, cy0 + 120, 1.2)
     ill.append(I(ARROW, cx0 + cardw / 2 - 40, cy0 + 160, 80, 40))
     ill.append(I(CLOCK_SMALL, cx0 + cardw / 2 - 24, cy0 + 96, 48, 48))
-    ill.append(T(cx0 + 10, cy0 + 40, 150, 26, 18, '#4f9a3a', 'center', 'Fresh', True))
-    ill.append(T(cx0 + cardw - 160, cy0 + 40, 150, 26, 18, WITHER_D, 'center', 'Withered', True))
-    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', "time's up", True))
+    ill.append(T(cx0 + 10, cy0 + 40, 150, 26, 18, '#4f9a3a', 'center', words['fresh'], True))
+    ill.append(T(cx0 + cardw - 160, cy0 + 40, 150, 26, 18, WITHER_D, 'center', words['withered'], True))
+    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', words['time'], True))
     ill.append(I(TAG, cx0 + 20 + 6, cy0 + 254, 112, 40))
     ill.append(I(COIN_SMALL, cx0 + 32, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', '40', True))
+    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', '{:,}'.format(POINTS[fresh]), True))
     ill.append(I(TAG, cx0 + cardw - 20 - 110 + 4, cy0 + 254, 112, 40))
     ill.append(I(COIN_SMALL, cx0 + cardw - 20 - 110 + 10, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', '1', True))
-    page("Don't let them wither", [
-        ['When the growth time is up,', 'students start to wither.'],
-        ['A withered student gives', 'only 1 point.'],
-        ['Pull them while they are fresh!'],
-    ], ill)
+    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', '{:,}'.format(POINTS[WITHERED_KIND]), True))
+    page('wither', ill)
 
     # 7 - time away
     night = garden_card('ill_night', cardw, cardh, night=True, grass_y=cardh * 0.56)
@@ -941,29 +885,19 @@ def help_pages(art):
         ill += plot_layers(k, cx0 + 30 + n * 120, cy0 + cardh - 126, 0.95)
     ill.append(I(ZZZ, cx0 + 24, cy0 + 26, 70, 56))
     ill.append(I(CATCHUP, cx0 + 58, cy0 + 96, 240, 76))
-    ill.append(T(cx0 + 118, cy0 + 98, 176, 64, 20, TEXT, 'left', 'Catching up...', True))
-    page("Growing while you're away", [
-        ['Time keeps passing while the', 'game is closed.'],
-        ['When you come back, the time', 'away is played back at once.'],
-        ['Sprouts, withering and all:', 'your garden catches up.'],
-    ], ill)
+    ill.append(T(cx0 + 118, cy0 + 98, 176, 64, 20, TEXT, 'left', HELP_PAGES['away'].words['catching_up'], True))
+    page('away', ill)
 
     # 8 - the council
     ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    for n, (icon, label) in enumerate(COUNCIL_ICONS):
+    for n, (icon, label) in enumerate(zip(COUNCIL_ICONS, HELP_PAGES['council'].words['cards'])):
         col, row = n % 2, n // 2
         px = cx0 + 18 + col * 170
         py = cy0 + 14 + row * 162
         ill.append(I(COUNCIL_CARD, px, py, 150, 148))
         ill.append(I(icon, px + 27, py + 30, 96, 96))
         ill.append(T(px, py + 4, 146, 22, 16, WOOD_D, 'center', label, True))
-    page('The Student Council', [
-        ['Press Council to spend points', 'on helpers who level up.'],
-        [('Secretary:', 'more sprouts and'), 'slower withering.'],
-        [('Instructor:', 'more sprouts.')],
-        [('Facility:', 'slower withering.')],
-        [('Room Chief:', 'a higher rank'), 'brings rarer kinds.'],
-    ], ill)
+    page('council', ill)
 
     # 9 - items
     ill = ill_base() + [I(SHOP, cx0, cy0, cardw, cardh)]
@@ -971,23 +905,15 @@ def help_pages(art):
         col, row = n % 2, n // 2
         ill.append(I(it, cx0 + 46 + col * 160, cy0 + 28 + row * 124, 92, 92))
     ill.append(I(BOOST_TAG, cx0 + cardw / 2 - 80, cy0 + cardh - 70, 160, 52))
-    ill.append(T(cx0 + cardw / 2 - 70, cy0 + cardh - 66, 140, 40, 22, WHITE, 'center', 'next 31', True))
-    page('Items', [
-        ['Buy an item in the Council.'],
-        ['It boosts the next 31', 'students that sprout.'],
-        ['Boosted students are more', 'often fancy or rare.'],
-    ], ill)
+    ill.append(T(cx0 + cardw / 2 - 70, cy0 + cardh - 66, 140, 40, 22, WHITE, 'center', HELP_PAGES['items'].words['tag'], True))
+    page('items', ill)
 
     # 10 - the book
     ill = ill_base() + [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
     wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(student_file(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
+    ill.append(I(student_picture(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
     ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    page('The Collection Book', [
-        ['Every new kind you pull gets', 'a stamp in the Book.'],
-        ['The tabs 1-10, 11-20 and', '21-30 turn the pages.'],
-        ['Click a stamped slot to read', 'about that student.'],
-    ], ill)
+    page('book', ill)
 
     # 11 - the end (also shown for any page past the last)
     lay_extra = [I(FINALE, 80, 150, 800, 380)]
@@ -995,17 +921,19 @@ def help_pages(art):
     for n, k in enumerate((5, 14, 22, 30, 4)):
         x = 480 + (n - 2) * 150 - 46 * s
         lay_extra += plot_layers(k, x, 318 + (0 if n % 2 == 0 else 18) - (12 if n == 2 else 0), s)
-    lay_extra.append(T(80, 172, 800, 40, 26, TEXT, 'center', 'Fill your Book and graduate your class.', True))
-    lay_extra.append(T(80, 212, 800, 30, 20, SOFT, 'center', 'Come back often to see who has sprouted!'))
-    page("That's all - happy growing!", [], lay_extra)
+    words = HELP_PAGES['end'].words
+    lay_extra.append(T(80, 172, 800, 40, 26, TEXT, 'center', words['lead'], True))
+    lay_extra.append(T(80, 212, 800, 30, 20, SOFT, 'center', words['sub']))
+    page('end', lay_extra)
 
+    assert done == list(HELP_PAGES), 'the pages drawn, in the order of content.HELP_PAGES'
     total = len(pages)
     poses = []
     for n, lay in enumerate(pages, 1):
-        poses.append(lay + [T(370, 568, 216, 40, 18, SOFT, 'center', 'Page %d of %d' % (n, total), True)])
+        poses.append(lay + [T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True)])
     art.symbol('book_help_page', poses, note='help page n = pose n; the last page is the friendly goodbye')
 
-    title = 'How to Play'
+    title = HELP_TITLE
     tw = text_w(title, 30, True)
     rib, (rw, rh) = HELP_RIBBON(tw + 70)
     rx = W / 2 - rw / 2
@@ -1018,7 +946,7 @@ def help_pages(art):
               ('bt_kaisetu1', 'book_bt_prev', PREV_POS[0], PREV_POS[1], 'button'),
               ('bt_kaisetu2', 'book_bt_next', NEXT_POS[0], NEXT_POS[1], 'button'),
               ('bt_kaisetu3', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button')]
-    art.scene('help_pages', places, note='the help pages (timeline label help)')
+    art.scene(HELP_SCENE, places, note='the help pages (timeline label help)')
     return total
 
 
@@ -1113,8 +1041,7 @@ def draw_help_pieces():
     d.add(el('path', d='M 3 26 L 145 26', stroke=WOOD_B, stroke_width=1.6))
     d.add(rrect(2, 2, 144, 140, 12, fill='none', stroke=WOOD_B, stroke_width=2.5))
     COUNCIL_CARD = save('ill_council_card', d)
-    COUNCIL_ICONS = [(draw_council_icon(k), lab) for k, lab in
-                     (('secretary', 'Secretary'), ('instructor', 'Instructor'), ('facility', 'Facility'), ('roomchief', 'Room Chief'))]
+    COUNCIL_ICONS = [draw_council_icon(k) for k in ('secretary', 'instructor', 'facility', 'roomchief')]
 
     d = Doc(cardw, cardh)
     d.add(rrect(2, 2, cardw - 4, cardh - 4, 14, fill=d.lin([(0, '#fff3dc'), (1, '#f6e2bc')], 0, 0, 0, 1), **line_style(2.4)))

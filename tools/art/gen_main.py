@@ -16,7 +16,8 @@ import sys
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
-    tier, output_dir, write_out, picture_saver, fmt, pt, mix, flatten, StretchDoc, g, polar, rotate,
+    W, H, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS, MAIN_SCENE,
+    student_picture, staff_picture, pips_picture, item_picture, POINTS_ICON, output_dir, write_out, picture_saver, fmt, pt, mix, flatten, StretchDoc, g, polar, rotate,
     arc_c, arc_d, smooth, poly, star_pts, circle, ellipse, rect, path, line, ArtFile, I, T, shadowed,
     child_layer, P, F)
 
@@ -25,6 +26,9 @@ from artkit import (  # noqa: E402
     OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD, WOOD_B,
     WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, WHITE, GOLD, GOLD_D, RUBY, VIOLET,
     WITHER, WITHER_D)
+from content import (  # noqa: E402
+    tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -827,7 +831,7 @@ ACCESSORIES = {
     'stars_hair': acc_stars_hair,
 }
 
-# ------------------------------------------------------------------ the 30 kinds
+# ------------------------------------------------------------------ the kinds
 NAVY, MAROON, GREENU, GREYU = '#4a6fa5', '#b0566a', '#5c9a6b', '#8d97a8'
 
 
@@ -835,7 +839,7 @@ def K(**kw):
     return kw
 
 
-KINDS = {
+KIND_LOOKS = {
     1: K(skin='l', hair='#8a5a32', front='bangs', eyes='dot', mouth='smile', uniform=NAVY,
          tie='ribbon', tie_col=CORAL),
     2: K(skin='l', hair='#2e2630', front='bangs', back='bob', eyes='happy', mouth='grin',
@@ -932,10 +936,11 @@ KINDS = {
           acc=[('aura', '#c8d0ff'), ('stars_hair',), ('moon_pin',), ('sparkles', '#fff6c8', GOLD_D)],
           sprout='flower', flower='#ffe066', flower_centre='#5c6fd8'),
 }
+assert sorted(KIND_LOOKS) == list(KINDS_RANGE), 'a look for each kind of the game'
 
 
 def kind_params(kind):
-    p = dict(KINDS[kind])
+    p = dict(KIND_LOOKS[kind])
     p['skin'] = SKINS[p['skin']]
     return p
 
@@ -947,10 +952,7 @@ def student_svg(kind):
 
 
 # ================================================================== screen layout
-STAGE_W, STAGE_H = 960, 640
-PLOT_W, PLOT_H = 92, 104
 PLOT_X0, PLOT_Y0, PLOT_DX, PLOT_DY = 34, 146, 100, 110
-STUDENT_BOX = (6, 0, 80, 104)        # the student drawing inside a plot (100 x 130 canvas * 0.8)
 SCORE_PANEL = (10, 8, 240, 62)
 TIME_PANEL = (258, 8, 326, 62)
 TIME_BAR = (318, 38, 2.5)            # origin and scale of the 100-unit time bar
@@ -1094,7 +1096,7 @@ def school_silhouette():
 
 
 def background_svg():
-    doc = StretchDoc(STAGE_W, STAGE_H)
+    doc = StretchDoc(W, H)
     # sky
     doc.add(rect(0, 0, 960, 160, doc.lg(0, 0, 0, 150, (0, SKY_TOP), (1, SKY_LOW))))
     doc.add(glow(600, -20, 140, '#ffffff', steps=4, op=.12))
@@ -1198,13 +1200,11 @@ def background_svg():
 
 
 # ------------------------------------------------------------------ plot and harvest
-MOUND = (46, 90, 43, 13)
-HOLE = (46, 84, 28, 7)
 
 
 def plot_back_svg(empty=False):
     doc = StretchDoc(PLOT_W, PLOT_H)
-    cx, cy, rx, ry = MOUND
+    cx, cy, rx, ry = PLOT_MOUND
     doc.add(ground_shadow(cx, 97, 44, 6, .3))
     doc.add(ellipse(cx, cy, rx, ry, doc.lg(0, cy - ry, 0, cy + ry, (0, SOIL_L), (1, SOIL)), OUT, 2.5))
     if empty:
@@ -1216,7 +1216,7 @@ def plot_back_svg(empty=False):
         for x, y in ((22, 92), (66, 94), (34, 97), (58, 86)):
             doc.add(ellipse(x, y, 2.2, 1.3, '#c9a27a'))
         return doc
-    hx_, hy, hrx, hry = HOLE
+    hx_, hy, hrx, hry = PLOT_HOLE
     doc.add(ellipse(hx_, hy, hrx, hry, doc.lg(0, hy - hry, 0, hy + hry, (0, '#4a2c18'), (1, SOIL_D)),
                     OUT, 2))
     return doc
@@ -1224,8 +1224,8 @@ def plot_back_svg(empty=False):
 
 def plot_front_svg():
     doc = StretchDoc(PLOT_W, PLOT_H)
-    cx, cy, rx, ry = MOUND
-    hx_, hy, hrx, hry = HOLE
+    cx, cy, rx, ry = PLOT_MOUND
+    hx_, hy, hrx, hry = PLOT_HOLE
     a0 = -14
     q = polar(a0, 1, (0, 0))
     right = (cx + rx * q[0], cy + ry * q[1])
@@ -1233,10 +1233,10 @@ def plot_front_svg():
                                  arc_c(cx, cy, rx, ry, a0, 180 - a0)))
     doc.add(path(d, doc.lg(0, hy, 0, cy + ry, (0, SOIL_L), (1, SOIL)), OUT, 2.5))
     doc.add(path(arc_d(hx_, hy + 1.5, hrx - 3, hry - 2, 160, 20), None, '#d6a878', 2, opacity=.8))
-    for x, y, r in ((24, 93, 2.2), (64, 95, 2.6), (44, 99, 1.8), (76, 89, 1.6)):
+    for x, y, r in PLOT_PEBBLES:
         doc.add(ellipse(x, y, r, r * .6, '#c9a27a'))
     doc.add(ellipse(30, 88, 2.5, 1.5, SOIL_D, opacity=.5))
-    doc.add(grass_tuft(8, 93, .55, '#5fa548'), grass_tuft(86, 92, .5, '#5fa548'))
+    doc.add([grass_tuft(x, y, ts, '#5fa548') for x, y, ts in PLOT_TUFTS])
     return doc
 
 
@@ -1528,21 +1528,21 @@ def portrait_svg(p, tier_name, s, head_y, top_gem=False, extra_back=()):
     return doc
 
 
-SECRETARIES = [
-    ('Poppy', K(skin=SKINS['l'], hair='#a0663a', front='bangs', back='bob', eyes='dot', mouth='smile',
-                uniform='#e9a27a', collar=WHITE, tie=None, sprout='none', acc=[('apron',)])),
-    ('Daisy', K(skin=SKINS['m'], hair='#3b2a22', front='side', back='ponytail', eyes=('dot', 'happy'),
-                mouth='grin', uniform='#5c9a6b', collar=WHITE, tie='ribbon', tie_col=GOLD,
-                sprout='none', acc=[('ribbon', CORAL, 76, 42, 1.0, 20), ('clipboard',)])),
-    ('Iris', K(skin=SKINS['l'], hair='#5b3a26', front='neat', eyes='dot', mouth='smile',
-               uniform='#3e4f7a', collar=WHITE, tie=None, sprout='none',
-               acc=[('updo',), ('glasses', '#8e6bd8', 'square'), ('pearls',), ('earrings',)])),
-    ('Camellia', K(skin=SKINS['p'], hair='#ffcf3a', front='middle', back='wavy', eyes='big',
-                   iris='#e2445c', mouth='smile', uniform='#b0566a', collar=GOLD, tie=None,
-                   sprout='none', acc=[('aura',), ('tiara',), ('necklace', RUBY), ('earrings',),
-                                       ('sparkles', WHITE, GOLD_D, ((12, 40, 5), (88, 54, 4),
-                                                                     (84, 30, 3.2)))])),
+SECRETARY_LOOKS = [  # in the order of content.SECRETARIES
+    K(skin=SKINS['l'], hair='#a0663a', front='bangs', back='bob', eyes='dot', mouth='smile',
+      uniform='#e9a27a', collar=WHITE, tie=None, sprout='none', acc=[('apron',)]),
+    K(skin=SKINS['m'], hair='#3b2a22', front='side', back='ponytail', eyes=('dot', 'happy'),
+      mouth='grin', uniform='#5c9a6b', collar=WHITE, tie='ribbon', tie_col=GOLD,
+      sprout='none', acc=[('ribbon', CORAL, 76, 42, 1.0, 20), ('clipboard',)]),
+    K(skin=SKINS['l'], hair='#5b3a26', front='neat', eyes='dot', mouth='smile',
+      uniform='#3e4f7a', collar=WHITE, tie=None, sprout='none',
+      acc=[('updo',), ('glasses', '#8e6bd8', 'square'), ('pearls',), ('earrings',)]),
+    K(skin=SKINS['p'], hair='#ffcf3a', front='middle', back='wavy', eyes='big',
+      iris='#e2445c', mouth='smile', uniform='#b0566a', collar=GOLD, tie=None,
+      sprout='none', acc=[('aura',), ('tiara',), ('necklace', RUBY), ('earrings',),
+                          ('sparkles', WHITE, GOLD_D, ((12, 40, 5), (88, 54, 4), (84, 30, 3.2)))]),
 ]
+assert len(SECRETARY_LOOKS) == len(SECRETARIES)
 
 
 def instructor_params(level):
@@ -1785,20 +1785,20 @@ def build(out):
                    'not this file.'], 'main_', pictures=written, own_symbols=True, art_dir=out, indent='')
 
     bg = save('bg', background_svg())
-    art.symbol('main_bg', [[I(bg, 0, 0, STAGE_W, STAGE_H)]])
+    art.symbol('main_bg', [[I(bg, 0, 0, W, H)]])
 
     # static captions and icons of the top bar and the growth run panel
-    coin = save('icon_points', coin_svg())
+    coin = save(POINTS_ICON, coin_svg())
     clock = save('icon_clock', clock_svg())
     sx, sy, sw, sh = SCORE_PANEL
     tx, ty, tw, th = TIME_PANEL
     dx, dy, dw, dh = DUR_PANEL
     art.symbol('main_labels', [[
         I(coin, sx + 10, sy + 9, 44, 44),
-        T(sx + 60, sy + 9, sw - 76, 16, 13, WOOD_D, 'left', 'Points', bold=True),
+        T(sx + 60, sy + 9, sw - 76, 16, 13, WOOD_D, 'left', POINTS_LABEL, bold=True),
         I(clock, tx + 10, ty + 9, 44, 44),
         T(tx + 60, ty + 9, 200, 16, 13, WOOD_D, 'left', 'Growth time', bold=True),
-        T(dx + 16, dy + 10, 200, 18, 15, WOOD_D, 'left', 'Growth run', bold=True),
+        T(dx + 16, dy + 10, 200, 18, 15, WOOD_D, 'left', GROWTH_RUN, bold=True),
         T(dx + dw - 216, dy + 11, 200, 16, 12, '#9a7a58', 'right', 'pick how long to grow')]])
 
     # ---- plots
@@ -1806,10 +1806,10 @@ def build(out):
     front = save('plot_rim', plot_front_svg())
     empty = save('plot_empty', plot_back_svg(empty=True))
     badges = {t: save('badge_%s' % t, badge_svg(t)) for t in ('fancy', 'rare', 'jackpot')}
-    studs = {k: save_student('student_%02d' % k, student_svg(k)) for k in range(1, 31)}
-    bx, by, bw, bh = STUDENT_BOX
+    studs = {k: save_student(student_picture(k), student_svg(k)) for k in KINDS_RANGE}
+    bx, by, bw, bh = PLOT_STUDENT
     poses = []
-    for k in range(1, 31):
+    for k in KINDS_RANGE:
         lay = [I(back, 0, 0, PLOT_W, PLOT_H), I(studs[k], bx, by, bw, bh), I(front, 0, 0, PLOT_W, PLOT_H)]
         t = tier(k)
         if t in badges:
@@ -1819,7 +1819,7 @@ def build(out):
     art.symbol('main_plot', poses, note=['A plot: poses 1..30 = a student of that kind growing, 31 = bare soil.',
                                          'Every pose covers the same box (the soil picture fills it) for the pointer sweep.'])
 
-    art.symbol('main_student', [[I(studs[k], -bw / 2, -bh, bw, bh)] for k in range(1, 31)],
+    art.symbol('main_student', [[I(studs[k], -bw / 2, -bh, bw, bh)] for k in KINDS_RANGE],
                note='A student alone; origin at the bottom middle so it can squash and stretch.')
 
     # ---- harvest: the student pops out, jumps, sparkles and fades (11 frames at 24 fps)
@@ -1884,7 +1884,7 @@ def build(out):
     coral = (CORAL, CORAL_HI, CORAL_LO)
     teal = (TEAL, TEAL_HI, TEAL_LO)
     dfiles = button_files('run', coral, DUR_BTN_W, DUR_BTN_H)
-    runs = [('15', 'min'), ('30', 'min'), ('1', 'hour'), ('3', 'hours'), ('8', 'hours')]
+    runs = [run_words(m) for m in RUN_MINUTES]
     for i, (num, unit) in enumerate(runs, 1):
         def draw(dy, num=num, unit=unit):
             return (shadowed(0, 7 + dy, DUR_BTN_W, 28, 25, WHITE, '#b94f27', 'center', num) +
@@ -1920,39 +1920,36 @@ def build(out):
             poses.append(lay)
         art.symbol(name, poses)
 
-    pips = [save('pips_%02d' % lv, pips_svg(lv)) for lv in range(1, 11)]
+    pips = [save(pips_picture(lv), pips_svg(lv)) for lv in LEVELS_RANGE]
+    levels = [(level_name(lv), None) for lv in LEVELS_RANGE]
     sec = []
-    for i, (nm, p) in enumerate(SECRETARIES, 1):
+    for i, look in enumerate(SECRETARY_LOOKS, 1):
         tn = ['wood', 'silver', 'gold', 'jewel'][i - 1]
-        sec.append(save('secretary_%d' % i, portrait_svg(p, tn, .78, 38, top_gem=i == 4)))
-    staff_symbol('main_secretary', 'Secretary', '#ffd9c7', sec,
-                 [(nm, t) for (nm, _), t in zip(SECRETARIES, ('Helper', 'Assistant', 'Head clerk',
-                                                              'Chief of staff'))], False)
-    ins = [save('instructor_%02d' % lv, portrait_svg(instructor_params(lv), level_tier(lv), .78, 40, top_gem=lv == 10))
-           for lv in range(1, 11)]
-    staff_symbol('main_instructor', 'Instructor', '#cdeff2', ins,
-                 [('Lv %d' % lv, None) for lv in range(1, 11)], True)
-    fac = [save('facility_%02d' % lv, facility_svg(lv)) for lv in range(1, 11)]
-    staff_symbol('main_facility', 'Facility', '#d8f0c8', fac, [('Lv %d' % lv, None) for lv in range(1, 11)],
-                 True)
-    chi = [save('roomchief_%02d' % lv, portrait_svg(chief_params(lv), level_tier(lv), .66, 44, top_gem=lv == 10))
-           for lv in range(1, 11)]
-    staff_symbol('main_roomchief', 'Room chief', '#e4dafa', chi, [('Lv %d' % lv, None) for lv in range(1, 11)],
-                 True)
+        sec.append(save(staff_picture('secretary', i), portrait_svg(look, tn, .78, 38, top_gem=i == 4)))
+    staff_symbol('main_secretary', sentence_case(department('secretary')), '#ffd9c7', sec,
+                 [(name, role) for name, role, _ in SECRETARIES], False)
+    ins = [save(staff_picture('instructor', lv),
+                portrait_svg(instructor_params(lv), level_tier(lv), .78, 40, top_gem=lv == 10)) for lv in LEVELS_RANGE]
+    staff_symbol('main_instructor', sentence_case(department('instructor')), '#cdeff2', ins, levels, True)
+    fac = [save(staff_picture('facility', lv), facility_svg(lv)) for lv in LEVELS_RANGE]
+    staff_symbol('main_facility', sentence_case(department('facility')), '#d8f0c8', fac, levels, True)
+    chi = [save(staff_picture('roomchief', lv),
+                portrait_svg(chief_params(lv), level_tier(lv), .66, 44, top_gem=lv == 10)) for lv in LEVELS_RANGE]
+    staff_symbol('main_roomchief', sentence_case(department('roomchief')), '#e4dafa', chi, levels, True)
 
     # ---- item
     iw, ih = ITEM_CARD[2], ITEM_CARD[3]
     icard = save('card_item', card_svg(iw, ih, '#fff0b8'))
-    items = [save('item_%d' % n, item_svg(n)) for n in range(1, 6)]
-    names = [('Fertiliser', 'growth boost'), ('Watering can', 'growth boost'), ('Sun lamp', 'growth boost'),
-             ('Gold fertiliser', 'big boost'), ('No item', 'slot empty')]
+    # the items, then the empty slot as the last pose
+    names = [(name, line) for name, line, _ in ITEMS] + [NO_ITEM]
+    items = [save(item_picture(n), item_svg(n)) for n in range(1, len(names) + 1)]
     poses = []
-    for n in range(5):
+    for n in range(len(names)):
         nm, sub = names[n]
         poses.append([I(icard, 0, 0, iw, ih),
                       T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', 'Item', bold=True),
                       I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76),
-                      T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < 4 else '#9a8a74', 'center',
+                      T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
                         nm, bold=True),
                       T(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)])
     art.symbol('main_item', poses)
@@ -1962,15 +1959,15 @@ def build(out):
     lw, lh = LOADING[2], LOADING[3]
     art.symbol('main_loading', [[
         I(lo, 0, 0, LOADING[2], LOADING[3]),
-        T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', 'Catching up...', bold=True),
+        T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', CATCHING_UP, bold=True),
         T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', 'your students kept growing')]])
 
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
-    for i in range(27):
+    for i in range(PLOT_COUNT):
         x, y = plot_pos(i)
         places.append(P('mk%d' % (i + 1), 'main_plot', x, y, pose=31))
-    for i in range(27):
+    for i in range(PLOT_COUNT):
         x, y = plot_pos(i)
         places.append(P('zen%d' % (i + 1), 'main_harvest', x, y, pose=1))
     sx, sy, sw, sh = SCORE_PANEL
@@ -1991,7 +1988,7 @@ def build(out):
                P('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True),
                P('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True),
                P('loadmc', 'main_loading', LOADING[0], LOADING[1])]
-    art.scene('main', places, note='The main screen.')
+    art.scene(MAIN_SCENE, places, note='The main screen.')
     return written, art
 
 
