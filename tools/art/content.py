@@ -235,6 +235,14 @@ CATCHING_UP = 'Catching up...'
 BACK_TO_GARDEN = 'Back to the garden'
 ALL_FOUND = 'All %d students found!' % KIND_COUNT
 
+DIPLOMA = {  # the wording of the diploma at the end
+    'title': 'Diploma',
+    'school': 'Sprout Academy - Graduated!',
+    'lines': ['This certifies that all %d sprout students' % KIND_COUNT, 'grew up happily in your garden.',
+              'Thank you for caring for the garden!'],
+    'signed': 'The Principal',
+}
+
 
 # ---------------------------------------------------------------------------------------------
 # The help pages

@@ -25,7 +25,8 @@ from artkit import (  # noqa: E402
     GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
-    picture_saver)
+    picture_saver, shadowed, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
+from content import ALL_FOUND, BACK_TO_GARDEN, DIPLOMA  # noqa: E402
 
 
 def lerp(a, b, t):
@@ -767,8 +768,8 @@ def build_clear(art):
     ban.add(*ribbon(ban, 300, 46, 476, 58, TEAL, tail=50))
     banner_file = save('clear_banner', ban)
     art.symbol('scr_clear_banner', [[I(banner_file, -300, -46, 600, 110)] +
-                                    otext(-240, -22, 480, 40, 28, WHITE, 'center', 'All 30 students found!', rim=3, depth=3)],
-               note='"All 30 students found!" on a ribbon, origin in its middle')
+                                    otext(-240, -22, 480, 40, 28, WHITE, 'center', ALL_FOUND, rim=3, depth=3)],
+               note='"%s" on a ribbon, origin in its middle' % ALL_FOUND)
     art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', 'Congratulations!', rim=5.5, depth=7,
                                          bevel=('#fff4b8', '#f2a900'))],
                note='"Congratulations!", origin in its middle')
@@ -973,17 +974,15 @@ def build_diploma(art):
     sp = 'screens/sparkle.svg'
 
     px, py = PAPER_X, PAPER_Y
-    content = [I(border, px, py, PAPER_W, PAPER_H),
-               T(px, py + 36, PAPER_W, 40, 30, '#b07a10', 'center', 'Diploma', True),
-               T(px + 30, py + 72, PAPER_W - 60, 40, 30, '#f3c64a', 'center', 'Sprout Academy - Graduated!', True),
-               T(px + 30, py + 70, PAPER_W - 60, 40, 30, TEXT, 'center', 'Sprout Academy - Graduated!', True),
-               T(px + 40, py + 128, PAPER_W - 80, 28, 19, TEXT, 'center', 'This certifies that all 30 sprout students'),
-               T(px + 40, py + 155, PAPER_W - 80, 28, 19, TEXT, 'center', 'grew up happily in your garden.'),
-               T(px + 40, py + 190, PAPER_W - 80, 28, 19, TEXT, 'center', 'Thank you for caring for the garden!'),
-               T(px + 62, py + 276, 180, 26, 16, '#6e5a44', 'center', 'The Principal', True)]
-    art.symbol('scr_diploma_text', [content], note='the diploma\'s wording and border (faded in as a whole)')
+    words = [I(border, px, py, PAPER_W, PAPER_H),
+             T(px, py + 36, PAPER_W, 40, 30, '#b07a10', 'center', DIPLOMA['title'], True)]
+    words += shadowed(px + 30, py + 70, PAPER_W - 60, 40, 30, TEXT, '#f3c64a', 'center', DIPLOMA['school'])
+    words += [T(px + 40, py + y, PAPER_W - 80, 28, 19, TEXT, 'center', line)
+              for y, line in zip((128, 155, 190), DIPLOMA['lines'])]
+    words.append(T(px + 62, py + 276, 180, 26, 16, '#6e5a44', 'center', DIPLOMA['signed'], True))
+    art.symbol('scr_diploma_text', [words], note='the diploma\'s wording and border (faded in as a whole)')
     art.symbol('scr_diploma_seal', [[I(seal, -65, -62, 130, 150)]], note='the gold seal, origin in its middle')
-    make_button(art, 'back', 330, 62, (TEAL, TEAL_HI, TEAL_LO), 'Back to the garden', 23, 'home')
+    make_button(art, 'back', 330, 62, (TEAL, TEAL_HI, TEAL_LO), BACK_TO_GARDEN, 23, 'home')
 
     rnd = random.Random(12)
     plan = []
@@ -1090,13 +1089,11 @@ def main():
     timeline.lines.append('frame 11 mark title scene title set curtain 1')
     for n in range(12, 21):
         timeline.lines.append('frame %d scene title set curtain %d' % (n, n - 10))
-    timeline.lines.append('frame 21 label main scene main')
-    council = ['council_hub', 'council_page_secretary', 'council_page_instructor',
-               'council_page_facility', 'council_page_roomchief', 'council_page_items']
-    for k, scene in enumerate(council):
+    timeline.lines.append('frame 21 label main scene %s' % MAIN_SCENE)
+    for k, scene in enumerate(COUNCIL_SCENES):
         timeline.lines.append('frame %d label seitokai%d scene %s' % (22 + k, k + 1, scene))
-    timeline.lines.append('frame 28 label zukan scene zukan_book')
-    timeline.lines.append('frame 29 label help scene help_pages')
+    timeline.lines.append('frame 28 label zukan scene %s' % BOOK_SCENE)
+    timeline.lines.append('frame 29 label help scene %s' % HELP_SCENE)
     timeline.lines.append('frame 30 label gameclear scene clear set celebration 1')
     for n in range(31, 64):
         timeline.lines.append('frame %d scene clear set celebration %d' % (n, n - 29))
