@@ -33,14 +33,19 @@ LEVELS_RANGE = range(1, LEVELS + 1)
 # ---------------------------------------------------------------------------------------------
 # Numbers in words
 
+def number_text(n):
+    """'8', '1,500'."""
+    return '{:,}'.format(n)
+
+
 def points_text(p):
     """'Free', '1 point', '1,500 points'."""
-    return 'Free' if p == 0 else '{:,} point{}'.format(p, '' if p == 1 else 's')
+    return 'Free' if p == 0 else '%s point%s' % (number_text(p), '' if p == 1 else 's')
 
 
 def price_text(p):
     """A price on a tag: 'Free' or '1,500'."""
-    return 'Free' if p == 0 else '{:,}'.format(p)
+    return 'Free' if p == 0 else number_text(p)
 
 
 def run_words(minutes):
@@ -233,7 +238,37 @@ POINTS_LABEL = 'Points'
 GROWTH_RUN = 'Growth run'
 CATCHING_UP = 'Catching up...'
 BACK_TO_GARDEN = 'Back to the garden'
+BACK, NEXT = 'Back', 'Next'
+ITEM = 'Item'
 ALL_FOUND = 'All %d students found!' % KIND_COUNT
+
+
+def numbered(word, n):
+    """'Secretary 2', 'Item 3'."""
+    return '%s %d' % (word, n)
+
+
+# ---------------------------------------------------------------------------------------------
+# The other words of each screen, by what they label
+
+MAIN_WORDS = {
+    'growth_time': 'Growth time', 'run_hint': 'pick how long to grow',
+    'council': 'Council', 'book': 'Book', 'help': 'Help',
+    'kept_growing': 'your students kept growing',
+}
+TITLE_WORDS = {
+    'logo': ('Sprout', 'Academy'), 'loading': 'Loading...', 'start': 'Start', 'graduation': 'Graduation',
+    'not_yet': 'Not graduated yet', 'graduated': 'Graduated!', 'congratulations': 'Congratulations!',
+}
+BOOK_WORDS = {
+    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',
+    'unknown': '?', 'unknown_name': '???', 'found': 'Found!', 'number': 'No. %d', 'prev': 'Prev',
+}
+COUNCIL_WORDS = {
+    'rank': 'Rank', 'your_rank': 'Your rank', 'owned': 'Owned', 'in_use': 'In use', 'locked': 'Locked',
+    'needs_rank': 'Needs rank %d', 'opens_at': 'Opens at rank %d.', 'working': 'in use', 'shop': 'Shop',
+    'one_at_a_time': 'one at a time', 'ok': 'OK', 'yes': 'Yes', 'no': 'No',
+}
 
 DIPLOMA = {  # the wording of the diploma at the end
     'title': 'Diploma',

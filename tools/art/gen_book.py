@@ -30,7 +30,7 @@ from artkit import (  # noqa: E402
     student_picture, BOOK_SCENE, HELP_SCENE)
 from content import (  # noqa: E402
     KINDS, KINDS_RANGE, KINDS_PER_PAGE, POINTS, tier, TIER_NAMES, points_text, book_tabs, tab_label,
-    HELP_PAGES, HELP_TITLE, HELP_FOOTER, WITHERED_KIND)
+    HELP_PAGES, HELP_TITLE, HELP_FOOTER, WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
@@ -379,62 +379,60 @@ def draw_entry_parts():
     win = (14, 14, fw - 24, fh - 70)          # the window inside the frame picture
     ww, wh = win[2], win[3]
     bgs = {}
+
+    def hill(high, **paint):
+        """The grass across the window's bottom: high for the plain kinds, lower for the rarer."""
+        x1, x2, y0, y1, y2, y3 = (60, 150, 70, 96, 62, 84) if high else (70, 160, 60, 80, 54, 70)
+        return el('path', d='M 0 %s C %s %s %s %s %s %s L %s %s L 0 %s Z' % (
+            fmt(wh - y0), fmt(x1), fmt(wh - y1), fmt(x2), fmt(wh - y2), fmt(ww), fmt(wh - y3), fmt(ww), fmt(wh),
+            fmt(wh)), **paint)
+
+    def rays(cy, n, step, spread, fills, op):
+        """n wedges of light from the window's middle, step degrees apart and spread wide."""
+        cx = ww / 2
+        out = []
+        for k in range(n):
+            a = k * step
+            out.append(el('path', d='M %s %s L %s %s L %s %s Z' % (
+                fmt(cx), fmt(cy), fmt(cx + 400 * math.cos(math.radians(a))), fmt(cy + 400 * math.sin(math.radians(a))),
+                fmt(cx + 400 * math.cos(math.radians(a + spread))), fmt(cy + 400 * math.sin(math.radians(a + spread)))),
+                fill=fills[k % len(fills)], fill_opacity=op))
+        return out
+
+    def sparkles(spots, edge):
+        return [sparkle(x, y, r, WHITE, 1, edge) for x, y, r in spots]
+
     for t in ('common', 'withered', 'fancy', 'rare', 'legendary'):
         d = Doc(ww, wh)
         if t == 'common':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.lin([(0, SKY_TOP), (1, SKY_LOW)], 0, 0, 0, 1)))
             d.add(cloud(50, 40, 0.42), cloud(196, 66, 0.32))
-            d.add(el('path', d='M 0 %s C 60 %s 150 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 70), fmt(wh - 96), fmt(wh - 62), fmt(ww), fmt(wh - 84), fmt(ww), fmt(wh), fmt(wh)),
-                     fill=GRASS, stroke=GRASS_D, stroke_width=2))
+            d.add(hill(True, fill=GRASS, stroke=GRASS_D, stroke_width=2))
             d.add(flower(24, wh - 52, '#ffb3c6', 0.8), flower(ww - 22, wh - 60, '#ffe07a', 0.8))
         elif t == 'withered':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.lin([(0, '#e6dccb'), (1, '#f3ede2')], 0, 0, 0, 1)))
             d.add(cloud(60, 44, 0.42, 0.6), cloud(190, 70, 0.34, 0.6))
-            d.add(el('path', d='M 0 %s C 60 %s 150 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 70), fmt(wh - 96), fmt(wh - 62), fmt(ww), fmt(wh - 84), fmt(ww), fmt(wh), fmt(wh)),
-                     fill='#c2b592', stroke='#9c8f6a', stroke_width=2))
+            d.add(hill(True, fill='#c2b592', stroke='#9c8f6a', stroke_width=2))
             for x in (26, ww - 30):
                 d.add(tuft(x, wh - 56, 0.8, '#9c8f6a'))
         elif t == 'fancy':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.lin([(0, '#bff0ee'), (1, '#eefcf6')], 0, 0, 0, 1)))
-            for k in range(12):
-                a = k * 30
-                d.add(el('path', d='M %s %s L %s %s L %s %s Z' % (fmt(ww / 2), fmt(wh * 0.5), fmt(ww / 2 + 400 * math.cos(math.radians(a))),
-                                                                 fmt(wh * 0.5 + 400 * math.sin(math.radians(a))),
-                                                                 fmt(ww / 2 + 400 * math.cos(math.radians(a + 12))),
-                                                                 fmt(wh * 0.5 + 400 * math.sin(math.radians(a + 12)))),
-                         fill=WHITE, fill_opacity=0.35))
-            for (x, y, r) in ((30, 30, 8), (ww - 34, 40, 10), (40, wh - 80, 6), (ww - 30, wh - 90, 7)):
-                d.add(sparkle(x, y, r, WHITE, 1, TEAL))
-            d.add(el('path', d='M 0 %s C 70 %s 160 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 60), fmt(wh - 80), fmt(wh - 54), fmt(ww), fmt(wh - 70), fmt(ww), fmt(wh), fmt(wh)),
-                     fill='#9ee0b6', stroke=GRASS_D, stroke_width=2))
+            d.add(rays(wh * 0.5, 12, 30, 12, [WHITE], 0.35))
+            d.add(sparkles(((30, 30, 8), (ww - 34, 40, 10), (40, wh - 80, 6), (ww - 30, wh - 90, 7)), TEAL))
+            d.add(hill(False, fill='#9ee0b6', stroke=GRASS_D, stroke_width=2))
         elif t == 'rare':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.rad([(0, '#fffbe0'), (0.6, '#ffe9a0'), (1, '#ffc95a')], 0.5, 0.45, 0.75)))
-            for k in range(16):
-                a = k * 22.5
-                d.add(el('path', d='M %s %s L %s %s L %s %s Z' % (fmt(ww / 2), fmt(wh * 0.45), fmt(ww / 2 + 400 * math.cos(math.radians(a))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a))),
-                                                                 fmt(ww / 2 + 400 * math.cos(math.radians(a + 9))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a + 9)))),
-                         fill=WHITE, fill_opacity=0.3))
-            for (x, y, r) in ((28, 28, 9), (ww - 30, 36, 11), (34, wh - 84, 7), (ww - 26, wh - 96, 8), (ww / 2 + 76, 20, 6)):
-                d.add(sparkle(x, y, r, WHITE, 1, GOLD_D))
-            d.add(el('path', d='M 0 %s C 70 %s 160 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 60), fmt(wh - 80), fmt(wh - 54), fmt(ww), fmt(wh - 70), fmt(ww), fmt(wh), fmt(wh)),
-                     fill=GRASS, stroke=GRASS_D, stroke_width=2))
+            d.add(rays(wh * 0.45, 16, 22.5, 9, [WHITE], 0.3))
+            d.add(sparkles(((28, 28, 9), (ww - 30, 36, 11), (34, wh - 84, 7), (ww - 26, wh - 96, 8), (ww / 2 + 76, 20, 6)),
+                           GOLD_D))
+            d.add(hill(False, fill=GRASS, stroke=GRASS_D, stroke_width=2))
         else:
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill='#fff4d6'))
-            cols = ['#ff8fa0', '#ffd54a', '#9be26f', '#7fd3ff', '#b9a0ff', '#ffb35c']
-            for k in range(18):
-                a = k * 20
-                d.add(el('path', d='M %s %s L %s %s L %s %s Z' % (fmt(ww / 2), fmt(wh * 0.45), fmt(ww / 2 + 400 * math.cos(math.radians(a))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a))),
-                                                                 fmt(ww / 2 + 400 * math.cos(math.radians(a + 10))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a + 10)))),
-                         fill=cols[k % len(cols)], fill_opacity=0.55))
+            d.add(rays(wh * 0.45, 18, 20, 10, ['#ff8fa0', '#ffd54a', '#9be26f', '#7fd3ff', '#b9a0ff', '#ffb35c'], 0.55))
             d.add(el('circle', cx=ww / 2, cy=wh * 0.45, r=70, fill=WHITE, fill_opacity=0.45))
-            for (x, y, r) in ((26, 26, 10), (ww - 28, 32, 12), (30, wh - 86, 8), (ww - 24, wh - 96, 9), (ww / 2 - 70, 18, 6)):
-                d.add(sparkle(x, y, r, WHITE, 1, GOLD_D))
-            d.add(el('path', d='M 0 %s C 70 %s 160 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 60), fmt(wh - 80), fmt(wh - 54), fmt(ww), fmt(wh - 70), fmt(ww), fmt(wh), fmt(wh)),
-                     fill=GRASS, stroke=GRASS_D, stroke_width=2))
+            d.add(sparkles(((26, 26, 10), (ww - 28, 32, 12), (30, wh - 86, 8), (ww - 24, wh - 96, 9), (ww / 2 - 70, 18, 6)),
+                           GOLD_D))
+            d.add(hill(False, fill=GRASS, stroke=GRASS_D, stroke_width=2))
         bgs[t] = save('entry_bg_%s' % t, d)
     # the soil in front of the student and the window's edge
     fronts = {}
@@ -482,15 +480,15 @@ def draw_coin_icon():
 
 def build_book(art):
     desk = draw_desk()
-    title = 'Collection Book'
+    title = BOOK_WORDS['title']
     tw = text_w(title, 30, True)
     rib, (rw, rh) = draw_title_ribbon(tw + 70)
     rx = W / 2 - rw / 2
     static = [I(desk, 0, 0, W, H), I(rib, rx, 0, rw, rh)]
     static += otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)
     lx, ly, lw, lh = LEFT_PAGE
-    static.append(T(lx, 98, lw, 30, 24, TEXT, 'center', 'Class Roll', True))
-    static.append(T(lx, 576, lw, 24, 16, SOFT, 'center', 'Click a stamped slot to read its entry'))
+    static.append(T(lx, 98, lw, 30, 24, TEXT, 'center', BOOK_WORDS['roll'], True))
+    static.append(T(lx, 576, lw, 24, 16, SOFT, 'center', BOOK_WORDS['hint']))
     art.symbol('book_zukan_bg', [static], note='the desk, the open book and its fixed words')
 
     # slots
@@ -506,9 +504,9 @@ def build_book(art):
 
     empty, found, (mw, mh) = draw_marks()
     art.symbol('book_mark', [
-        [I(empty, 0, 0, mw, mh), T(4, 6, 56, 52, 26, '#bda77f', 'center', '?', True),
-         T(66, 14, 78, 36, 24, '#cdb995', 'center', '???', True)],
-        [I(found, 0, 0, mw, mh), T(66, 14, 80, 36, 19, '#4f9a3a', 'center', 'Found!', True)],
+        [I(empty, 0, 0, mw, mh), T(4, 6, 56, 52, 26, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
+         T(66, 14, 78, 36, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
+        [I(found, 0, 0, mw, mh), T(66, 14, 80, 36, 19, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
     ], note='tick mark of a slot: 1 = not found yet, 2 = found')
 
     # tabs
@@ -545,7 +543,7 @@ def build_book(art):
         lay.append(I(parts['tape'], fx - 22, fy - 6, 70, 30))
         lay.append(I(badges[t], fx + fw - 8 - 34, fy - 10, 44, 44))
         # the number on the frame's wide bottom edge
-        lay.append(T(fx + 14, fy + wy + wh + 6, fw - 36, 40, 22, SOFT, 'center', 'No. %d' % k, True))
+        lay.append(T(fx + 14, fy + wy + wh + 6, fw - 36, 40, 22, SOFT, 'center', BOOK_WORDS['number'] % k, True))
         y = fy + fh + 4
         size = 30 if text_w(name, 30, True) <= ENTRY_W else 26
         lay.append(T(0, y, ENTRY_W, 40, size, TEXT, 'center', name, True))
@@ -571,7 +569,7 @@ def build_book(art):
     art.symbol('book_entry', poses, note='the entry view: pose k = the entry of student kind k')
 
     # buttons
-    make_button(art, 'book_bt_back', 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), 'Back', 22, 'home')
+    make_button(art, 'book_bt_back', 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), BACK, 22, 'home')
 
     places = [('bg', 'book_zukan_bg', 0, 0, '')]
     for j in range(1, KINDS_PER_PAGE + 1):
@@ -854,7 +852,7 @@ def help_pages(art):
         t = tier(k, jackpot='legendary')
         if t != 'common':
             ill.append(I(badges_for_help[t], px + 70, py + 4, 28, 28))
-        txt = '{:,}'.format(POINTS[k])
+        txt = number_text(POINTS[k])
         ill.append(I(TAG, px + 2, py + 108, 112, 40))
         ill.append(I(COIN_SMALL, px + 8, py + 114, 28, 28))
         ill.append(T(px + 38, py + 112, 72, 30, 20, '#a86e00', 'left', txt, True))
@@ -872,10 +870,10 @@ def help_pages(art):
     ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', words['time'], True))
     ill.append(I(TAG, cx0 + 20 + 6, cy0 + 254, 112, 40))
     ill.append(I(COIN_SMALL, cx0 + 32, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', '{:,}'.format(POINTS[fresh]), True))
+    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', number_text(POINTS[fresh]), True))
     ill.append(I(TAG, cx0 + cardw - 20 - 110 + 4, cy0 + 254, 112, 40))
     ill.append(I(COIN_SMALL, cx0 + cardw - 20 - 110 + 10, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', '{:,}'.format(POINTS[WITHERED_KIND]), True))
+    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', number_text(POINTS[WITHERED_KIND]), True))
     page('wither', ill)
 
     # 7 - time away
@@ -939,8 +937,8 @@ def help_pages(art):
     rx = W / 2 - rw / 2
     art.symbol('book_help_bg', [[I(bg, 0, 0, W, H), I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)],
                note='the help room: wall, floor, the paper sheet and its title')
-    make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Prev', 24, 'prev')
-    make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Next', 24, 'next', icon_right=True)
+    make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), BOOK_WORDS['prev'], 24, 'prev')
+    make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), NEXT, 24, 'next', icon_right=True)
     places = [('bg', 'book_help_bg', 0, 0, ''),
               ('mckaisetu', 'book_help_page', 0, 0, 'pose 1'),
               ('bt_kaisetu1', 'book_bt_prev', PREV_POS[0], PREV_POS[1], 'button'),

@@ -33,7 +33,7 @@ from content import (  # noqa: E402
     LEVELS, LEVELS_RANGE, SECRETARIES, SECRETARY_PRICE, ITEMS, ITEM_PRICE, TRACKS, TRACK_PRICE,
     DEPARTMENTS, department, level_name, level_of_text, rank_needed, price_text, points_text,
     item_bonus_text, COUNCIL_TITLE, RANK_LINE, PAGE_HINTS, TRACK_EFFECT, SECRETARY_NOTE, ITEM_NOTE, DIALOG,
-    DIALOG_LATER, DIALOG_BROKE, POINTS_LABEL, BACK_TO_GARDEN)
+    DIALOG_LATER, DIALOG_BROKE, POINTS_LABEL, BACK_TO_GARDEN, BACK, ITEM, numbered, COUNCIL_WORDS)
 
 SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
@@ -261,7 +261,7 @@ def rank_symbol(art):
     for r in LEVELS_RANGE:   # a rank for each level (the rank is the lowest level)
         f = draw_rosette(r)
         poses.append([I(f, 0, 0, w, h),
-                      T(cx - 24, RCY - 19, 48, 18, 15, SOFT, 'center', 'Rank', True),
+                      T(cx - 24, RCY - 19, 48, 18, 15, SOFT, 'center', COUNCIL_WORDS['rank'], True),
                       T(cx - 24, RCY - 3, 48, 24, 21, TEXT, 'center', str(r), True)])
     art.symbol('cnc_rank', poses, note='the rank rosette: pose n = "Rank n", grander with the rank')
 
@@ -478,19 +478,19 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
         return lay
     if kind == 'owned':
         return [I(f['owned'], sx, sy, sw, STRIP_H + 4),
-                I(CHECK_ICON, sx + 12, sy + 5, 26, 26)] + shadowed(sx + 36, sy + 5, sw - 44, 26, 19, WHITE, '#3d7a2a', 'center', 'Owned')
+                I(CHECK_ICON, sx + 12, sy + 5, 26, 26)] + shadowed(sx + 36, sy + 5, sw - 44, 26, 19, WHITE, '#3d7a2a', 'center', COUNCIL_WORDS['owned'])
     if kind == 'inuse':
         return [I(BADGE_FILES[(w, 'glow')], -5, -card_h - 5, w + 10, card_h + 4),
                 I(f['inuse'], sx, sy, sw, STRIP_H + 4),
                 I(STAR_ICON, sx + 10, sy + 4, 28, 28),
-                T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', 'In use', True),
-                T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', 'In use', True)]
+                T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', COUNCIL_WORDS['in_use'], True),
+                T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', COUNCIL_WORDS['in_use'], True)]
     if kind == 'locked':
         lay = [I(BADGE_FILES[(w, 'ghost')], 0, -card_h, w, card_h),
                T(8, -card_h + 7, w - 16, 26, 20, '#7d7262', 'center', level_name(lv), True),
-               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', 'Locked', True),
+               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', COUNCIL_WORDS['locked'], True),
                I(f['locked'], sx, sy, sw, STRIP_H + 4),
-               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', 'Needs rank %d' % need, True)]
+               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
         return lay
     raise ValueError(kind)
 
@@ -640,7 +640,7 @@ def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
     ty = max(ty + 14, y + 226)
     lay.append(I(PRICE_PLATE, tx - 6, ty - 6, 236, 52))
     if price == 0:
-        lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', 'Free', True))
+        lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', points_text(price), True))
     else:
         lay.append(I(POINTS_ICON, tx + 4, ty, 34, 34))
         lay.append(T(tx + 44, ty + 4, 186, 28, 22, '#a86e00', 'left', points_text(price), True))
@@ -689,7 +689,7 @@ def hub_plates(art):
     for name, role, _ in SECRETARIES:
         poses.append([I(f, 0, 0, w, h + 4),
                       T(24, 8, w - 40, 24, 19, TEXT, 'center', name, True),
-                      T(24, 30, w - 40, 20, 15, SOFT, 'center', 'in use', True)])
+                      T(24, 30, w - 40, 20, 15, SOFT, 'center', COUNCIL_WORDS['working'], True)])
     art.symbol('cnc_kazu_secretary', poses, note='hub: the secretary in use 1..4')
     for key in TRACKS:
         color = TRACK_LOOK[key][0]
@@ -702,8 +702,8 @@ def hub_plates(art):
         art.symbol('cnc_kazu_%s' % key, poses, note='hub: %s level 1..10' % key)
     f = draw_plate(w, h, GOLD_D)
     art.symbol('cnc_items_plate', [[I(f, 0, 0, w, h + 4),
-                                    T(24, 8, w - 40, 24, 19, TEXT, 'center', 'Shop', True),
-                                    T(24, 30, w - 40, 20, 15, SOFT, 'center', 'one at a time', True)]],
+                                    T(24, 8, w - 40, 24, 19, TEXT, 'center', COUNCIL_WORDS['shop'], True),
+                                    T(24, 30, w - 40, 20, 15, SOFT, 'center', COUNCIL_WORDS['one_at_a_time'], True)]],
                note='hub: the plate under the Items card')
 
 
@@ -742,7 +742,7 @@ def build_hub(art):
     cap = RANK_LINE
     bg = [I(ROOM, 0, 0, W, H), I(draw_desk(), 0, 330, W, 230)] + title_layers(COUNCIL_TITLE, 498, 4) + points_layers()
     bg += [I(strip, 262, 548, 640, 78),
-           T(292, 558, 580, 24, 19, TEXT, 'left', 'Your rank', True),
+           T(292, 558, 580, 24, 19, TEXT, 'left', COUNCIL_WORDS['your_rank'], True),
            T(292, 584, 580, 22, 16, SOFT, 'left', cap)]
     art.symbol('cnc_hub_bg', [bg], note='the council room with its title, points panel and rank strip')
     places = [('bg', 'cnc_hub_bg', 0, 0),
@@ -771,9 +771,9 @@ def dialog_buttons(art, key):
     """OK, Yes and No of a page's dialog; returns their places."""
     x, y, w, h = PANEL
     bw = 150
-    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, 'OK', 24, 'ok', icon_right=True)
-    make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, 'Yes', 24, 'yes')
-    make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, 'No', 24, 'no')
+    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok', icon_right=True)
+    make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['yes'], 24, 'yes')
+    make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, COUNCIL_WORDS['no'], 24, 'no')
     return x + 36, x + 36 + bw + 8 + 16, x + w - 36 - bw - 8
 
 
@@ -831,9 +831,9 @@ def build_secretary(art):
 
         def badge(w, h, price=price):
             return [badge_layers('tag', w, h, price), badge_layers('owned', w, h), badge_layers('inuse', w, h)]
-        offers.append(Offer('%s %d' % (department('secretary'), n), (name, role), staff_picture('secretary', n),
+        offers.append(Offer(numbered(department('secretary'), n), (name, role), staff_picture('secretary', n),
                             badge, 'secretary %d badge: price tag, owned, in use',
-                            '%s - %s %d' % (role, department('secretary'), n), wrap(effect + '.', 20, 318, True),
+                            '%s - %s' % (role, numbered(department('secretary'), n)), wrap(effect + '.', 20, 318, True),
                             SECRETARY_NOTE, price))
     people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers,
                 note='the secretary page (timeline label seitokai2)')
@@ -847,8 +847,8 @@ def build_items(art):
         def badge(w, h, price=price):
             tag = badge_layers('tag', w, h, price)
             return [tag, tag, tag, tag, badge_layers('inuse', w, h)]
-        offers.append(Offer('Item %d' % n, (name, item_bonus_text(bonus)), item_picture(n), badge,
-                            'item %d badge: poses 1..4 price tag (not active), 5 in use', 'Item %d' % n,
+        offers.append(Offer(numbered(ITEM, n), (name, item_bonus_text(bonus)), item_picture(n), badge,
+                            'item %d badge: poses 1..4 price tag (not active), 5 in use', numbered(ITEM, n),
                             [item_bonus_text(bonus)], ITEM_NOTE, price))
     people_page(art, 'items', GOLD_D, 'itemcard', 'item', 56, (60, 61, 62, 63), offers,
                 note='the items page (timeline label seitokai6)', pic_size=112, pic_inset=22)
@@ -876,7 +876,7 @@ def build_levels(art, key):
         badges.append(('buy%d' % lv, bsym, x, y + h, 'pose 1'))
         rest = effect[1:] + [level_of_text(lv) + '.']
         if rank_needed(lv) > 1:
-            rest.append('Opens at rank %d.' % rank_needed(lv))
+            rest.append(COUNCIL_WORDS['opens_at'] % rank_needed(lv))
         descs.append(desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
                                  frame, effect[:1], rest, prices[lv]))
     dialog_buttons(art, key)
@@ -906,7 +906,7 @@ def main():
                    'Written by tools/art/gen_council.py; edit the script, not this file.'],
                   'cnc_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     rank_symbol(art)
-    make_button(art, 'cnc_bt_back', 'back', button_width('Back', 22), 62, TEAL_SET, 'Back', 22, 'back')
+    make_button(art, 'cnc_bt_back', 'back', button_width(BACK, 22), 62, TEAL_SET, BACK, 22, 'back')
     build_hub(art)
     build_secretary(art)
     for key in TRACKS:

@@ -28,7 +28,7 @@ from artkit import (  # noqa: E402
     WITHER, WITHER_D)
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
-    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP)
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -1797,9 +1797,9 @@ def build(out):
         I(coin, sx + 10, sy + 9, 44, 44),
         T(sx + 60, sy + 9, sw - 76, 16, 13, WOOD_D, 'left', POINTS_LABEL, bold=True),
         I(clock, tx + 10, ty + 9, 44, 44),
-        T(tx + 60, ty + 9, 200, 16, 13, WOOD_D, 'left', 'Growth time', bold=True),
+        T(tx + 60, ty + 9, 200, 16, 13, WOOD_D, 'left', MAIN_WORDS['growth_time'], bold=True),
         T(dx + 16, dy + 10, 200, 18, 15, WOOD_D, 'left', GROWTH_RUN, bold=True),
-        T(dx + dw - 216, dy + 11, 200, 16, 12, '#9a7a58', 'right', 'pick how long to grow')]])
+        T(dx + dw - 216, dy + 11, 200, 16, 12, '#9a7a58', 'right', MAIN_WORDS['run_hint'])]])
 
     # ---- plots
     back = save('plot_soil', plot_back_svg())
@@ -1893,8 +1893,8 @@ def build(out):
 
     nfiles = button_files('nav', teal, NAV_W, NAV_H)
     icons = {n: save('icon_%s' % n, icon_svg(n)) for n in ('council', 'book', 'help')}
-    for key, label in (('council', 'Council'), ('book', 'Book'), ('help', 'Help')):
-        def draw(dy, key=key, label=label):
+    for key in ('council', 'book', 'help'):
+        def draw(dy, key=key, label=MAIN_WORDS[key]):
             return [I(icons[key], (NAV_W - 30) / 2, 4 + dy, 30, 30)] + \
                 shadowed(0, 34 + dy, NAV_W, 16, 14, WHITE, '#24777f', 'center', label)
         button_symbol('main_bt_%s' % key, nfiles, NAV_W, NAV_H, draw)
@@ -1947,7 +1947,7 @@ def build(out):
     for n in range(len(names)):
         nm, sub = names[n]
         poses.append([I(icard, 0, 0, iw, ih),
-                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', 'Item', bold=True),
+                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', ITEM, bold=True),
                       I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76),
                       T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
                         nm, bold=True),
@@ -1960,7 +1960,7 @@ def build(out):
     art.symbol('main_loading', [[
         I(lo, 0, 0, LOADING[2], LOADING[3]),
         T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', CATCHING_UP, bold=True),
-        T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', 'your students kept growing')]])
+        T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', MAIN_WORDS['kept_growing'])]])
 
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]

@@ -26,7 +26,7 @@ from artkit import (  # noqa: E402
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
     picture_saver, shadowed, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
-from content import ALL_FOUND, BACK_TO_GARDEN, DIPLOMA  # noqa: E402
+from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
 
 
 def lerp(a, b, t):
@@ -253,9 +253,10 @@ def draw_logo():
 
 def logo_layers(deco):
     lay = [I(deco, *LOGO_BOX)]
-    lay += otext(-230, -100, 460, 130, 104, '#8fe060', 'center', 'Sprout', rim=6.5, depth=8,
+    first, second = TITLE_WORDS['logo']
+    lay += otext(-230, -100, 460, 130, 104, '#8fe060', 'center', first, rim=6.5, depth=8,
                  bevel=('#d8f9b4', '#4fa63a'))
-    lay += otext(-160, 36, 320, 58, 48, WHITE, 'center', 'Academy', rim=4, depth=4,
+    lay += otext(-160, 36, 320, 58, 48, WHITE, 'center', second, rim=4, depth=4,
                  bevel=(WHITE, '#ffe0d2'))
     return lay
 
@@ -522,14 +523,14 @@ def build_front_screens(art):
     peek_files, mascot = draw_title_students()
     veil, track, bar, leaf_file = draw_loading_parts()
 
-    make_button(art, 'start', 240, 68, (CORAL, CORAL_HI, CORAL_LO), 'Start', 32, 'sprout')
-    make_button(art, 'grad', 240, 62, (TEAL, TEAL_HI, TEAL_LO), 'Graduation', 25, 'cap')
+    make_button(art, 'start', 240, 68, (CORAL, CORAL_HI, CORAL_LO), TITLE_WORDS['start'], 32, 'sprout')
+    make_button(art, 'grad', 240, 62, (TEAL, TEAL_HI, TEAL_LO), TITLE_WORDS['graduation'], 25, 'cap')
 
     gold, none, tag = draw_medals()
     art.symbol('scr_clearmark', [
-        [I(none, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 150, 164, 38, 15, '#8a7f6e', 'center', 'Not graduated yet', True)],
-        [I(gold, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 152, 164, 36, 22, '#c7831a', 'center', 'Graduated!', True),
-         T(8, 150, 164, 36, 22, RUBY, 'center', 'Graduated!', True)],
+        [I(none, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 150, 164, 38, 15, '#8a7f6e', 'center', TITLE_WORDS['not_yet'], True)],
+        [I(gold, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 152, 164, 36, 22, '#c7831a', 'center', TITLE_WORDS['graduated'], True),
+         T(8, 150, 164, 36, 22, RUBY, 'center', TITLE_WORDS['graduated'], True)],
     ], note='title picture of the cleared state: 1 not graduated yet, 2 graduated')
 
     def garden(peek_offsets=None, mascot_squash=1.0):
@@ -549,7 +550,7 @@ def build_front_screens(art):
                note='loading gauge; the game sets the display width of loadbar from 0 to 100')
     load_look = garden([200] * 5, 0) + [I(veil, 0, 0, W, H, 0.82),
                                         C('logo', 'scr_logo', LOGO_X, LOAD_LOGO_Y, LOAD_LOGO_S),
-                                        T(280, 366, 400, 40, 26, TEXT, 'center', 'Loading...', True),
+                                        T(280, 366, 400, 40, 26, TEXT, 'center', TITLE_WORDS['loading'], True),
                                         I(leaf_file, 196, 392, 90, 90)]
     art.symbol('scr_loading_look', [load_look], note='loading screen picture (the gauge is placed over it)')
     art.scene('loading', [('look', 'scr_loading_look', 0, 0),
@@ -610,6 +611,25 @@ def build_front_screens(art):
                         ('bt_enter', 'scr_btn_start', BTN_START[0], BTN_START[1], 'button'),
                         ('bt_entervv', 'scr_btn_grad', BTN_GRAD[0], BTN_GRAD[1], 'button'),
                         ('curtain', 'scr_curtain', 0, 0)])
+
+# ---------------------------------------------------------------------------------------------
+# The clear sequence: two animations, each of one pose per timeline position, each ending on a
+# still screen under a button
+
+def sequence_then_stop(art, sym, look, frames, anim, stop, button, notes):
+    """SYM_anim plays look(t) over the positions of scene anim[0] (instance anim[1]) while its
+    button (name, symbol, place, first pose) slides up and fades in; SYM_final, the last look
+    with the real button (instance stop[1]) on top, is scene stop[0]."""
+    name, button_sym, (bx, by), start = button
+    poses = []
+    for t in range(frames):
+        v = clamp((t - start) / 5.0)
+        poses.append(look(t) + [C(name, button_sym, bx, by + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5))])
+    art.symbol(sym + '_anim', poses, note=notes[0])
+    art.symbol(sym + '_final', [look(frames - 1)], note=notes[1])
+    art.scene(anim[0], [(anim[1], sym + '_anim', 0, 0)])
+    art.scene(stop[0], [('look', sym + '_final', 0, 0), (stop[1], button_sym, bx, by, 'button')])
+
 
 # ---------------------------------------------------------------------------------------------
 # The clear (graduation) celebration, positions 30..63, and its first stop at 64
@@ -770,10 +790,10 @@ def build_clear(art):
     art.symbol('scr_clear_banner', [[I(banner_file, -300, -46, 600, 110)] +
                                     otext(-240, -22, 480, 40, 28, WHITE, 'center', ALL_FOUND, rim=3, depth=3)],
                note='"%s" on a ribbon, origin in its middle' % ALL_FOUND)
-    art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', 'Congratulations!', rim=5.5, depth=7,
+    art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', TITLE_WORDS['congratulations'], rim=5.5, depth=7,
                                          bevel=('#fff4b8', '#f2a900'))],
-               note='"Congratulations!", origin in its middle')
-    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), 'Next', 28, 'next')
+               note='"%s", origin in its middle' % TITLE_WORDS['congratulations'])
+    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next')
 
     plan = confetti_plan(17, 64, CLEAR_FRAMES, 10)
     last = CLEAR_FRAMES - 1
@@ -787,7 +807,7 @@ def build_clear(art):
     fl.add(el('rect', x=0, y=0, width=W, height=H, fill=fl.rad([(0, WHITE), (1, '#fff3c4')], 0.5, 0.45, 0.7)))
     flash = save('clear_flash', fl)
 
-    def look(t, with_button):
+    def look(t):
         lay = [I(bg, 0, 0, W, H)]
         by = -120 * (1 - back_out(t / 6.0, 1.6))
         lay.append(I(bunting, 0, by, W, 120))
@@ -836,17 +856,12 @@ def build_clear(art):
         lay += confetti_layers(pieces, plan, t, last, 10, True)
         if t < 3:
             lay.append(I(flash, 0, 0, W, H, [0.9, 0.5, 0.18][t]))
-        if not with_button:
-            v = clamp((t - 27) / 5.0)
-            lay.append(C('next', 'scr_btn_next', BTN_NEXT[0] + 0 * (1 - v), BTN_NEXT[1] + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5)))
         return lay
 
-    art.symbol('scr_clear_anim', [look(t, False) for t in range(CLEAR_FRAMES)],
-               note='the clear celebration, one pose per position 30..63')
-    art.symbol('scr_clear_final', [look(last, True)], note='the celebration as it ends, under the Next button (position 64)')
-    art.scene('clear', [('celebration', 'scr_clear_anim', 0, 0)])
-    art.scene('clear_next', [('look', 'scr_clear_final', 0, 0),
-                             ('bt_clear', 'scr_btn_next', BTN_NEXT[0], BTN_NEXT[1], 'button')])
+    sequence_then_stop(art, 'scr_clear', look, CLEAR_FRAMES, ('clear', 'celebration'), ('clear_next', 'bt_clear'),
+                       ('next', 'scr_btn_next', BTN_NEXT, 27),
+                       ('the clear celebration, one pose per position 30..63',
+                        'the celebration as it ends, under the Next button (position 64)'))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -995,7 +1010,7 @@ def build_diploma(art):
     last = DIPLOMA_FRAMES - 1
     seal_at = (px + PAPER_W - 86, py + PAPER_H - 52)
 
-    def look(t, with_button):
+    def look(t):
         lay = [I(bg, 0, 0, W, H)]
         lay.append(stu_layer(grads[0], 92, 520, 1.0))
         lay.append(stu_layer(grads[1], 868, 520, 1.0))
@@ -1027,17 +1042,12 @@ def build_diploma(art):
                 continue
             sz = 22 * p['s']
             lay.append(I(petals[(p['f'] + (t // 3)) % 4 if t < last else p['f']], x - sz / 2, y - sz / 2, sz, sz))
-        if not with_button:
-            v = clamp((t - 15) / 5.0)
-            lay.append(C('back', 'scr_btn_back', BTN_BACK[0], BTN_BACK[1] + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5)))
         return lay
 
-    art.symbol('scr_diploma_anim', [look(t, False) for t in range(DIPLOMA_FRAMES)],
-               note='the diploma unrolls, petals drift: one pose per position 65..85')
-    art.symbol('scr_diploma_final', [look(last, True)], note='the diploma under the Back to the garden button (position 86)')
-    art.scene('diploma', [('diploma', 'scr_diploma_anim', 0, 0)])
-    art.scene('diploma_end', [('look', 'scr_diploma_final', 0, 0),
-                              ('bt_clear2', 'scr_btn_back', BTN_BACK[0], BTN_BACK[1], 'button')])
+    sequence_then_stop(art, 'scr_diploma', look, DIPLOMA_FRAMES, ('diploma', 'diploma'), ('diploma_end', 'bt_clear2'),
+                       ('back', 'scr_btn_back', BTN_BACK, 15),
+                       ('the diploma unrolls, petals drift: one pose per position 65..85',
+                        'the diploma under the %s button (position 86)' % BACK_TO_GARDEN))
 
 
 # ---------------------------------------------------------------------------------------------
