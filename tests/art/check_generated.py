@@ -24,10 +24,13 @@ def tree(root):
 
 
 def first_difference(a, b):
-    la, lb = a.splitlines(), b.splitlines()
+    """Where two texts first part: the line and the stretch of it around the first other character."""
+    la, lb = a.splitlines(True), b.splitlines(True)
     for n, (x, y) in enumerate(zip(la, lb), 1):
         if x != y:
-            return 'line %d: committed %r, generated %r' % (n, x[:120], y[:120])
+            at = next((i for i, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
+            lo = max(0, at - 30)
+            return 'line %d, column %d: committed %r, generated %r' % (n, at + 1, x[lo:at + 50], y[lo:at + 50])
     return 'line %d: one file ends early (%d and %d lines)' % (min(len(la), len(lb)) + 1, len(la), len(lb))
 
 

@@ -22,10 +22,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
     text_w,
-    W, H, OUT, PAPER, CREAM, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, WOOD, WOOD_B,
-    WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY,
-    VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
-    sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
+    W, H, OUT, PAPER, CREAM, GRASS_D, LEAF, WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL,
+    TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY, VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt,
+    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
     check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
     picture_saver, write_out, output_dir, F, staff_picture, pips_picture, item_picture, POINTS_ICON,
     COUNCIL_PAGES, COUNCIL_SCENES)
@@ -305,7 +304,6 @@ def draw_card(name, w, h, color, state, header=34, paper=PAPER, dim=False):
     top = {'up': 2, 'hover': 0, 'pressed': 5}[state]
     d = Doc(w, h)
     fh = h - 12
-    edge = shade(color, -0.25)
     d.add(rrect(4, 8, w - 8, h - 8, 16, fill=OUT, fill_opacity=0.2 if state != 'pressed' else 0.26))
     d.add(rrect(3, top + 6, w - 6, fh, 16, fill=shade(color, -0.3), **line_style(2.6)))
     face = paper if state == 'up' else (WHITE if state == 'hover' else '#f3e6cc')
@@ -778,7 +776,6 @@ def dialog_buttons(art, key):
 
 
 def page_places(key, back, ok, yes, no, offers, badges, dialog_sym):
-    okx, nox, yesx = None, None, None
     x, y, w, h = PANEL
     yes_x = x + 40
     no_x = yes_x + 158 + 14

@@ -104,7 +104,7 @@ def front_hair(doc, style, col, p):
     hi = lt(col, .4)
     out = []
     st = dict(stroke=OUT, sw=2.5)
-    L, Rt = polar(165, 33, c), polar(15, 33, c)
+    L = polar(165, 33, c)
     if style == 'none':
         return out
     if style == 'bangs':
@@ -362,7 +362,7 @@ def head_sprout(doc, kind, by, p):
         return (50 + x * s, by + y * s)
 
     if kind == 'withered':
-        col, dcol = WITHER, WITHER_D
+        dcol = WITHER_D
         out.append(path('M %s C %s %s %s' % (pt(P(0, 2)), pt(P(0, -12)), pt(P(10, -17)),
                                               pt(P(15, -9))), None, OUT, 5.2))
         out.append(path('M %s C %s %s %s' % (pt(P(0, 2)), pt(P(0, -12)), pt(P(10, -17)),
@@ -1355,7 +1355,6 @@ def timebar_svg():
 
 def lamp_svg(on):
     doc = StretchDoc(LAMP, LAMP)
-    c = (18, 20)
     if on:
         doc.add(glow(18, 21, 18, '#ffe566', steps=6, op=.22))
         for i in range(8):

@@ -20,7 +20,7 @@ import sys
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
-    ART_DIR, W, H, OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L,
+    W, H, OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L,
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
     GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
@@ -685,7 +685,6 @@ def draw_clear_front():
 
 def draw_bunting():
     d = Doc(W, 120)
-    rnd = random.Random(4)
     k = 0
     for (x0, x1) in ((-20, 480), (480, 980)):
         rope = 'M %s 6 Q %s 86 %s 6' % (fmt(x0), fmt((x0 + x1) / 2), fmt(x1))
