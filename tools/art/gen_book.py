@@ -4,10 +4,12 @@
 Running this script rewrites:
   assets/art/book/*.svg   the pictures of both screens (flat vector, no words in them)
   assets/art/book.art     the book_ symbols and the scenes `zukan_book` and `help_pages`
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from book/ only).
 
-The students themselves are the game's own drawings (assets/art/students/student_NN.svg);
-every word is a text layer in the .art file, checked here against the widths of DejaVu Sans so
-no line runs out of its box. Both screens are still: nothing in them plays by itself.
+The students themselves are the main screen's drawings (assets/art/students/student_NN.svg, so
+gen_main.py runs first); every word comes from content.py and is a text layer in the .art file,
+checked against the widths of DejaVu Sans so no line runs out of its box. Both screens are still: nothing in them plays by itself.
 Standard library only, deterministic output.
 """
 

@@ -6,10 +6,13 @@ Running this script rewrites:
   assets/art/council.art     the cnc_ symbols and the scenes council_hub, council_page_secretary,
                              council_page_instructor, council_page_facility,
                              council_page_roomchief and council_page_items
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from council/ only).
 
-The staff portraits and item pictures are the main screen's own (assets/art/main/); every word
-is a text layer, checked against the widths of DejaVu Sans so no line runs out of its box.
-All six screens are still: nothing plays by itself.
+The staff portraits and item pictures are the main screen's own (assets/art/main/, so gen_main.py
+runs first); every word and price comes from content.py and is a text layer, checked against
+the widths of DejaVu Sans so no line runs out of its box. All six screens are still: nothing
+plays by itself.
 Standard library only, deterministic output.
 """
 

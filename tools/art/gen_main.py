@@ -5,8 +5,10 @@ Running this script regenerates every picture of the main screen:
   assets/art/main/*.svg       background, plots, buttons, staff cards, items ...
   assets/art/students/*.svg   the 30 student kinds (one drawing each)
   assets/art/main.art         the main_* symbols and the scene `main`
-(or the same below the folder given with --out DIR). The SVG, text and .art helpers are the art
-kit's (artkit.py). Python 3 standard library only; the repository is found from this file's place.
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from main/ and students/ only). The SVG, text and .art helpers are the art kit's
+(artkit.py), every word and number shown comes from content.py. Python 3 standard library only;
+the repository is found from this file's place.
 """
 
 import math

@@ -6,6 +6,8 @@ Running this script rewrites:
   assets/art/icon.svg        the window icon
   assets/art/screens.art     the scr_ symbols and the scenes of these screens
   assets/art/timeline.art    the frame lines of all 86 timeline positions
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from screens/ only). Every word comes from content.py.
 
 Animations are drawn as sprites with one pose per timeline position; the timeline lines pose them
 with `set`, so nothing plays by itself and the stopping screens stay still.
