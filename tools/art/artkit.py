@@ -1,9 +1,12 @@
 """What the art generators of Sprout Academy have in common.
 
 gen_main.py, gen_screens.py, gen_book.py and gen_council.py import this module (from their own
-folder): the folders, the stage size, the palette, the SVG document and element helpers, the
-small drawing pieces, button icons and buttons several screens use, the text layers, the
-writing of .art files, the output folder and the reader of the game's fixed tables.
+folder): the folders and the order the generators run in, the stage size, the palette, the SVG
+documents (with the main screen's stretched variant), element and shape helpers and path
+geometry, the small drawing pieces, button icons and buttons several screens use, the names of
+the pictures one generator draws and another places, the text layers, the writing of .art
+files, the output folder, and the reader of the game's fixed tables (src/state/tables.h).
+What the art says is in content.py.
 Standard library only; only write_out writes files, and only when a generator calls it.
 """
 
@@ -465,6 +468,20 @@ def school(d, x, y, s=1.0, full=True):
     if full:
         it.append(el('rect', x=-10, y=-66, width=20, height=18, rx=2, fill='#9fd9f2', **line_style(2)))
     return g(it, x, y, s)
+
+
+def cap_shape(d, x, y, s=1.0, tilt=0, shine=True):
+    """A graduation cap (mortarboard) whose band sits at x,y; shine: a light stripe on its top."""
+    top = d.lin([(0, '#5a5480'), (1, CAP)], 0, 0, 0, 1)
+    it = [el('path', d='M -28 6 Q 0 -6 28 6 L 27 18 Q 0 8 -27 18 Z', fill='#2b2742', **line_style(2.6)),
+          el('polygon', points=pts([(-52, -2), (0, -20), (52, -2), (0, 14)]), fill=top, **line_style(2.8)),
+          el('path', d='M -34 -3 L 0 -14 L 20 -7', fill='none', stroke='#8a84b4', stroke_width=2.2,
+             stroke_linecap='round', stroke_opacity=0.7) if shine else None,
+          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'),
+          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=GOLD, stroke_width=2.6, stroke_linecap='round'),
+          el('path', d='M 31 20 L 39 20 L 41 31 L 29 31 Z', fill=GOLD, **line_style(2.2)),
+          el('circle', cx=0, cy=-3, r=3.6, fill=GOLD, **line_style(1.8))]
+    return g(it, x, y, s, rot=tilt)
 
 
 # ---------------------------------------------------------------------------------------------

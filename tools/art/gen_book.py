@@ -25,9 +25,9 @@ from artkit import (  # noqa: E402
     text_w,
     W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
-    VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
+    VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
     leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I,
-    ArtFile, T, otext, shadowed, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
+    ArtFile, T, otext, shadowed, cap_shape, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
     write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
     student_picture, BOOK_SCENE, HELP_SCENE)
 from content import (  # noqa: E402
@@ -290,10 +290,14 @@ def draw_desk():
     return save('desk', d)
 
 
-def draw_title_ribbon(w):
+def title_banner(name, title, color):
+    """A screen's title on a ribbon across the top middle (the ribbon is the picture NAME)."""
+    w = text_w(title, 30, True) + 70
     d = Doc(w + 120, 92)
-    d.add(*ribbon(d, (w + 120) / 2, 38, w, 56, LEAF, tail=50))
-    return save('title_ribbon', d), (w + 120, 92)
+    d.add(*ribbon(d, (w + 120) / 2, 38, w, 56, color, tail=50))
+    rib, rw, rh = save(name, d), w + 120, 92
+    rx = W / 2 - rw / 2
+    return [I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)
 
 
 def draw_tab(name, color):
@@ -482,12 +486,7 @@ def draw_coin_icon():
 
 def build_book(art):
     desk = draw_desk()
-    title = BOOK_WORDS['title']
-    tw = text_w(title, 30, True)
-    rib, (rw, rh) = draw_title_ribbon(tw + 70)
-    rx = W / 2 - rw / 2
-    static = [I(desk, 0, 0, W, H), I(rib, rx, 0, rw, rh)]
-    static += otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)
+    static = [I(desk, 0, 0, W, H)] + title_banner('title_ribbon', BOOK_WORDS['title'], LEAF)
     lx, ly, lw, lh = LEFT_PAGE
     static.append(T(lx, 98, lw, 30, 24, TEXT, 'center', BOOK_WORDS['roll'], True))
     static.append(T(lx, 576, lw, 24, 16, SOFT, 'center', BOOK_WORDS['hint']))
@@ -740,12 +739,7 @@ def help_pages(art):
     card = garden_card('ill_garden', cardw, cardh, grass_y=cardh * 0.46, with_school=True)
     ill = ill_base() + [I(card, cx0, cy0, cardw, cardh)]
     cap = Doc(120, 90)
-    cap.add(g([el('path', d='M -28 6 Q 0 -6 28 6 L 27 18 Q 0 8 -27 18 Z', fill='#2b2742', **line_style(2.6)),
-               el('polygon', points=pts([(-52, -2), (0, -20), (52, -2), (0, 14)]), fill=cap.lin([(0, '#5a5480'), (1, CAP)], 0, 0, 0, 1), **line_style(2.8)),
-               el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'),
-               el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=GOLD, stroke_width=2.6, stroke_linecap='round'),
-               el('path', d='M 31 20 L 39 20 L 41 31 L 29 31 Z', fill=GOLD, **line_style(2.2)),
-               el('circle', cx=0, cy=-3, r=3.6, fill=GOLD, **line_style(1.8))], 60, 40, 1.0, rot=-10),
+    cap.add(cap_shape(cap, 60, 40, 1.0, tilt=-10, shine=False),
             sparkle(12, 18, 8, WHITE, 1, GOLD_D), sparkle(108, 70, 6, WHITE, 1, GOLD_D))
     cap_file = save('ill_cap', cap)
     ill.append(I(cap_file, cx0 + 18, cy0 + 40, 120, 90))
@@ -933,11 +927,7 @@ def help_pages(art):
         poses.append(lay + [T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True)])
     art.symbol('book_help_page', poses, note='help page n = pose n; the last page is the friendly goodbye')
 
-    title = HELP_TITLE
-    tw = text_w(title, 30, True)
-    rib, (rw, rh) = HELP_RIBBON(tw + 70)
-    rx = W / 2 - rw / 2
-    art.symbol('book_help_bg', [[I(bg, 0, 0, W, H), I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)],
+    art.symbol('book_help_bg', [[I(bg, 0, 0, W, H)] + title_banner('help_ribbon', HELP_TITLE, CORAL)],
                note='the help room: wall, floor, the paper sheet and its title')
     make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), BOOK_WORDS['prev'], 24, 'prev')
     make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), NEXT, 24, 'next', icon_right=True)
@@ -958,7 +948,7 @@ def draw_help_pieces():
     names so the page layouts below read like a list of what is where."""
     global HAND, SWOOSH, MOUSE, POP, TAG, COIN_SMALL, ARROW, CLOCK_SMALL, MOON, ZZZ, CATCHUP
     global COUNCIL_CARD, COUNCIL_ICONS, SHOP, ITEM_ICONS, BOOST_TAG, MINI_BOOK, MINI_BOOK_FRONT, FINALE
-    global SPROUT_ICON, WILT_ICON, PLAIN_CARD, HELP_RIBBON, badges_for_help
+    global SPROUT_ICON, WILT_ICON, PLAIN_CARD, badges_for_help
     cardw, cardh = ILL[2] - 24, ILL[3] - 24
 
     d = Doc(44, 64)
@@ -1088,11 +1078,6 @@ def draw_help_pieces():
 
     PLAIN_CARD = garden_card('ill_plain', cardw, cardh, grass_y=70)
 
-    def ribbon_file(w):
-        d = Doc(w + 120, 92)
-        d.add(*ribbon(d, (w + 120) / 2, 38, w, 56, CORAL, tail=50))
-        return save('help_ribbon', d), (w + 120, 92)
-    HELP_RIBBON = ribbon_file
     badges_for_help = {t: 'book/badge_%s.svg' % t for t in ('fancy', 'rare', 'legendary', 'withered', 'common')}
 
 

@@ -24,10 +24,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
     W, H, OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L,
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
-    GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
+    GOLD_D, RUBY, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
-    picture_saver, shadowed, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
+    picture_saver, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
 from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
 
 
@@ -143,19 +143,6 @@ def student(d, cx, cy, s=1.0, skin=SKINS[0], hair=None, top='two', face='smile',
         for (px, py, pr) in ((-44, 18, 3), (-20, 14, 2.4), (30, 16, 3.2), (48, 21, 2.2), (6, 20, 2.6)):
             it.append(el('circle', cx=px, cy=my + py, r=pr, fill=SOIL_D, fill_opacity=0.7))
     return g(it, cx, cy, -s if flip else s, sy=s, rot=0)
-
-
-def cap_shape(d, x, y, s=1.0, tilt=0):
-    """A graduation cap (mortarboard) whose band sits at x,y."""
-    top = d.lin([(0, '#5a5480'), (1, CAP)], 0, 0, 0, 1)
-    it = [el('path', d='M -28 6 Q 0 -6 28 6 L 27 18 Q 0 8 -27 18 Z', fill='#2b2742', **line_style(2.6)),
-          el('polygon', points=pts([(-52, -2), (0, -20), (52, -2), (0, 14)]), fill=top, **line_style(2.8)),
-          el('path', d='M -34 -3 L 0 -14 L 20 -7', fill='none', stroke='#8a84b4', stroke_width=2.2, stroke_linecap='round', stroke_opacity=0.7),
-          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'),
-          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=GOLD, stroke_width=2.6, stroke_linecap='round'),
-          el('path', d='M 31 20 L 39 20 L 41 31 L 29 31 Z', fill=GOLD, **line_style(2.2)),
-          el('circle', cx=0, cy=-3, r=3.6, fill=GOLD, **line_style(1.8))]
-    return g(it, x, y, s, rot=tilt)
 
 
 def tree(d, x, y, s=1.0):
