@@ -1080,25 +1080,34 @@ def main():
     build_diploma(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
-    timeline.lines.append('frame 1 mark loading scene loading')
-    timeline.lines.append('frame 2 mark boot scene loading')
-    for n in range(3, 11):
-        timeline.lines.append('frame %d scene intro set intro %d' % (n, n - 2))
-    timeline.lines.append('frame 11 mark title scene title set curtain 1')
-    for n in range(12, 21):
-        timeline.lines.append('frame %d scene title set curtain %d' % (n, n - 10))
-    timeline.lines.append('frame 21 label main scene %s' % MAIN_SCENE)
+    positions = []
+
+    def at(words, scene, instance=None, poses=1):
+        """The next positions: one showing scene, or a run posing instance 1..poses over them
+        (words, such as its label, go on the first)."""
+        for k in range(poses):
+            positions.append(scene)
+            n = len(positions)
+            timeline.lines.append('frame %d%s scene %s%s' % (n, ' ' + words if words and k == 0 else '', scene,
+                                                             ' set %s %d' % (instance, k + 1) if instance else ''))
+
+    def pose_count(sym):
+        return len(art.symbols[sym])
+
+    at('mark loading', 'loading')
+    at('mark boot', 'loading')
+    at('', 'intro', 'intro', pose_count('scr_intro'))
+    at('mark title', 'title', 'curtain', pose_count('scr_curtain'))
+    at('label main', MAIN_SCENE)
     for k, scene in enumerate(COUNCIL_SCENES):
-        timeline.lines.append('frame %d label seitokai%d scene %s' % (22 + k, k + 1, scene))
-    timeline.lines.append('frame 28 label zukan scene %s' % BOOK_SCENE)
-    timeline.lines.append('frame 29 label help scene %s' % HELP_SCENE)
-    timeline.lines.append('frame 30 label gameclear scene clear set celebration 1')
-    for n in range(31, 64):
-        timeline.lines.append('frame %d scene clear set celebration %d' % (n, n - 29))
-    timeline.lines.append('frame 64 mark clearnext scene clear_next')
-    for n in range(65, 86):
-        timeline.lines.append('frame %d scene diploma set diploma %d' % (n, n - 64))
-    timeline.lines.append('frame 86 mark clearend scene diploma_end')
+        at('label seitokai%d' % (k + 1), scene)
+    at('label zukan', BOOK_SCENE)
+    at('label help', HELP_SCENE)
+    at('label gameclear', 'clear', 'celebration', pose_count('scr_clear_anim'))
+    at('mark clearnext', 'clear_next')
+    at('', 'diploma', 'diploma', pose_count('scr_diploma_anim'))
+    at('mark clearend', 'diploma_end')
+    assert len(positions) == 86, 'the timeline has 86 positions'
     write_out(out, ['screens'], WRITTEN, {'icon.svg': draw_icon(), 'screens.art': art.text(),
                                           'timeline.art': timeline.text()})
     print('wrote %d pictures, screens.art and timeline.art' % len(WRITTEN))
