@@ -2,10 +2,10 @@
 the council's page wording, the help pages and the words more than one screen shows.
 
 The layout code of gen_main.py, gen_screens.py, gen_book.py and gen_council.py reads these
-tables; each fact is written here once. Every number the game itself holds (points, prices,
-growth run lengths, how many kinds, plots and levels there are) is read from the game's fixed
-tables in src/state/tables.h, so the art can never show a number the game does not use.
-Standard library only.
+tables; each fact is written here once. The numbers the game holds in its fixed tables (points,
+prices, growth run lengths, how many kinds, plots and levels there are) are read from
+src/state/tables.h, never copied here; the item rules that live in the game's code instead are
+marked where they stand (ITEM_SPROUTS, ITEMS). Standard library only.
 """
 
 import collections
@@ -19,10 +19,10 @@ _TABLES = artkit.game_tables()
 KIND_COUNT = _TABLES.scalar('kKinds')
 PLOT_COUNT = _TABLES.scalar('kPlots')
 LEVELS = _TABLES.scalar('kLevels')
-POINTS = _TABLES.array('kPoints', KIND_COUNT + 1)              # POINTS[k]: a pull of kind k
-RUN_MINUTES = _TABLES.array('kDurations')[1:]                   # the growth runs, shortest first
-SECRETARY_PRICE = _TABLES.array('kSecretaryPrice')              # [n]: secretary n (1 is owned)
-LEVEL_PRICE = _TABLES.array('kLevelPrice', LEVELS + 1)          # [lv]: instructor and facility
+POINTS = _TABLES.array('kPoints', KIND_COUNT + 1)                # [k]: a pull of kind k
+RUN_MINUTES = _TABLES.array('kDurations', 6)[1:]                 # the five growth runs, shortest first
+SECRETARY_PRICE = _TABLES.array('kSecretaryPrice')               # [n]: secretary n (1 is owned)
+LEVEL_PRICE = _TABLES.array('kLevelPrice', LEVELS + 1)           # [lv]: instructor and facility
 ROOM_CHIEF_PRICE = _TABLES.array('kRoomChiefPrice', LEVELS + 1)  # [lv]
 ITEM_PRICE = _TABLES.array('kItemPrice')                         # [n]: item n
 
