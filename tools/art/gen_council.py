@@ -71,8 +71,6 @@ def padlock(d, cx, cy, s=1.0, body=WITHER, shackle=WITHER_D):
 # every word on these screens is at least 15 units high, big enough to read
 T = functools.partial(_T, min_size=15)
 otext = functools.partial(_otext, min_size=15)
-
-
 shadowed = functools.partial(_shadowed, min_size=15)
 
 
