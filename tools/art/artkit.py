@@ -816,9 +816,10 @@ def picture_saver(folder, written, same_again=False):
     return save
 
 
-def output_dir(description):
-    """The folder a generator writes into: --out DIR, by default the repository's assets/art."""
-    ap = argparse.ArgumentParser(description=description.split('\n\n')[0])
+def output_dir(doc):
+    """The folder a generator writes into: --out DIR, by default the repository's assets/art.
+    doc: the generator's docstring, whose first paragraph --help shows."""
+    ap = argparse.ArgumentParser(description=doc.split('\n\n')[0])
     ap.add_argument('--out', default=ART_DIR, metavar='DIR',
                     help='write the art here instead of assets/art (the folder is made if need be)')
     return os.path.abspath(ap.parse_args().out)

@@ -113,7 +113,7 @@ WITHERED_KIND = 3     # what a student withers into
 JACKPOT_KIND = 22
 FANCY_FROM, RARE_FROM = 11, 23
 
-Kind = collections.namedtuple('Kind', 'number name description points')
+Kind = collections.namedtuple('Kind', 'number name line points')
 KINDS = {k: Kind(k, name, desc, POINTS[k]) for k, (name, desc) in KIND_WORDS.items()}
 
 
@@ -196,7 +196,7 @@ def rank_needed(lv):
     return max(1, lv - 1)
 
 
-# The council's pages: their hints, the descriptions in the dialog and the dialog's answers
+# The council's pages: their hints, what the dialog says of an offer and the dialog's answers
 COUNCIL_TITLE = 'Student Council'
 RANK_LINE = 'Rank = lowest of %s, %s and %s levels' % tuple(department(k) for k in TRACKS)
 PAGE_HINTS = {
@@ -207,7 +207,7 @@ PAGE_HINTS = {
     'facility': ('Every level slows the withering more.', None),
     'roomchief': ('Every level makes rarer kinds sprout.', None),
 }
-TRACK_EFFECT = {  # the bold line of a level's description, then the quieter ones
+TRACK_EFFECT = {  # the bold line of a level in the dialog, then the quieter ones
     'instructor': ['More sprouts'],
     'facility': ['Slower withering'],
     'roomchief': ['Rarer kinds sprout', '(a bigger bonus to the kind roll)'],

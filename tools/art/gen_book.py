@@ -533,7 +533,7 @@ def build_book(art):
     coin_file = draw_coin_icon()
     poses = []
     for k in KINDS_RANGE:
-        name, desc, points = KINDS[k].name, KINDS[k].description, KINDS[k].points
+        name, desc, points = KINDS[k].name, KINDS[k].line, KINDS[k].points
         t = tier(k, jackpot='legendary')
         label, (lcol, _) = TIER_NAMES[t], TIER_LOOK[t]
         lay = [I(frame, fx, fy, fw, fh), I(parts['bgs'][t], fx + wx, fy + wy, ww, wh)]

@@ -802,7 +802,7 @@ Offer = collections.namedtuple('Offer', 'title sub picture badge badge_note subt
 
 def people_page(art, key, color, card, sym, first, buttons, offers, note, pic_size=120, pic_inset=14):
     """The secretary or items page: four cards in a row (buttons bt_menuFIRST on), each with its
-    badge below and its description in the dialog; buttons: back, ok, yes, no."""
+    badge below and what the dialog says of it; buttons: back, ok, yes, no."""
     hint, foot = PAGE_HINTS[key]
     page_bg(art, 'cnc_page_%s_bg' % key, department(key), hint, foot)
     cards, badges, descs = [], [], []
