@@ -48,7 +48,7 @@ test-sanitize: test-deps
 	$(CONFIGURE) -B $(SANITIZE_BUILD) -DSPROUT_TESTS=ON -DSPROUT_BENCH=OFF -DSPROUT_WERROR=ON \
 	  -DSPROUT_SANITIZE=ON -DSPROUT_FUZZ=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target sprout_unit_tests sprout-academy-scenario
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|scenario' -E '^layers\.'
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|scenario' -E '^(layers|art)\.'
 
 test-fuzz: test-deps
 	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$$(command -v clang++) -DSPROUT_TESTS=OFF \

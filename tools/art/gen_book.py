@@ -4,10 +4,12 @@
 Running this script rewrites:
   assets/art/book/*.svg   the pictures of both screens (flat vector, no words in them)
   assets/art/book.art     the book_ symbols and the scenes `zukan_book` and `help_pages`
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from book/ only).
 
-The students themselves are the game's own drawings (assets/art/students/student_NN.svg);
-every word is a text layer in the .art file, checked here against the widths of DejaVu Sans so
-no line runs out of its box. Both screens are still: nothing in them plays by itself.
+The students themselves are the main screen's drawings (assets/art/students/student_NN.svg, so
+gen_main.py runs first); every word comes from content.py and is a text layer in the .art file,
+checked against the widths of DejaVu Sans so no line runs out of its box. Both screens are still: nothing in them plays by itself.
 Standard library only, deterministic output.
 """
 
@@ -23,10 +25,14 @@ from artkit import (  # noqa: E402
     text_w,
     W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
-    VIOLET, WITHER, WITHER_D, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
-    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, tier, I,
-    ArtFile, T, otext, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
-    write_out)
+    VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
+    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I,
+    ArtFile, T, otext, shadowed, cap_shape, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
+    write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
+    student_picture, BOOK_SCENE, HELP_SCENE)
+from content import (  # noqa: E402
+    KINDS, KINDS_RANGE, KINDS_PER_PAGE, POINTS, tier, TIER_NAMES, points_text, book_tabs, tab_label,
+    HELP_PAGES, HELP_TITLE, HELP_FOOTER, WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
@@ -86,63 +92,19 @@ def button_icon(d, kind):
     return []
 
 
-# the words sit 4 units from the icon and 14 from the far edge of the face
-make_button = functools.partial(_make_button, save=save, draw_icon=button_icon, gap=4, pad=14)
+make_button = functools.partial(_make_button, save=save, draw_icon=button_icon)
 
 
 # ---------------------------------------------------------------------------------------------
-# The student kinds as the book describes them
+# The student kinds as the book shows them
 
-# kind: name, description (one line), points
-KINDS = {
-    1: ('Pip', 'A cheerful first-year, up with the sun.', 6),
-    2: ('Momo', 'Giggles with her friends all day long.', 6),
-    3: ('Wilbur', 'Left too long in the sun. Needs a nap.', 1),
-    4: ('Rusty', 'Trips over roots, jumps right back up.', 35),
-    5: ('Sunny', 'Her wink can brighten a rainy day.', 40),
-    6: ('Theo', 'Has read every book in the library.', 50),
-    7: ('Bo', 'Captain of the garden baseball team.', 60),
-    8: ('Hana', 'Shy and sweet, with a mint headband.', 80),
-    9: ('Ginger', 'Amazed by everything, every day.', 100),
-    10: ('Jazz', 'Hums a tune with every single step.', 110),
-    11: ('Lilac', 'Makes a wish on her star pin at night.', 120),
-    12: ('Berry', 'Paints little flowers on every fence.', 60),
-    13: ('Prue', 'Class rep. Her notes are spotless.', 150),
-    14: ('Kiki', 'Purrs when you pat her sprout.', 160),
-    15: ('Minty', 'Bouncy as a shoot in spring.', 260),
-    16: ('Rocco', 'Much too cool to sit in the shade.', 300),
-    17: ('Flora', 'Every flower in her crown is real.', 300),
-    18: ('Dash', 'The fastest runner on the sports field.', 420),
-    19: ('Coco', 'Always ready for a chilly morning.', 410),
-    20: ('Tinker', 'Builds gadgets out of flower pots.', 500),
-    21: ('Pearl', 'Graceful from her ribbon to her roots.', 500),
-    22: ('Goldie', 'The jackpot! As bright as the sun.', 8000),
-    23: ('Celeste', 'A gentle angel who guards the beds.', 600),
-    24: ('Merlina', 'Her spells make the seeds sprout.', 750),
-    25: ('Professor Sage', 'Top of the class, medal and all.', 700),
-    26: ('Princess Rosa', 'A princess with a rose for a sprout.', 830),
-    27: ('Captain Blaze', 'A masked hero of the flower beds.', 850),
-    28: ('Yuki', 'Her crystal sprout never melts.', 1500),
-    29: ('Laurel', 'Champion of the spring festival.', 2000),
-    30: ('Luna', 'She only sprouts under starry skies.', 1500),
+TIER_LOOK = {  # the colour of the rarity line, number of stars (the line is content.TIER_NAMES)
+    'common': ('#4f9a3a', 1),
+    'withered': (WITHER_D, 1),
+    'fancy': (TEAL_LO, 2),
+    'rare': ('#c98a00', 3),
+    'legendary': (RUBY, 4),
 }
-
-
-TIER_LOOK = {  # rarity line, its colour, number of stars
-    'common': ('Common', '#4f9a3a', 1),
-    'withered': ('Common - withered', WITHER_D, 1),
-    'fancy': ('Fancy', TEAL_LO, 2),
-    'rare': ('Rare', '#c98a00', 3),
-    'legendary': ('Legendary - jackpot!', RUBY, 4),
-}
-
-
-def student_file(kind):
-    return 'students/student_%02d.svg' % kind
-
-
-def points_text(p):
-    return '{:,} point{}'.format(p, '' if p == 1 else 's')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -184,7 +146,7 @@ def draw_badge(t):
 
 
 def draw_stars(t):
-    n = TIER_LOOK[t][2]
+    n = TIER_LOOK[t][1]
     w = 4 + n * 24
     d = Doc(w, 26)
     for k in range(n):
@@ -207,15 +169,15 @@ def draw_stars(t):
 
 def draw_plot_pair():
     """A plot of the garden, drawn like the main screen's: the hole behind, the mound in front.
-    Both are 92 x 104; a student goes between them in the box 6,0,80,104."""
-    cx, cy, rx, ry = 46, 90, 43, 13
-    hx, hy, hrx, hry = 46, 84, 28, 7
-    back = Doc(92, 104)
+    Both are PLOT_W x PLOT_H; a student goes between them in the box PLOT_STUDENT."""
+    cx, cy, rx, ry = PLOT_MOUND
+    hx, hy, hrx, hry = PLOT_HOLE
+    back = Doc(PLOT_W, PLOT_H)
     back.add(shadow(cx, 97, 44, 6, 0.3),
              el('ellipse', cx=cx, cy=cy, rx=rx, ry=ry, fill=back.lin([(0, SOIL_L), (1, SOIL)], 0, 0, 0, 1), **line_style(2.5)),
              el('ellipse', cx=hx, cy=hy, rx=hrx, ry=hry, fill=back.lin([(0, '#4a2c18'), (1, SOIL_D)], 0, 0, 0, 1),
                 **line_style(2)))
-    front = Doc(92, 104)
+    front = Doc(PLOT_W, PLOT_H)
     a0 = math.radians(-14)
     right = (cx + rx * math.cos(a0), cy - ry * math.sin(a0))
     left = (cx - rx * math.cos(a0), cy - ry * math.sin(a0))
@@ -226,9 +188,9 @@ def draw_plot_pair():
               el('path', d='M %s %s A %s %s 0 0 0 %s %s' % (fmt(hx - hrx + 4), fmt(hy + 2), fmt(hrx - 3), fmt(hry - 2),
                                                            fmt(hx + hrx - 4), fmt(hy + 2)),
                  fill='none', stroke='#d6a878', stroke_width=2, stroke_opacity=0.8))
-    for x, y, r in ((24, 93, 2.2), (64, 95, 2.6), (44, 99, 1.8), (76, 89, 1.6)):
+    for x, y, r in PLOT_PEBBLES:
         front.add(el('ellipse', cx=x, cy=y, rx=r, ry=r * 0.6, fill='#c9a27a'))
-    front.add(tuft(8, 93, 0.55), tuft(86, 92, 0.5))
+    front.add([tuft(x, y, ts) for x, y, ts in PLOT_TUFTS])
     return save('plot_back', back), save('plot_front', front)
 
 
@@ -236,12 +198,13 @@ PLOT = {}
 
 
 def plot_layers(kind, x, y, s=1.0, lift=0.0):
-    """A student of this kind in a plot whose top-left is x,y (92 x 104 at s = 1)."""
+    """A student of this kind in a plot whose top-left is x,y (PLOT_W x PLOT_H at s = 1)."""
     back, front = PLOT['back'], PLOT['front']
-    lay = [I(back, x, y, 92 * s, 104 * s)]
+    bx, by, bw, bh = PLOT_STUDENT
+    lay = [I(back, x, y, PLOT_W * s, PLOT_H * s)]
     if kind:
-        lay.append(I(student_file(kind), x + 6 * s, y - lift * s, 80 * s, 104 * s))
-    lay.append(I(front, x, y, 92 * s, 104 * s))
+        lay.append(I(student_picture(kind), x + bx * s, y + by * s - lift * s, bw * s, bh * s))
+    lay.append(I(front, x, y, PLOT_W * s, PLOT_H * s))
     return lay
 
 
@@ -327,10 +290,14 @@ def draw_desk():
     return save('desk', d)
 
 
-def draw_title_ribbon(w):
+def title_banner(name, title, color):
+    """A screen's title on a ribbon across the top middle (the ribbon is the picture NAME)."""
+    w = text_w(title, 30, True) + 70
     d = Doc(w + 120, 92)
-    d.add(*ribbon(d, (w + 120) / 2, 38, w, 56, LEAF, tail=50))
-    return save('title_ribbon', d), (w + 120, 92)
+    d.add(*ribbon(d, (w + 120) / 2, 38, w, 56, color, tail=50))
+    rib, rw, rh = save(name, d), w + 120, 92
+    rx = W / 2 - rw / 2
+    return [I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)
 
 
 def draw_tab(name, color):
@@ -418,62 +385,60 @@ def draw_entry_parts():
     win = (14, 14, fw - 24, fh - 70)          # the window inside the frame picture
     ww, wh = win[2], win[3]
     bgs = {}
+
+    def hill(high, **paint):
+        """The grass across the window's bottom: high for the plain kinds, lower for the rarer."""
+        x1, x2, y0, y1, y2, y3 = (60, 150, 70, 96, 62, 84) if high else (70, 160, 60, 80, 54, 70)
+        return el('path', d='M 0 %s C %s %s %s %s %s %s L %s %s L 0 %s Z' % (
+            fmt(wh - y0), fmt(x1), fmt(wh - y1), fmt(x2), fmt(wh - y2), fmt(ww), fmt(wh - y3), fmt(ww), fmt(wh),
+            fmt(wh)), **paint)
+
+    def rays(cy, n, step, spread, fills, op):
+        """n wedges of light from the window's middle, step degrees apart and spread wide."""
+        cx = ww / 2
+        out = []
+        for k in range(n):
+            a = k * step
+            out.append(el('path', d='M %s %s L %s %s L %s %s Z' % (
+                fmt(cx), fmt(cy), fmt(cx + 400 * math.cos(math.radians(a))), fmt(cy + 400 * math.sin(math.radians(a))),
+                fmt(cx + 400 * math.cos(math.radians(a + spread))), fmt(cy + 400 * math.sin(math.radians(a + spread)))),
+                fill=fills[k % len(fills)], fill_opacity=op))
+        return out
+
+    def sparkles(spots, edge):
+        return [sparkle(x, y, r, WHITE, 1, edge) for x, y, r in spots]
+
     for t in ('common', 'withered', 'fancy', 'rare', 'legendary'):
         d = Doc(ww, wh)
         if t == 'common':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.lin([(0, SKY_TOP), (1, SKY_LOW)], 0, 0, 0, 1)))
             d.add(cloud(50, 40, 0.42), cloud(196, 66, 0.32))
-            d.add(el('path', d='M 0 %s C 60 %s 150 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 70), fmt(wh - 96), fmt(wh - 62), fmt(ww), fmt(wh - 84), fmt(ww), fmt(wh), fmt(wh)),
-                     fill=GRASS, stroke=GRASS_D, stroke_width=2))
+            d.add(hill(True, fill=GRASS, stroke=GRASS_D, stroke_width=2))
             d.add(flower(24, wh - 52, '#ffb3c6', 0.8), flower(ww - 22, wh - 60, '#ffe07a', 0.8))
         elif t == 'withered':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.lin([(0, '#e6dccb'), (1, '#f3ede2')], 0, 0, 0, 1)))
             d.add(cloud(60, 44, 0.42, 0.6), cloud(190, 70, 0.34, 0.6))
-            d.add(el('path', d='M 0 %s C 60 %s 150 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 70), fmt(wh - 96), fmt(wh - 62), fmt(ww), fmt(wh - 84), fmt(ww), fmt(wh), fmt(wh)),
-                     fill='#c2b592', stroke='#9c8f6a', stroke_width=2))
+            d.add(hill(True, fill='#c2b592', stroke='#9c8f6a', stroke_width=2))
             for x in (26, ww - 30):
                 d.add(tuft(x, wh - 56, 0.8, '#9c8f6a'))
         elif t == 'fancy':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.lin([(0, '#bff0ee'), (1, '#eefcf6')], 0, 0, 0, 1)))
-            for k in range(12):
-                a = k * 30
-                d.add(el('path', d='M %s %s L %s %s L %s %s Z' % (fmt(ww / 2), fmt(wh * 0.5), fmt(ww / 2 + 400 * math.cos(math.radians(a))),
-                                                                 fmt(wh * 0.5 + 400 * math.sin(math.radians(a))),
-                                                                 fmt(ww / 2 + 400 * math.cos(math.radians(a + 12))),
-                                                                 fmt(wh * 0.5 + 400 * math.sin(math.radians(a + 12)))),
-                         fill=WHITE, fill_opacity=0.35))
-            for (x, y, r) in ((30, 30, 8), (ww - 34, 40, 10), (40, wh - 80, 6), (ww - 30, wh - 90, 7)):
-                d.add(sparkle(x, y, r, WHITE, 1, TEAL))
-            d.add(el('path', d='M 0 %s C 70 %s 160 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 60), fmt(wh - 80), fmt(wh - 54), fmt(ww), fmt(wh - 70), fmt(ww), fmt(wh), fmt(wh)),
-                     fill='#9ee0b6', stroke=GRASS_D, stroke_width=2))
+            d.add(rays(wh * 0.5, 12, 30, 12, [WHITE], 0.35))
+            d.add(sparkles(((30, 30, 8), (ww - 34, 40, 10), (40, wh - 80, 6), (ww - 30, wh - 90, 7)), TEAL))
+            d.add(hill(False, fill='#9ee0b6', stroke=GRASS_D, stroke_width=2))
         elif t == 'rare':
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill=d.rad([(0, '#fffbe0'), (0.6, '#ffe9a0'), (1, '#ffc95a')], 0.5, 0.45, 0.75)))
-            for k in range(16):
-                a = k * 22.5
-                d.add(el('path', d='M %s %s L %s %s L %s %s Z' % (fmt(ww / 2), fmt(wh * 0.45), fmt(ww / 2 + 400 * math.cos(math.radians(a))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a))),
-                                                                 fmt(ww / 2 + 400 * math.cos(math.radians(a + 9))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a + 9)))),
-                         fill=WHITE, fill_opacity=0.3))
-            for (x, y, r) in ((28, 28, 9), (ww - 30, 36, 11), (34, wh - 84, 7), (ww - 26, wh - 96, 8), (ww / 2 + 76, 20, 6)):
-                d.add(sparkle(x, y, r, WHITE, 1, GOLD_D))
-            d.add(el('path', d='M 0 %s C 70 %s 160 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 60), fmt(wh - 80), fmt(wh - 54), fmt(ww), fmt(wh - 70), fmt(ww), fmt(wh), fmt(wh)),
-                     fill=GRASS, stroke=GRASS_D, stroke_width=2))
+            d.add(rays(wh * 0.45, 16, 22.5, 9, [WHITE], 0.3))
+            d.add(sparkles(((28, 28, 9), (ww - 30, 36, 11), (34, wh - 84, 7), (ww - 26, wh - 96, 8), (ww / 2 + 76, 20, 6)),
+                           GOLD_D))
+            d.add(hill(False, fill=GRASS, stroke=GRASS_D, stroke_width=2))
         else:
             d.add(el('rect', x=0, y=0, width=ww, height=wh, fill='#fff4d6'))
-            cols = ['#ff8fa0', '#ffd54a', '#9be26f', '#7fd3ff', '#b9a0ff', '#ffb35c']
-            for k in range(18):
-                a = k * 20
-                d.add(el('path', d='M %s %s L %s %s L %s %s Z' % (fmt(ww / 2), fmt(wh * 0.45), fmt(ww / 2 + 400 * math.cos(math.radians(a))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a))),
-                                                                 fmt(ww / 2 + 400 * math.cos(math.radians(a + 10))),
-                                                                 fmt(wh * 0.45 + 400 * math.sin(math.radians(a + 10)))),
-                         fill=cols[k % len(cols)], fill_opacity=0.55))
+            d.add(rays(wh * 0.45, 18, 20, 10, ['#ff8fa0', '#ffd54a', '#9be26f', '#7fd3ff', '#b9a0ff', '#ffb35c'], 0.55))
             d.add(el('circle', cx=ww / 2, cy=wh * 0.45, r=70, fill=WHITE, fill_opacity=0.45))
-            for (x, y, r) in ((26, 26, 10), (ww - 28, 32, 12), (30, wh - 86, 8), (ww - 24, wh - 96, 9), (ww / 2 - 70, 18, 6)):
-                d.add(sparkle(x, y, r, WHITE, 1, GOLD_D))
-            d.add(el('path', d='M 0 %s C 70 %s 160 %s %s %s L %s %s L 0 %s Z' % (fmt(wh - 60), fmt(wh - 80), fmt(wh - 54), fmt(ww), fmt(wh - 70), fmt(ww), fmt(wh), fmt(wh)),
-                     fill=GRASS, stroke=GRASS_D, stroke_width=2))
+            d.add(sparkles(((26, 26, 10), (ww - 28, 32, 12), (30, wh - 86, 8), (ww - 24, wh - 96, 9), (ww / 2 - 70, 18, 6)),
+                           GOLD_D))
+            d.add(hill(False, fill=GRASS, stroke=GRASS_D, stroke_width=2))
         bgs[t] = save('entry_bg_%s' % t, d)
     # the soil in front of the student and the window's edge
     fronts = {}
@@ -521,45 +486,39 @@ def draw_coin_icon():
 
 def build_book(art):
     desk = draw_desk()
-    title = 'Collection Book'
-    tw = text_w(title, 30, True)
-    rib, (rw, rh) = draw_title_ribbon(tw + 70)
-    rx = W / 2 - rw / 2
-    static = [I(desk, 0, 0, W, H), I(rib, rx, 0, rw, rh)]
-    static += otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)
+    static = [I(desk, 0, 0, W, H)] + title_banner('title_ribbon', BOOK_WORDS['title'], LEAF)
     lx, ly, lw, lh = LEFT_PAGE
-    static.append(T(lx, 98, lw, 30, 24, TEXT, 'center', 'Class Roll', True))
-    static.append(T(lx, 576, lw, 24, 16, SOFT, 'center', 'Click a stamped slot to read its entry'))
+    static.append(T(lx, 98, lw, 30, 24, TEXT, 'center', BOOK_WORDS['roll'], True))
+    static.append(T(lx, 576, lw, 24, 16, SOFT, 'center', BOOK_WORDS['hint']))
     art.symbol('book_zukan_bg', [static], note='the desk, the open book and its fixed words')
 
     # slots
     cards, (cw, ch) = draw_slot_card()
-    for j in range(1, 11):
+    for j in range(1, KINDS_PER_PAGE + 1):
         poses = []
         for (file, y0) in cards:
             num = str(j)
             size = 15
-            poses.append([I(file, 0, 0, cw, ch),
-                          T(2, y0 + 14 - 10 + 1.5, 26, 20, size, '#8a5a00', 'center', num, True),
-                          T(2, y0 + 14 - 10, 26, 20, size, WHITE, 'center', num, True)])
+            poses.append([I(file, 0, 0, cw, ch)] +
+                         shadowed(2, y0 + 14 - 10, 26, 20, size, WHITE, '#8a5a00', 'center', num, drop=1.5))
         art.symbol('book_slot%d' % j, poses, note='slot button %d of the page shown: up, hover, pressed' % j)
 
     empty, found, (mw, mh) = draw_marks()
     art.symbol('book_mark', [
-        [I(empty, 0, 0, mw, mh), T(4, 6, 56, 52, 26, '#bda77f', 'center', '?', True),
-         T(66, 14, 78, 36, 24, '#cdb995', 'center', '???', True)],
-        [I(found, 0, 0, mw, mh), T(66, 14, 80, 36, 19, '#4f9a3a', 'center', 'Found!', True)],
+        [I(empty, 0, 0, mw, mh), T(4, 6, 56, 52, 26, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
+         T(66, 14, 78, 36, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
+        [I(found, 0, 0, mw, mh), T(66, 14, 80, 36, 19, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
     ], note='tick mark of a slot: 1 = not found yet, 2 = found')
 
     # tabs
-    tabs = [('tab1', '1-10', LEAF), ('tab2', '11-20', TEAL), ('tab3', '21-30', VIOLET)]
-    for n, (name, label, col) in enumerate(tabs):
+    tab_colours = (LEAF, TEAL, VIOLET)
+    for n, ((first, last), col) in enumerate(zip(book_tabs(), tab_colours)):
+        name, label = 'tab%d' % (n + 1), tab_label(first, last)
         poses = []
         for file, x0, y0, bh in draw_tab(name, col):
             dark = shade(col, -0.45)
-            poses.append([I(file, 0, 0, TAB_W, TAB_H),
-                          T(x0 + 2, y0 + 2, TAB_W - x0 - 14, bh, 19, dark, 'center', label, True),
-                          T(x0 + 2, y0, TAB_W - x0 - 14, bh, 19, WHITE, 'center', label, True)])
+            poses.append([I(file, 0, 0, TAB_W, TAB_H)] +
+                         shadowed(x0 + 2, y0, TAB_W - x0 - 14, bh, 19, WHITE, dark, 'center', label))
         art.symbol('book_%s' % name, poses, note='page tab "%s": up, hover, pressed' % label)
 
     # the entry view
@@ -573,19 +532,19 @@ def build_book(art):
     divider = draw_divider()
     coin_file = draw_coin_icon()
     poses = []
-    for k in range(1, 31):
-        name, desc, points = KINDS[k]
+    for k in KINDS_RANGE:
+        name, desc, points = KINDS[k].name, KINDS[k].line, KINDS[k].points
         t = tier(k, jackpot='legendary')
-        label, lcol, _ = TIER_LOOK[t]
+        label, (lcol, _) = TIER_NAMES[t], TIER_LOOK[t]
         lay = [I(frame, fx, fy, fw, fh), I(parts['bgs'][t], fx + wx, fy + wy, ww, wh)]
         # the student pokes out of the soil, as in a plot
         sw, sh = 170, 221
-        lay.append(I(student_file(k), fx + wx + ww / 2 - sw / 2, fy + wy + wh - sh, sw, sh))
+        lay.append(I(student_picture(k), fx + wx + ww / 2 - sw / 2, fy + wy + wh - sh, sw, sh))
         lay.append(I(parts['fronts']['dry' if t == 'withered' else 'fresh'], fx + wx, fy + wy, ww, wh))
         lay.append(I(parts['tape'], fx - 22, fy - 6, 70, 30))
         lay.append(I(badges[t], fx + fw - 8 - 34, fy - 10, 44, 44))
         # the number on the frame's wide bottom edge
-        lay.append(T(fx + 14, fy + wy + wh + 6, fw - 36, 40, 22, SOFT, 'center', 'No. %d' % k, True))
+        lay.append(T(fx + 14, fy + wy + wh + 6, fw - 36, 40, 22, SOFT, 'center', BOOK_WORDS['number'] % k, True))
         y = fy + fh + 4
         size = 30 if text_w(name, 30, True) <= ENTRY_W else 26
         lay.append(T(0, y, ENTRY_W, 40, size, TEXT, 'center', name, True))
@@ -611,20 +570,20 @@ def build_book(art):
     art.symbol('book_entry', poses, note='the entry view: pose k = the entry of student kind k')
 
     # buttons
-    make_button(art, 'book_bt_back', 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), 'Back', 22, 'home')
+    make_button(art, 'book_bt_back', 'back', 124, 52, (TEAL, TEAL_HI, TEAL_LO), BACK, 22, 'home')
 
     places = [('bg', 'book_zukan_bg', 0, 0, '')]
-    for j in range(1, 11):
+    for j in range(1, KINDS_PER_PAGE + 1):
         col, row = (j - 1) % 2, (j - 1) // 2
         places.append(('bt_zukan%d' % j, 'book_slot%d' % j, SLOT_X[col], SLOT_Y0 + row * SLOT_DY, 'button'))
-    for j in range(1, 11):
+    for j in range(1, KINDS_PER_PAGE + 1):
         col, row = (j - 1) % 2, (j - 1) // 2
         places.append(('ck%d' % j, 'book_mark', SLOT_X[col] + MARK_DX, SLOT_Y0 + row * SLOT_DY + MARK_DY, 'pose 1'))
-    for n in range(3):
+    for n in range(len(book_tabs())):
         places.append(('bt_zukan%d' % (11 + n), 'book_tab%d' % (n + 1), TAB_X, TAB_Y + n * TAB_DY, 'button'))
     places.append(('zentai', 'book_entry', ENTRY_X, ENTRY_Y, 'pose 1'))
     places.append(('bt_zukan14', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button'))
-    art.scene('zukan_book', places, note='the collection book (timeline label zukan)')
+    art.scene(BOOK_SCENE, places, note='the collection book (timeline label zukan)')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -743,8 +702,12 @@ def help_pages(art):
         return [I(frame, ix - 2, iy - 2, iw + 8, ih + 10)]
 
     pages = []
+    done = []
 
-    def page(title, words, ill, text_y=None):
+    def page(key, ill, text_y=None):
+        """A help page: its title and words (content.HELP_PAGES[key]) beside the picture ill."""
+        title, words = HELP_PAGES[key].title, HELP_PAGES[key].paragraphs
+        done.append(key)
         lay = []
         lay.append(T(SHEET[0] + 20, 98, SHEET[2] - 40, 40, 30, TEXT, 'center', title, True))
         tw = text_w(title, 30, True)
@@ -776,12 +739,7 @@ def help_pages(art):
     card = garden_card('ill_garden', cardw, cardh, grass_y=cardh * 0.46, with_school=True)
     ill = ill_base() + [I(card, cx0, cy0, cardw, cardh)]
     cap = Doc(120, 90)
-    cap.add(g([el('path', d='M -28 6 Q 0 -6 28 6 L 27 18 Q 0 8 -27 18 Z', fill='#2b2742', **line_style(2.6)),
-               el('polygon', points=pts([(-52, -2), (0, -20), (52, -2), (0, 14)]), fill=cap.lin([(0, '#5a5480'), (1, CAP)], 0, 0, 0, 1), **line_style(2.8)),
-               el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'),
-               el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=GOLD, stroke_width=2.6, stroke_linecap='round'),
-               el('path', d='M 31 20 L 39 20 L 41 31 L 29 31 Z', fill=GOLD, **line_style(2.2)),
-               el('circle', cx=0, cy=-3, r=3.6, fill=GOLD, **line_style(1.8))], 60, 40, 1.0, rot=-10),
+    cap.add(cap_shape(cap, 60, 40, 1.0, tilt=-10, shine=False),
             sparkle(12, 18, 8, WHITE, 1, GOLD_D), sparkle(108, 70, 6, WHITE, 1, GOLD_D))
     cap_file = save('ill_cap', cap)
     ill.append(I(cap_file, cx0 + 18, cy0 + 40, 120, 90))
@@ -790,11 +748,7 @@ def help_pages(art):
         ill += plot_layers(k, cx0 + cardw * px - 46 * s, cy0 + py, s)
     ill.append(I(badges_for_help['fancy'], cx0 + cardw * 0.5 + 30, cy0 + 146, 32, 32))
     ill.append(I(badges_for_help['rare'], cx0 + cardw * 0.8 + 30, cy0 + 186, 32, 32))
-    page('Welcome to Sprout Academy!', [
-        ['Students sprout in the school', 'garden like little radishes.'],
-        ['There are 30 kinds to find,', 'from common to legendary.'],
-        ['Find all 30 and your class', 'graduates!'],
-    ], ill)
+    page('goal', ill)
 
     # 2 - starting a growth run
     d = Doc(cardw, cardh)
@@ -832,18 +786,14 @@ def help_pages(art):
     d.add(*clock(d, 30, 264, 20))
     runs = save('ill_runs', d)
     ill = ill_base() + [I(runs, cx0, cy0, cardw, cardh)]
-    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', 'Growth run', True))
-    for n, label in enumerate(('15m', '30m', '1h', '3h', '8h')):
+    words = HELP_PAGES['runs'].words
+    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', words['panel'], True))
+    for n, label in enumerate(words['buttons']):
         bx = cx0 + bx0 + n * bdx
         top = cy0 + 150 + (6 if n == 2 else 0)
-        ill.append(T(bx, top + 12, 54, 24, 18, shade(CORAL, -0.42), 'center', label, True))
-        ill.append(T(bx, top + 10, 54, 24, 18, WHITE, 'center', label, True))
+        ill += shadowed(bx, top + 10, 54, 24, 18, WHITE, shade(CORAL, -0.42), 'center', label)
     ill.append(I(HAND, cx0 + bx0 + 2 * bdx + 36, cy0 + 190, 44, 64))
-    page('Start a growth run', [
-        ['Pick how long to grow with', 'the five buttons at the bottom.'],
-        ['15 min, 30 min, 1 hour,', '3 hours or 8 hours.'],
-        ['The lamp shows the run and', 'the time bar counts down.'],
-    ], ill)
+    page('runs', ill)
 
     # 3 - short and long runs
     d = Doc(cardw, cardh)
@@ -858,19 +808,16 @@ def help_pages(art):
         d.add(*clock(d, 42, y0 + 82, 26, hands=((0, 0.55), (90 if n == 0 else 240, 0.8)), rim=CORAL if n == 0 else TEAL))
     meters = save('ill_meters', d)
     ill = ill_base() + [I(meters, cx0, cy0, cardw, cardh)]
-    for n, (label, y0) in enumerate((('15 min', 6), ('8 hours', cardh / 2 + 4))):
+    words = HELP_PAGES['short_long'].words
+    for n, (label, y0) in enumerate(((words['short'], 6), (words['long'], cardh / 2 + 4))):
         ill.append(T(cx0 + 6, cy0 + y0 + 10, 74, 24, 17, CORAL_LO if n == 0 else TEAL_LO, 'center', label, True))
-        ill.append(T(cx0 + 150, cy0 + y0 + 28, 186, 22, 16, SOFT, 'left', 'Sprouting: ' + ('fast' if n == 0 else 'slow'), True))
-        ill.append(T(cx0 + 150, cy0 + y0 + 72, 186, 22, 16, SOFT, 'left', 'Withering: ' + ('soon' if n == 0 else 'late'), True))
+        ill.append(T(cx0 + 150, cy0 + y0 + 28, 186, 22, 16, SOFT, 'left', words['sprouting'][n], True))
+        ill.append(T(cx0 + 150, cy0 + y0 + 72, 186, 22, 16, SOFT, 'left', words['withering'][n], True))
     ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + 6 + 46, 36, 30))
     ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 46, 36, 30))
     ill.append(I(WILT_ICON, cx0 + 106, cy0 + 6 + 90, 36, 30))
     ill.append(I(WILT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 90, 36, 30))
-    page('Short runs or long runs?', [
-        ['Short runs sprout fast, but', 'students wither soon after.'],
-        ['Long runs sprout slower, and', 'students stay fresh longer.'],
-        ['Off to bed? Pick 8 hours!'],
-    ], ill)
+    page('short_long', ill)
 
     # 4 - sweeping
     card = PLAIN_CARD
@@ -886,13 +833,10 @@ def help_pages(art):
     ill.append(I(SWOOSH, cx0, cy0 + 80, cardw, 150))
     ill.append(I(HAND, cx0 + 268, cy0 + 132, 52, 76))
     ill.append(I(MOUSE, cx0 + 26, cy0 + 22, 70, 84))
-    ill.append(T(cx0 + 100, cy0 + 44, 220, 24, 18, SOFT, 'left', 'hold the button...', True))
-    ill.append(T(cx0 + 120, cy0 + 276, 220, 24, 18, SOFT, 'left', '...and sweep!', True))
-    page('Sweep to pull', [
-        ['Hold the mouse button down', 'and sweep across the plots.'],
-        ['Every student you sweep over', 'pops out of the soil.'],
-        ['Pull a whole row in one go!'],
-    ], ill)
+    words = HELP_PAGES['sweep'].words
+    ill.append(T(cx0 + 100, cy0 + 44, 220, 24, 18, SOFT, 'left', words['hold'], True))
+    ill.append(T(cx0 + 120, cy0 + 276, 220, 24, 18, SOFT, 'left', words['sweep'], True))
+    page('sweep', ill)
 
     # 5 - points
     ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
@@ -904,36 +848,29 @@ def help_pages(art):
         t = tier(k, jackpot='legendary')
         if t != 'common':
             ill.append(I(badges_for_help[t], px + 70, py + 4, 28, 28))
-        txt = '{:,}'.format(KINDS[k][2])
+        txt = number_text(POINTS[k])
         ill.append(I(TAG, px + 2, py + 108, 112, 40))
         ill.append(I(COIN_SMALL, px + 8, py + 114, 28, 28))
         ill.append(T(px + 38, py + 112, 72, 30, 20, '#a86e00', 'left', txt, True))
-    page('Points for every student', [
-        ['Each kind is worth its own', 'points. Common ones, a few.'],
-        ['Fancy and rare students are', 'worth hundreds or more.'],
-        ['The jackpot student gives', '8,000 points!'],
-    ], ill)
+    page('points', ill)
 
     # 6 - withering
     ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    ill += plot_layers(5, cx0 + 20, cy0 + 120, 1.2)
-    ill += plot_layers(3, cx0 + cardw - 20 - 110, cy0 + 120, 1.2)
+    words, fresh = HELP_PAGES['wither'].words, 5     # a fresh student beside a withered one
+    ill += plot_layers(fresh, cx0 + 20, cy0 + 120, 1.2)
+    ill += plot_layers(WITHERED_KIND, cx0 + cardw - 20 - 110, cy0 + 120, 1.2)
     ill.append(I(ARROW, cx0 + cardw / 2 - 40, cy0 + 160, 80, 40))
     ill.append(I(CLOCK_SMALL, cx0 + cardw / 2 - 24, cy0 + 96, 48, 48))
-    ill.append(T(cx0 + 10, cy0 + 40, 150, 26, 18, '#4f9a3a', 'center', 'Fresh', True))
-    ill.append(T(cx0 + cardw - 160, cy0 + 40, 150, 26, 18, WITHER_D, 'center', 'Withered', True))
-    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', "time's up", True))
+    ill.append(T(cx0 + 10, cy0 + 40, 150, 26, 18, '#4f9a3a', 'center', words['fresh'], True))
+    ill.append(T(cx0 + cardw - 160, cy0 + 40, 150, 26, 18, WITHER_D, 'center', words['withered'], True))
+    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', words['time'], True))
     ill.append(I(TAG, cx0 + 20 + 6, cy0 + 254, 112, 40))
     ill.append(I(COIN_SMALL, cx0 + 32, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', '40', True))
+    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', number_text(POINTS[fresh]), True))
     ill.append(I(TAG, cx0 + cardw - 20 - 110 + 4, cy0 + 254, 112, 40))
     ill.append(I(COIN_SMALL, cx0 + cardw - 20 - 110 + 10, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', '1', True))
-    page("Don't let them wither", [
-        ['When the growth time is up,', 'students start to wither.'],
-        ['A withered student gives', 'only 1 point.'],
-        ['Pull them while they are fresh!'],
-    ], ill)
+    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', number_text(POINTS[WITHERED_KIND]), True))
+    page('wither', ill)
 
     # 7 - time away
     night = garden_card('ill_night', cardw, cardh, night=True, grass_y=cardh * 0.56)
@@ -942,29 +879,19 @@ def help_pages(art):
         ill += plot_layers(k, cx0 + 30 + n * 120, cy0 + cardh - 126, 0.95)
     ill.append(I(ZZZ, cx0 + 24, cy0 + 26, 70, 56))
     ill.append(I(CATCHUP, cx0 + 58, cy0 + 96, 240, 76))
-    ill.append(T(cx0 + 118, cy0 + 98, 176, 64, 20, TEXT, 'left', 'Catching up...', True))
-    page("Growing while you're away", [
-        ['Time keeps passing while the', 'game is closed.'],
-        ['When you come back, the time', 'away is played back at once.'],
-        ['Sprouts, withering and all:', 'your garden catches up.'],
-    ], ill)
+    ill.append(T(cx0 + 118, cy0 + 98, 176, 64, 20, TEXT, 'left', HELP_PAGES['away'].words['catching_up'], True))
+    page('away', ill)
 
     # 8 - the council
     ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    for n, (icon, label) in enumerate(COUNCIL_ICONS):
+    for n, (icon, label) in enumerate(zip(COUNCIL_ICONS, HELP_PAGES['council'].words['cards'])):
         col, row = n % 2, n // 2
         px = cx0 + 18 + col * 170
         py = cy0 + 14 + row * 162
         ill.append(I(COUNCIL_CARD, px, py, 150, 148))
         ill.append(I(icon, px + 27, py + 30, 96, 96))
         ill.append(T(px, py + 4, 146, 22, 16, WOOD_D, 'center', label, True))
-    page('The Student Council', [
-        ['Press Council to spend points', 'on helpers who level up.'],
-        [('Secretary:', 'more sprouts and'), 'slower withering.'],
-        [('Instructor:', 'more sprouts.')],
-        [('Facility:', 'slower withering.')],
-        [('Room Chief:', 'a higher rank'), 'brings rarer kinds.'],
-    ], ill)
+    page('council', ill)
 
     # 9 - items
     ill = ill_base() + [I(SHOP, cx0, cy0, cardw, cardh)]
@@ -972,23 +899,15 @@ def help_pages(art):
         col, row = n % 2, n // 2
         ill.append(I(it, cx0 + 46 + col * 160, cy0 + 28 + row * 124, 92, 92))
     ill.append(I(BOOST_TAG, cx0 + cardw / 2 - 80, cy0 + cardh - 70, 160, 52))
-    ill.append(T(cx0 + cardw / 2 - 70, cy0 + cardh - 66, 140, 40, 22, WHITE, 'center', 'next 31', True))
-    page('Items', [
-        ['Buy an item in the Council.'],
-        ['It boosts the next 31', 'students that sprout.'],
-        ['Boosted students are more', 'often fancy or rare.'],
-    ], ill)
+    ill.append(T(cx0 + cardw / 2 - 70, cy0 + cardh - 66, 140, 40, 22, WHITE, 'center', HELP_PAGES['items'].words['tag'], True))
+    page('items', ill)
 
     # 10 - the book
     ill = ill_base() + [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
     wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(student_file(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
+    ill.append(I(student_picture(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
     ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    page('The Collection Book', [
-        ['Every new kind you pull gets', 'a stamp in the Book.'],
-        ['The tabs 1-10, 11-20 and', '21-30 turn the pages.'],
-        ['Click a stamped slot to read', 'about that student.'],
-    ], ill)
+    page('book', ill)
 
     # 11 - the end (also shown for any page past the last)
     lay_extra = [I(FINALE, 80, 150, 800, 380)]
@@ -996,30 +915,28 @@ def help_pages(art):
     for n, k in enumerate((5, 14, 22, 30, 4)):
         x = 480 + (n - 2) * 150 - 46 * s
         lay_extra += plot_layers(k, x, 318 + (0 if n % 2 == 0 else 18) - (12 if n == 2 else 0), s)
-    lay_extra.append(T(80, 172, 800, 40, 26, TEXT, 'center', 'Fill your Book and graduate your class.', True))
-    lay_extra.append(T(80, 212, 800, 30, 20, SOFT, 'center', 'Come back often to see who has sprouted!'))
-    page("That's all - happy growing!", [], lay_extra)
+    words = HELP_PAGES['end'].words
+    lay_extra.append(T(80, 172, 800, 40, 26, TEXT, 'center', words['lead'], True))
+    lay_extra.append(T(80, 212, 800, 30, 20, SOFT, 'center', words['sub']))
+    page('end', lay_extra)
 
+    assert done == list(HELP_PAGES), 'the pages drawn, in the order of content.HELP_PAGES'
     total = len(pages)
     poses = []
     for n, lay in enumerate(pages, 1):
-        poses.append(lay + [T(370, 568, 216, 40, 18, SOFT, 'center', 'Page %d of %d' % (n, total), True)])
+        poses.append(lay + [T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True)])
     art.symbol('book_help_page', poses, note='help page n = pose n; the last page is the friendly goodbye')
 
-    title = 'How to Play'
-    tw = text_w(title, 30, True)
-    rib, (rw, rh) = HELP_RIBBON(tw + 70)
-    rx = W / 2 - rw / 2
-    art.symbol('book_help_bg', [[I(bg, 0, 0, W, H), I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)],
+    art.symbol('book_help_bg', [[I(bg, 0, 0, W, H)] + title_banner('help_ribbon', HELP_TITLE, CORAL)],
                note='the help room: wall, floor, the paper sheet and its title')
-    make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Prev', 24, 'prev')
-    make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), 'Next', 24, 'next', icon_right=True)
+    make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), BOOK_WORDS['prev'], 24, 'prev')
+    make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), NEXT, 24, 'next', icon_right=True)
     places = [('bg', 'book_help_bg', 0, 0, ''),
               ('mckaisetu', 'book_help_page', 0, 0, 'pose 1'),
               ('bt_kaisetu1', 'book_bt_prev', PREV_POS[0], PREV_POS[1], 'button'),
               ('bt_kaisetu2', 'book_bt_next', NEXT_POS[0], NEXT_POS[1], 'button'),
               ('bt_kaisetu3', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button')]
-    art.scene('help_pages', places, note='the help pages (timeline label help)')
+    art.scene(HELP_SCENE, places, note='the help pages (timeline label help)')
     return total
 
 
@@ -1031,7 +948,7 @@ def draw_help_pieces():
     names so the page layouts below read like a list of what is where."""
     global HAND, SWOOSH, MOUSE, POP, TAG, COIN_SMALL, ARROW, CLOCK_SMALL, MOON, ZZZ, CATCHUP
     global COUNCIL_CARD, COUNCIL_ICONS, SHOP, ITEM_ICONS, BOOST_TAG, MINI_BOOK, MINI_BOOK_FRONT, FINALE
-    global SPROUT_ICON, WILT_ICON, PLAIN_CARD, HELP_RIBBON, badges_for_help
+    global SPROUT_ICON, WILT_ICON, PLAIN_CARD, badges_for_help
     cardw, cardh = ILL[2] - 24, ILL[3] - 24
 
     d = Doc(44, 64)
@@ -1114,8 +1031,7 @@ def draw_help_pieces():
     d.add(el('path', d='M 3 26 L 145 26', stroke=WOOD_B, stroke_width=1.6))
     d.add(rrect(2, 2, 144, 140, 12, fill='none', stroke=WOOD_B, stroke_width=2.5))
     COUNCIL_CARD = save('ill_council_card', d)
-    COUNCIL_ICONS = [(draw_council_icon(k), lab) for k, lab in
-                     (('secretary', 'Secretary'), ('instructor', 'Instructor'), ('facility', 'Facility'), ('roomchief', 'Room Chief'))]
+    COUNCIL_ICONS = [draw_council_icon(k) for k in ('secretary', 'instructor', 'facility', 'roomchief')]
 
     d = Doc(cardw, cardh)
     d.add(rrect(2, 2, cardw - 4, cardh - 4, 14, fill=d.lin([(0, '#fff3dc'), (1, '#f6e2bc')], 0, 0, 0, 1), **line_style(2.4)))
@@ -1162,11 +1078,6 @@ def draw_help_pieces():
 
     PLAIN_CARD = garden_card('ill_plain', cardw, cardh, grass_y=70)
 
-    def ribbon_file(w):
-        d = Doc(w + 120, 92)
-        d.add(*ribbon(d, (w + 120) / 2, 38, w, 56, CORAL, tail=50))
-        return save('help_ribbon', d), (w + 120, 92)
-    HELP_RIBBON = ribbon_file
     badges_for_help = {t: 'book/badge_%s.svg' % t for t in ('fancy', 'rare', 'legendary', 'withered', 'common')}
 
 
@@ -1295,16 +1206,17 @@ def draw_mini_book(w, h):
 # ---------------------------------------------------------------------------------------------
 
 def main():
+    out = output_dir(__doc__)
     back, front = draw_plot_pair()
     PLOT['back'], PLOT['front'] = back, front
     art = ArtFile(['Sprout Academy: the collection book and the help pages.',
                    'Written by tools/art/gen_book.py; edit the script, not this file.'],
-                  'book_', pictures=WRITTEN, own_symbols=True)
+                  'book_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     build_book(art)
     draw_help_pieces()
     pages = help_pages(art)
 
-    write_out('book', WRITTEN, 'book.art', art.text())
+    write_out(out, ['book'], WRITTEN, {'book.art': art.text()})
     print('wrote %d pictures and book.art (%d help pages)' % (len(WRITTEN), pages))
 
 

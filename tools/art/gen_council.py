@@ -6,13 +6,17 @@ Running this script rewrites:
   assets/art/council.art     the cnc_ symbols and the scenes council_hub, council_page_secretary,
                              council_page_instructor, council_page_facility,
                              council_page_roomchief and council_page_items
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from council/ only).
 
-The staff portraits and item pictures are the main screen's own (assets/art/main/); every word
-is a text layer, checked against the widths of DejaVu Sans so no line runs out of its box.
-All six screens are still: nothing plays by itself.
+The staff portraits and item pictures are the main screen's own (assets/art/main/, so gen_main.py
+runs first); every word and price comes from content.py and is a text layer, checked against
+the widths of DejaVu Sans so no line runs out of its box. All six screens are still: nothing
+plays by itself.
 Standard library only, deterministic output.
 """
 
+import collections
 import functools
 import math
 import os
@@ -21,11 +25,17 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
     text_w,
-    W, H, OUT, PAPER, CREAM, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, WOOD, WOOD_B,
-    WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY,
-    VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
-    sprout, sparkle, tuft, flower, cloud, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
-    check_mark, T as _T, otext as _otext, make_button as _make_button, picture_saver, write_out)
+    W, H, OUT, PAPER, CREAM, GRASS_D, LEAF, WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL,
+    TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY, VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt,
+    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
+    check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
+    picture_saver, write_out, output_dir, F, staff_picture, pips_picture, item_picture, POINTS_ICON,
+    COUNCIL_PAGES, COUNCIL_SCENES)
+from content import (  # noqa: E402
+    LEVELS, LEVELS_RANGE, SECRETARIES, SECRETARY_PRICE, ITEMS, ITEM_PRICE, TRACKS, TRACK_PRICE,
+    DEPARTMENTS, department, level_name, level_of_text, rank_needed, price_text, points_text,
+    item_bonus_text, COUNCIL_TITLE, RANK_LINE, PAGE_HINTS, TRACK_EFFECT, SECRETARY_NOTE, ITEM_NOTE, DIALOG,
+    DIALOG_LATER, DIALOG_BROKE, POINTS_LABEL, BACK_TO_GARDEN, BACK, ITEM, numbered, COUNCIL_WORDS)
 
 SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
@@ -61,56 +71,24 @@ def padlock(d, cx, cy, s=1.0, body=WITHER, shackle=WITHER_D):
 # every word on these screens is at least 15 units high, big enough to read
 T = functools.partial(_T, min_size=15)
 otext = functools.partial(_otext, min_size=15)
-
-
-def shadowed(x, y, w, h, size, color, dark, align, text, drop=2):
-    """Button lettering: a darker copy 2 units below, then the words."""
-    return [T(x, y + drop, w, h, size, dark, align, text, True), T(x, y, w, h, size, color, align, text, True)]
-
-
-def price_text(p):
-    return 'Free' if p == 0 else '{:,}'.format(p)
-
-
-def points_text(p):
-    return 'Free' if p == 0 else '{:,} points'.format(p)
-
-
-def child(name, sym, x, y, alpha=1.0, pose=0):
-    return ('child', name, sym, x, y, 1, 1, alpha, pose)
+shadowed = functools.partial(_shadowed, min_size=15)
 
 
 # ---------------------------------------------------------------------------------------------
-# What the pages sell
+# What the pages sell: names, words and prices are content's; here are their pictures, colours and
+# the numbers of their buttons
 
-SECRETARIES = [  # name, role, effect, price
-    ('Poppy', 'Helper', 'Withering slows', 0),
-    ('Daisy', 'Assistant', 'Sprouts come faster and withering slows', 1600),
-    ('Iris', 'Head clerk', 'Withering slows', 8000),
-    ('Camellia', 'Chief of staff', 'Sprouts come faster and withering slows', 19000),
-]
-ITEMS = [  # name, picture, price, boost
-    ('Fertiliser', 'main/item_1.svg', 250, 10),
-    ('Watering can', 'main/item_2.svg', 500, 20),
-    ('Sun lamp', 'main/item_3.svg', 800, 30),
-    ('Gold fertiliser', 'main/item_4.svg', 1200, 40),
-]
-LEVEL_PRICE = [0, 300, 600, 1200, 2300, 3100, 6500, 12500, 22500, 30000]
-CHIEF_PRICE = [0, 360, 720, 1440, 2700, 3750, 7800, 15000, 27000, 36000]
-
-# page key: title, portrait stem, prices, effect lines, first offer, back/ok/yes/no, colour
-TRACKS = {
-    'instructor': ('Instructor', 'instructor', LEVEL_PRICE, ['More sprouts'], 14, (24, 25, 26, 27), TEAL),
-    'facility': ('Facility', 'facility', LEVEL_PRICE, ['Slower withering'], 28, (38, 39, 40, 41), LEAF),
-    'roomchief': ('Room Chief', 'roomchief', CHIEF_PRICE,
-                  ['Rarer kinds sprout', '(a bigger bonus to the kind roll)'], 42, (52, 53, 54, 55), VIOLET),
+TRACK_LOOK = {  # track: colour, its first offer button, its back/ok/yes/no buttons
+    'instructor': (TEAL, 14, (24, 25, 26, 27)),
+    'facility': (LEAF, 28, (38, 39, 40, 41)),
+    'roomchief': (VIOLET, 42, (52, 53, 54, 55)),
 }
-DEPT = {  # hub cards: label, picture, hint, colour
-    'secretary': ('Secretary', 'main/secretary_2.svg', 'Hire a helper', CORAL),
-    'instructor': ('Instructor', 'main/instructor_05.svg', 'More sprouts', TEAL),
-    'facility': ('Facility', 'main/facility_05.svg', 'Slower withering', LEAF),
-    'roomchief': ('Room Chief', 'main/roomchief_05.svg', 'Rarer kinds', VIOLET),
-    'items': ('Items', None, 'Boost 31 sprouts', GOLD_D),
+DEPT_LOOK = {  # hub cards: picture, colour
+    'secretary': (staff_picture('secretary', 2), CORAL),
+    'instructor': (staff_picture('instructor', 5), TEAL),
+    'facility': (staff_picture('facility', 5), LEAF),
+    'roomchief': (staff_picture('roomchief', 5), VIOLET),
+    'items': (None, GOLD_D),
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -217,8 +195,8 @@ def points_layers():
     """The points panel (its words); the text_field goes on top in the scene."""
     file, w, h = draw_points_panel()
     x, y = POINTS_BOX[0], POINTS_BOX[1]
-    return [I(file, x, y, w, h), I('main/icon_points.svg', x + 16, y + 11, 42, 42),
-            T(x + 64, y + 11, 80, 18, 15, BROWN, 'left', 'Points', True)]
+    return [I(file, x, y, w, h), I(POINTS_ICON, x + 16, y + 11, 42, 42),
+            T(x + 64, y + 11, 80, 18, 15, BROWN, 'left', POINTS_LABEL, True)]
 
 
 FIELD = (POINTS_BOX[0] + 62, POINTS_BOX[1] + 25, 160, 34, 28)   # x y w h size: 8 digits fit
@@ -280,10 +258,10 @@ def rank_symbol(art):
     poses = []
     w, h = ROSETTE
     cx = w / 2
-    for r in range(1, 11):
+    for r in LEVELS_RANGE:   # a rank for each level (the rank is the lowest level)
         f = draw_rosette(r)
         poses.append([I(f, 0, 0, w, h),
-                      T(cx - 24, RCY - 19, 48, 18, 15, SOFT, 'center', 'Rank', True),
+                      T(cx - 24, RCY - 19, 48, 18, 15, SOFT, 'center', COUNCIL_WORDS['rank'], True),
                       T(cx - 24, RCY - 3, 48, 24, 21, TEXT, 'center', str(r), True)])
     art.symbol('cnc_rank', poses, note='the rank rosette: pose n = "Rank n", grander with the rank')
 
@@ -311,8 +289,8 @@ def button_icon(d, kind):
 
 
 # the words sit 2 units from the icon and 12 from the far edge of the face
-make_button = functools.partial(_make_button, save=save, draw_icon=button_icon, gap=2, pad=12,
-                                min_size=15)
+make_button = functools.partial(_make_button, save=save, draw_icon=button_icon,
+                                look=BUTTON_LOOK._replace(gap=2, pad=12), min_size=15)
 
 
 def button_width(label, size, icon=True):
@@ -327,7 +305,6 @@ def draw_card(name, w, h, color, state, header=34, paper=PAPER, dim=False):
     top = {'up': 2, 'hover': 0, 'pressed': 5}[state]
     d = Doc(w, h)
     fh = h - 12
-    edge = shade(color, -0.25)
     d.add(rrect(4, 8, w - 8, h - 8, 16, fill=OUT, fill_opacity=0.2 if state != 'pressed' else 0.26))
     d.add(rrect(3, top + 6, w - 6, fh, 16, fill=shade(color, -0.3), **line_style(2.6)))
     face = paper if state == 'up' else (WHITE if state == 'hover' else '#f3e6cc')
@@ -355,7 +332,7 @@ def draw_items_pic():
 
 
 def hub_card(art, key, sym):
-    label, pic, hint, color = DEPT[key]
+    (label, hint), (pic, color) = DEPARTMENTS[key], DEPT_LOOK[key]
     w, h = 164, 218
     poses = []
     for state in ('up', 'hover', 'pressed'):
@@ -367,8 +344,8 @@ def hub_card(art, key, sym):
             layers.append(I(pic, px, py, ps, ps))
         else:
             layers.append(I(ITEMS_PIC, px, py, ps, ps))
-            layers.append(I('main/item_1.svg', px + 6, py + 20, 52, 52))
-            layers.append(I('main/item_4.svg', px + 52, py + 16, 56, 56))
+            layers.append(I(item_picture(1), px + 6, py + 20, 52, 52))
+            layers.append(I(item_picture(4), px + 52, py + 16, 56, 56))
         layers.append(T(8, top + 162, w - 16, 22, 15, SOFT, 'center', hint, True))
         poses.append(layers)
     art.symbol(sym, poses, note='hub card "%s": up, hover, pressed' % label)
@@ -397,13 +374,13 @@ LEVEL_CARD = (168, 184)
 def level_card(art, sym, key, lv, color):
     w, h = LEVEL_CARD
     poses = []
-    c = GOLD_D if lv == 10 else color
+    c = GOLD_D if lv == LEVELS else color
     for state in ('up', 'hover', 'pressed'):
         f, top = draw_card('lvcard_%s_%02d' % (key, lv), w, h, c, state, header=34)
         layers = [I(f, 0, 0, w, h)]
-        layers += shadowed(8, top + 5, w - 16, 26, 20, WHITE, shade(c, -0.45), 'center', 'Lv %d' % lv)
-        layers.append(I('main/%s_%02d.svg' % (key, lv), (w - 104) / 2, top + 40, 104, 104))
-        layers.append(I('main/pips_%02d.svg' % lv, (w - 126) / 2, top + 150, 126, 18))
+        layers += shadowed(8, top + 5, w - 16, 26, 20, WHITE, shade(c, -0.45), 'center', level_name(lv))
+        layers.append(I(staff_picture(key, lv), (w - 104) / 2, top + 40, 104, 104))
+        layers.append(I(pips_picture(lv), (w - 126) / 2, top + 150, 126, 18))
         poses.append(layers)
     art.symbol(sym, poses, note='%s level %d card: up, hover, pressed' % (key, lv))
     return w, h
@@ -495,24 +472,24 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
         if price == 0:
             lay.append(T(sx + 24, sy + 6, sw - 30, 26, size, col, 'center', text, True))
         else:
-            lay.append(I('main/icon_points.svg', sx + 26, sy + 6, 26, 26))
+            lay.append(I(POINTS_ICON, sx + 26, sy + 6, 26, 26))
             lay.append(T(sx + 54, sy + 6, sw - 60, 26, size, col, 'center', text, True))
         return lay
     if kind == 'owned':
         return [I(f['owned'], sx, sy, sw, STRIP_H + 4),
-                I(CHECK_ICON, sx + 12, sy + 5, 26, 26)] + shadowed(sx + 36, sy + 5, sw - 44, 26, 19, WHITE, '#3d7a2a', 'center', 'Owned')
+                I(CHECK_ICON, sx + 12, sy + 5, 26, 26)] + shadowed(sx + 36, sy + 5, sw - 44, 26, 19, WHITE, '#3d7a2a', 'center', COUNCIL_WORDS['owned'])
     if kind == 'inuse':
         return [I(BADGE_FILES[(w, 'glow')], -5, -card_h - 5, w + 10, card_h + 4),
                 I(f['inuse'], sx, sy, sw, STRIP_H + 4),
                 I(STAR_ICON, sx + 10, sy + 4, 28, 28),
-                T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', 'In use', True),
-                T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', 'In use', True)]
+                T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', COUNCIL_WORDS['in_use'], True),
+                T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', COUNCIL_WORDS['in_use'], True)]
     if kind == 'locked':
         lay = [I(BADGE_FILES[(w, 'ghost')], 0, -card_h, w, card_h),
-               T(8, -card_h + 7, w - 16, 26, 20, '#7d7262', 'center', 'Lv %d' % lv, True),
-               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', 'Locked', True),
+               T(8, -card_h + 7, w - 16, 26, 20, '#7d7262', 'center', level_name(lv), True),
+               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', COUNCIL_WORDS['locked'], True),
                I(f['locked'], sx, sy, sw, STRIP_H + 4),
-               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', 'Needs rank %d' % need, True)]
+               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
         return lay
     raise ValueError(kind)
 
@@ -619,7 +596,7 @@ def draw_big_icon(kind):
     return save('big_%s' % kind, d)
 
 
-def dialog_symbol(art, sym, descriptions, question, done, later='Maybe later.', broke='Not enough points.'):
+def dialog_symbol(art, sym, descriptions, question, done, later=DIALOG_LATER, broke=DIALOG_BROKE):
     """mcsentakusi: poses = the descriptions, then question, success, declined, not enough points.
 
     Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene.
@@ -662,9 +639,9 @@ def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
     ty = max(ty + 14, y + 226)
     lay.append(I(PRICE_PLATE, tx - 6, ty - 6, 236, 52))
     if price == 0:
-        lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', 'Free', True))
+        lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', points_text(price), True))
     else:
-        lay.append(I('main/icon_points.svg', tx + 4, ty, 34, 34))
+        lay.append(I(POINTS_ICON, tx + 4, ty, 34, 34))
         lay.append(T(tx + 44, ty + 4, 186, 28, 22, '#a86e00', 'left', points_text(price), True))
     return lay
 
@@ -708,24 +685,24 @@ def hub_plates(art):
     w, h = PLATE
     poses = []
     f = draw_plate(w, h, CORAL)
-    for name, role, _, _ in SECRETARIES:
+    for name, role, _ in SECRETARIES:
         poses.append([I(f, 0, 0, w, h + 4),
                       T(24, 8, w - 40, 24, 19, TEXT, 'center', name, True),
-                      T(24, 30, w - 40, 20, 15, SOFT, 'center', 'in use', True)])
+                      T(24, 30, w - 40, 20, 15, SOFT, 'center', COUNCIL_WORDS['working'], True)])
     art.symbol('cnc_kazu_secretary', poses, note='hub: the secretary in use 1..4')
-    for key in ('instructor', 'facility', 'roomchief'):
-        color = TRACKS[key][6]
+    for key in TRACKS:
+        color = TRACK_LOOK[key][0]
         f = draw_plate(w, h, color)
         poses = []
-        for lv in range(1, 11):
+        for lv in LEVELS_RANGE:
             poses.append([I(f, 0, 0, w, h + 4),
-                          T(24, 7, w - 40, 26, 20, TEXT, 'center', 'Lv %d' % lv, True),
-                          I('main/pips_%02d.svg' % lv, 30, 35, 104, 14)])
+                          T(24, 7, w - 40, 26, 20, TEXT, 'center', level_name(lv), True),
+                          I(pips_picture(lv), 30, 35, 104, 14)])
         art.symbol('cnc_kazu_%s' % key, poses, note='hub: %s level 1..10' % key)
     f = draw_plate(w, h, GOLD_D)
     art.symbol('cnc_items_plate', [[I(f, 0, 0, w, h + 4),
-                                    T(24, 8, w - 40, 24, 19, TEXT, 'center', 'Shop', True),
-                                    T(24, 30, w - 40, 20, 15, SOFT, 'center', 'one at a time', True)]],
+                                    T(24, 8, w - 40, 24, 19, TEXT, 'center', COUNCIL_WORDS['shop'], True),
+                                    T(24, 30, w - 40, 20, 15, SOFT, 'center', COUNCIL_WORDS['one_at_a_time'], True)]],
                note='hub: the plate under the Items card')
 
 
@@ -734,11 +711,10 @@ def hub_plates(art):
 
 def scene(art, name, places, note):
     """A scene whose points field goes right after its background (under the dialog's dimming)."""
-    art.scene(name, places, note=note)
-    at = art.lines.index('  place bg %s 0 0' % places[0][1], len(art.lines) - len(places) - 3)
     x, y, w, h, size = FIELD
-    art.lines.insert(at + 1, '  field text_field %s %s %s %s %s %s right bold "0"' % (
-        fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), TEXT))
+    art.scene(name, places[:1] + [F('text_field', x, y, w, h, size, TEXT, 'right', '0', True)] + places[1:],
+              note=note)
+
 
 def draw_rank_strip(w, h):
     d = Doc(w, h + 4)
@@ -753,32 +729,30 @@ HUB_CARD_Y = 96
 
 
 def build_hub(art):
-    hub_keys = ['secretary', 'instructor', 'facility', 'roomchief', 'items']
-    for i, key in enumerate(hub_keys):
+    hub_keys = COUNCIL_PAGES
+    for key in hub_keys:
         hub_card(art, key, 'cnc_bt_hub_%s' % key)
     hub_plates(art)
-    label = 'Back to the garden'
+    label = BACK_TO_GARDEN
     bw = button_width(label, 19)
     make_button(art, 'cnc_bt_garden', 'garden', bw, 62, TEAL_SET, label, 19, 'home')
     # room, title, points panel, rank strip words
     strip = draw_rank_strip(640, 74)
-    cap = 'Rank = lowest of Instructor, Facility and Room Chief levels'
-    bg = [I(ROOM, 0, 0, W, H), I(draw_desk(), 0, 330, W, 230)] + title_layers('Student Council', 498, 4) + points_layers()
+    cap = RANK_LINE
+    bg = [I(ROOM, 0, 0, W, H), I(draw_desk(), 0, 330, W, 230)] + title_layers(COUNCIL_TITLE, 498, 4) + points_layers()
     bg += [I(strip, 262, 548, 640, 78),
-           T(292, 558, 580, 24, 19, TEXT, 'left', 'Your rank', True),
+           T(292, 558, 580, 24, 19, TEXT, 'left', COUNCIL_WORDS['your_rank'], True),
            T(292, 584, 580, 22, 16, SOFT, 'left', cap)]
     art.symbol('cnc_hub_bg', [bg], note='the council room with its title, points panel and rank strip')
     places = [('bg', 'cnc_hub_bg', 0, 0),
               ('bt_enterue2', 'cnc_bt_garden', 10, 8, 'button')]
     for i, key in enumerate(hub_keys):
         places.append(('bt_menu%d' % (i + 1), 'cnc_bt_hub_%s' % key, HUB_CARD_X[i], HUB_CARD_Y, 'button'))
-    kz = {'secretary': 'cnc_kazu_secretary', 'instructor': 'cnc_kazu_instructor', 'facility': 'cnc_kazu_facility',
-          'roomchief': 'cnc_kazu_roomchief'}
     for i, key in enumerate(hub_keys[:4]):
-        places.append(('kazu%d' % (i + 1), kz[key], HUB_CARD_X[i], HUB_CARD_Y + 226, 'pose 1'))
+        places.append(('kazu%d' % (i + 1), 'cnc_kazu_%s' % key, HUB_CARD_X[i], HUB_CARD_Y + 226, 'pose 1'))
     places.append(('itemsplate', 'cnc_items_plate', HUB_CARD_X[4], HUB_CARD_Y + 226))
     places.append(('rankmc', 'cnc_rank', 162, 520, 'pose 1'))
-    scene(art, 'council_hub', places, note='the council room (timeline label seitokai1)')
+    scene(art, COUNCIL_SCENES[0], places, note='the council room (timeline label seitokai1)')
 
 
 def page_bg(art, sym, title, hint, foot=None):
@@ -796,14 +770,13 @@ def dialog_buttons(art, key):
     """OK, Yes and No of a page's dialog; returns their places."""
     x, y, w, h = PANEL
     bw = 150
-    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, 'OK', 24, 'ok', icon_right=True)
-    make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, 'Yes', 24, 'yes')
-    make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, 'No', 24, 'no')
+    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok', icon_right=True)
+    make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['yes'], 24, 'yes')
+    make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, COUNCIL_WORDS['no'], 24, 'no')
     return x + 36, x + 36 + bw + 8 + 16, x + w - 36 - bw - 8
 
 
 def page_places(key, back, ok, yes, no, offers, badges, dialog_sym):
-    okx, nox, yesx = None, None, None
     x, y, w, h = PANEL
     yes_x = x + 40
     no_x = yes_x + 158 + 14
@@ -824,53 +797,59 @@ PERSON_X = [44, 268, 492, 716]
 PERSON_Y = 132
 
 
-def build_secretary(art):
-    page_bg(art, 'cnc_page_secretary_bg', 'Secretary', 'Hire a secretary: only one works at a time.',
-            'Click a card to read about her.')
-    offers, badges, descs = [], [], []
-    frame = draw_pic_frame(CORAL)
-    for i, (name, role, effect, price) in enumerate(SECRETARIES):
+Offer = collections.namedtuple('Offer', 'title sub picture badge badge_note subtitle head rest price')
+
+
+def people_page(art, key, color, card, sym, first, buttons, offers, note, pic_size=120, pic_inset=14):
+    """The secretary or items page: four cards in a row (buttons bt_menuFIRST on), each with its
+    badge below and what the dialog says of it; buttons: back, ok, yes, no."""
+    hint, foot = PAGE_HINTS[key]
+    page_bg(art, 'cnc_page_%s_bg' % key, department(key), hint, foot)
+    cards, badges, descs = [], [], []
+    frame = draw_pic_frame(color)
+    for i, o in enumerate(offers):
         n = i + 1
-        w, h = person_card(art, 'cnc_bt_sec%d' % n, 'seccard', 'Secretary %d' % n, (name, role),
-                           'main/secretary_%d.svg' % n, CORAL)
-        offers.append(('bt_menu%d' % (5 + n), 'cnc_bt_sec%d' % n, PERSON_X[i], PERSON_Y, 'button'))
-        art.symbol('cnc_badge_sec%d' % n, [badge_layers('tag', w, h, price), badge_layers('owned', w, h),
-                                           badge_layers('inuse', w, h)],
-                   note='secretary %d badge: price tag, owned, in use' % n)
-        badges.append(('buy%d' % n, 'cnc_badge_sec%d' % n, PERSON_X[i], PERSON_Y + h, 'pose 1'))
-        descs.append(desc_layers(name, '%s - Secretary %d' % (role, n), 'main/secretary_%d.svg' % n, frame,
-                                 wrap(effect + '.', 20, 318, True), ['Only one secretary works', 'at a time.'],
-                                 price))
-    dialog_buttons(art, 'secretary')
-    dialog_symbol(art, 'cnc_dialog_secretary', descs, ['Hire this secretary?'],
-                  ['Done!', 'Your secretary is at work.'])
-    scene(art, 'council_page_secretary',
-              page_places('secretary', 10, 11, 12, 13, offers, badges, 'cnc_dialog_secretary'),
-              note='the secretary page (timeline label seitokai2)')
+        w, h = person_card(art, 'cnc_bt_%s%d' % (sym, n), card, o.title, o.sub, o.picture, color, pic_size=pic_size)
+        cards.append(('bt_menu%d' % (first + i), 'cnc_bt_%s%d' % (sym, n), PERSON_X[i], PERSON_Y, 'button'))
+        art.symbol('cnc_badge_%s%d' % (sym, n), o.badge(w, h), note=o.badge_note % n)
+        badges.append(('buy%d' % n, 'cnc_badge_%s%d' % (sym, n), PERSON_X[i], PERSON_Y + h, 'pose 1'))
+        descs.append(desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset))
+    dialog_buttons(art, key)
+    question, done = DIALOG[key]
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, [question], done)
+    back, ok, yes, no = buttons
+    scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
+          page_places(key, back, ok, yes, no, cards, badges, 'cnc_dialog_%s' % key), note=note)
+
+
+def build_secretary(art):
+    offers = []
+    for n, (name, role, effect) in enumerate(SECRETARIES, 1):
+        price = SECRETARY_PRICE[n]
+
+        def badge(w, h, price=price):
+            return [badge_layers('tag', w, h, price), badge_layers('owned', w, h), badge_layers('inuse', w, h)]
+        offers.append(Offer(numbered(department('secretary'), n), (name, role), staff_picture('secretary', n),
+                            badge, 'secretary %d badge: price tag, owned, in use',
+                            '%s - %s' % (role, numbered(department('secretary'), n)), wrap(effect + '.', 20, 318, True),
+                            SECRETARY_NOTE, price))
+    people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers,
+                note='the secretary page (timeline label seitokai2)')
 
 
 def build_items(art):
-    page_bg(art, 'cnc_page_items_bg', 'Items', 'Each item boosts the kind roll of your next 31 sprouts.',
-            'Click an item to read about it.')
-    offers, badges, descs = [], [], []
-    frame = draw_pic_frame(GOLD_D)
-    for i, (name, pic, price, boost) in enumerate(ITEMS):
-        n = i + 1
-        w, h = person_card(art, 'cnc_bt_item%d' % n, 'itemcard', 'Item %d' % n, (name, 'Kind roll +%d' % boost),
-                           pic, GOLD_D, pic_size=112)
-        offers.append(('bt_menu%d' % (55 + n), 'cnc_bt_item%d' % n, PERSON_X[i], PERSON_Y, 'button'))
-        tag = badge_layers('tag', w, h, price)
-        art.symbol('cnc_badge_item%d' % n, [tag, tag, tag, tag, badge_layers('inuse', w, h)],
-                   note='item %d badge: poses 1..4 price tag (not active), 5 in use' % n)
-        badges.append(('buy%d' % n, 'cnc_badge_item%d' % n, PERSON_X[i], PERSON_Y + h, 'pose 1'))
-        descs.append(desc_layers(name, 'Item %d' % n, pic, frame, ['Kind roll +%d' % boost],
-                                 ['for your next 31 sprouts:', 'fancy and rare kinds', 'sprout more often.'], price,
-                                 pic_inset=22))
-    dialog_buttons(art, 'items')
-    dialog_symbol(art, 'cnc_dialog_items', descs, ['Buy this item?'],
-                  ['Bought!', 'It works on your next 31 sprouts.'])
-    scene(art, 'council_page_items', page_places('items', 60, 61, 62, 63, offers, badges, 'cnc_dialog_items'),
-              note='the items page (timeline label seitokai6)')
+    offers = []
+    for n, (name, _, bonus) in enumerate(ITEMS, 1):
+        price = ITEM_PRICE[n]
+
+        def badge(w, h, price=price):
+            tag = badge_layers('tag', w, h, price)
+            return [tag, tag, tag, tag, badge_layers('inuse', w, h)]
+        offers.append(Offer(numbered(ITEM, n), (name, item_bonus_text(bonus)), item_picture(n), badge,
+                            'item %d badge: poses 1..4 price tag (not active), 5 in use', numbered(ITEM, n),
+                            [item_bonus_text(bonus)], ITEM_NOTE, price))
+    people_page(art, 'items', GOLD_D, 'itemcard', 'item', 56, (60, 61, 62, 63), offers,
+                note='the items page (timeline label seitokai6)', pic_size=112, pic_inset=22)
 
 
 LV_X = [32, 214, 396, 578, 760]
@@ -878,40 +857,39 @@ LV_Y = [130, 370]
 
 
 def build_levels(art, key):
-    title, stem, prices, effect, first, (back, ok, yes, no), color = TRACKS[key]
-    hints = {'instructor': 'Every level brings more sprouts.',
-             'facility': 'Every level slows the withering more.',
-             'roomchief': 'Every level makes rarer kinds sprout.'}
-    page_bg(art, 'cnc_page_%s_bg' % key, title, hints[key])
+    title, prices, effect = department(key), TRACK_PRICE[key], TRACK_EFFECT[key]
+    color, first, (back, ok, yes, no) = TRACK_LOOK[key]
+    page_bg(art, 'cnc_page_%s_bg' % key, title, PAGE_HINTS[key][0])
     offers, badges, descs = [], [], []
     frame = draw_pic_frame(color)
-    for i in range(10):
-        lv = i + 1
+    for i, lv in enumerate(LEVELS_RANGE):
         sym = 'cnc_bt_%s%02d' % (key, lv)
-        w, h = level_card(art, sym, stem, lv, color)
+        w, h = level_card(art, sym, key, lv, color)
         x, y = LV_X[i % 5], LV_Y[i // 5]
         offers.append(('bt_menu%d' % (first + i), sym, x, y, 'button'))
         bsym = 'cnc_badge_%s%02d' % (key, lv)
-        art.symbol(bsym, [badge_layers('tag', w, h, prices[i]), badge_layers('owned', w, h),
-                          badge_layers('inuse', w, h), badge_layers('locked', w, h, lv=lv, need=max(1, lv - 1))],
+        art.symbol(bsym, [badge_layers('tag', w, h, prices[lv]), badge_layers('owned', w, h),
+                          badge_layers('inuse', w, h), badge_layers('locked', w, h, lv=lv, need=rank_needed(lv))],
                    note='%s level %d badge: price tag, owned, in use, locked' % (key, lv))
         badges.append(('buy%d' % lv, bsym, x, y + h, 'pose 1'))
-        rest = effect[1:] + ['Level %d of 10.' % lv]
-        if lv >= 3:
-            rest.append('Opens at rank %d.' % (lv - 1))
-        descs.append(desc_layers('%s Lv %d' % (title, lv), 'Level %d of 10' % lv, 'main/%s_%02d.svg' % (stem, lv),
-                                 frame, effect[:1], rest, prices[i]))
+        rest = effect[1:] + [level_of_text(lv) + '.']
+        if rank_needed(lv) > 1:
+            rest.append(COUNCIL_WORDS['opens_at'] % rank_needed(lv))
+        descs.append(desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
+                                 frame, effect[:1], rest, prices[lv]))
     dialog_buttons(art, key)
-    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, ['Buy / use this level?'],
-                  ['Done!', 'The new level is in use.'])
-    scene(art, 'council_page_%s' % key, page_places(key, back, ok, yes, no, offers, badges, 'cnc_dialog_%s' % key),
-              note='the %s page' % title.lower())
+    question, done = DIALOG['level']
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, [question], done)
+    scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
+          page_places(key, back, ok, yes, no, offers, badges, 'cnc_dialog_%s' % key),
+          note='the %s page' % title.lower())
 
 
 # ---------------------------------------------------------------------------------------------
 
 def main():
     global CLICK_ICON, ROOM, BOARD, DIM, PANEL_FILE, BIG, PRICE_PLATE, CHECK_ICON, STAR_ICON, ITEMS_PIC
+    out = output_dir(__doc__)
     ROOM = draw_room()
     BOARD = draw_board(12, 80, 936, 556)
     DIM = draw_dim()
@@ -924,17 +902,16 @@ def main():
 
     art = ArtFile(['Sprout Academy: the student council room and its shop pages.',
                    'Written by tools/art/gen_council.py; edit the script, not this file.'],
-                  'cnc_', pictures=WRITTEN, own_symbols=True)
+                  'cnc_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     rank_symbol(art)
-    make_button(art, 'cnc_bt_back', 'back', button_width('Back', 22), 62, TEAL_SET, 'Back', 22, 'back')
+    make_button(art, 'cnc_bt_back', 'back', button_width(BACK, 22), 62, TEAL_SET, BACK, 22, 'back')
     build_hub(art)
     build_secretary(art)
-    build_levels(art, 'instructor')
-    build_levels(art, 'facility')
-    build_levels(art, 'roomchief')
+    for key in TRACKS:
+        build_levels(art, key)
     build_items(art)
 
-    write_out('council', WRITTEN, 'council.art', art.text())
+    write_out(out, ['council'], WRITTEN, {'council.art': art.text()})
     print('wrote %d pictures and council.art' % len(WRITTEN))
 
 

@@ -5,7 +5,10 @@ Running this script regenerates every picture of the main screen:
   assets/art/main/*.svg       background, plots, buttons, staff cards, items ...
   assets/art/students/*.svg   the 30 student kinds (one drawing each)
   assets/art/main.art         the main_* symbols and the scene `main`
-Python 3 standard library only. The repository is found from this file's place.
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from main/ and students/ only). The SVG, text and .art helpers are the art kit's
+(artkit.py), every word and number shown comes from content.py. Python 3 standard library only;
+the repository is found from this file's place.
 """
 
 import math
@@ -14,40 +17,25 @@ import sys
 
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import ART_DIR as ART, tier  # noqa: E402
-
-# ------------------------------------------------------------------ palette
-# the game's palette from artkit, under the short names this script uses
 from artkit import (  # noqa: E402
-    OUT as OL, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D as GRASS_DK, LEAF, SOIL,
-    SOIL_D as SOIL_DK, SOIL_L as SOIL_LT, WOOD, WOOD_B as WOOD_BR, WOOD_D as WOOD_DK, CORAL,
-    CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, WHITE, GOLD, GOLD_D as GOLD_DK,
-    RUBY, VIOLET, WITHER, WITHER_D as WITHER_DK)
+    W, H, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS, MAIN_SCENE,
+    student_picture, staff_picture, pips_picture, item_picture, POINTS_ICON, output_dir, write_out, picture_saver, fmt, pt, mix, flatten, StretchDoc, g, polar, rotate,
+    arc_c, arc_d, smooth, poly, star_pts, circle, ellipse, rect, path, line, ArtFile, I, T, shadowed,
+    child_layer, P, F)
+
+# ------------------------------------------------------------------ palette (the rest is artkit's)
+from artkit import (  # noqa: E402
+    OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD, WOOD_B,
+    WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, WHITE, GOLD, GOLD_D, RUBY, VIOLET,
+    WITHER, WITHER_D)
+from content import (  # noqa: E402
+    tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
 
-# ------------------------------------------------------------------ numbers, colours
-def f(v):
-    """Short number text for SVG attributes."""
-    s = ('%.2f' % v).rstrip('0').rstrip('.')
-    return '0' if s in ('-0', '') else s
-
-
-def pt(p):
-    return '%s,%s' % (f(p[0]), f(p[1]))
-
-
-def hx(c):
-    c = c.lstrip('#')
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def mix(a, b, t):
-    A, B = hx(a), hx(b)
-    return '#%02x%02x%02x' % tuple(int(round(A[i] + (B[i] - A[i]) * t)) for i in range(3))
-
-
+# ------------------------------------------------------------------ colours
 def lt(c, t=0.3):
     return mix(c, '#ffffff', t)
 
@@ -56,177 +44,8 @@ def dk(c, t=0.25):
     return mix(c, '#2a1a10', t)
 
 
-# ------------------------------------------------------------------ SVG building
-def el(tag, **a):
-    parts = []
-    for k, v in a.items():
-        if v is None:
-            continue
-        k = k.rstrip('_').replace('_', '-')
-        if isinstance(v, float):
-            v = f(v)
-        parts.append('%s="%s"' % (k, v))
-    return '<%s %s/>' % (tag, ' '.join(parts))
-
-
-def _paint(fill, stroke, sw, kw):
-    a = dict(fill=fill if fill else 'none')
-    if stroke:
-        a['stroke'] = stroke
-        a['stroke_width'] = float(sw if sw is not None else 2.5)
-        a['stroke_linejoin'] = 'round'
-        a['stroke_linecap'] = 'round'
-    for k, v in kw.items():
-        a[k] = float(v) if isinstance(v, (int, float)) and not isinstance(v, bool) else v
-    return a
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=None, **kw):
-    return el('circle', cx=float(cx), cy=float(cy), r=float(r), **_paint(fill, stroke, sw, kw))
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=None, **kw):
-    return el('ellipse', cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry),
-              **_paint(fill, stroke, sw, kw))
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=None, **kw):
-    a = dict(x=float(x), y=float(y), width=float(w), height=float(h))
-    if rx:
-        a['rx'] = float(rx)
-        a['ry'] = float(rx)
-    return el('rect', **a, **_paint(fill, stroke, sw, kw))
-
-
-def path(d, fill, stroke=None, sw=None, **kw):
-    return el('path', d=d, **_paint(fill, stroke, sw, kw))
-
-
-def line(x1, y1, x2, y2, stroke, sw=2.5, **kw):
-    return el('line', x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2),
-              **_paint(None, stroke, sw, kw))
-
-
-def group(items, transform=None, opacity=None):
-    a = ''
-    if transform:
-        a += ' transform="%s"' % transform
-    if opacity is not None:
-        a += ' opacity="%s"' % f(opacity)
-    return '<g%s>%s</g>' % (a, ''.join(flat(items)))
-
-
-def flat(items):
-    out = []
-    for it in items:
-        if isinstance(it, (list, tuple)):
-            out.extend(flat(it))
-        elif it:
-            out.append(it)
-    return out
-
-
-class Doc:
-    """One SVG file: a view box, gradient definitions and the drawing."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs = []
-        self.parts = []
-        self.n = 0
-
-    def _id(self):
-        self.n += 1
-        return 'g%d' % self.n
-
-    def lg(self, x1, y1, x2, y2, *stops):
-        gid = self._id()
-        s = ''.join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" '
-                         'x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, f(x1), f(y1), f(x2), f(y2), s))
-        return 'url(#%s)' % gid
-
-    def rg(self, cx, cy, r, *stops):
-        gid = self._id()
-        s = ''.join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" '
-                         'cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, f(cx), f(cy), f(r), s))
-        return 'url(#%s)' % gid
-
-    def add(self, *items):
-        self.parts.extend(flat(items))
-
-    def text(self):
-        w, h = f(self.w), f(self.h)
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" '
-               'viewBox="0 0 %s %s" preserveAspectRatio="none">' % (w, h, w, h)]
-        if self.defs:
-            out.append('<defs>' + ''.join(self.defs) + '</defs>')
-        out.extend(self.parts)
-        out.append('</svg>')
-        return '\n'.join(out) + '\n'
-
-
-# ------------------------------------------------------------------ geometry
-def pc(a, r, c):
-    t = math.radians(a)
-    return (c[0] + r * math.cos(t), c[1] + r * math.sin(t))
-
-
-def arc_c(cx, cy, rx, ry, a0, a1):
-    """Cubic segments along an ellipse from angle a0 to a1 (degrees, y down)."""
-    out = []
-    n = max(1, int(math.ceil(abs(a1 - a0) / 90.0)))
-    da = (a1 - a0) / n
-    for i in range(n):
-        t0 = math.radians(a0 + da * i)
-        t1 = math.radians(a0 + da * (i + 1))
-        k = 4.0 / 3.0 * math.tan((t1 - t0) / 4)
-        x0, y0 = cx + rx * math.cos(t0), cy + ry * math.sin(t0)
-        x1, y1 = cx + rx * math.cos(t1), cy + ry * math.sin(t1)
-        c1 = (x0 - k * rx * math.sin(t0), y0 + k * ry * math.cos(t0))
-        c2 = (x1 + k * rx * math.sin(t1), y1 - k * ry * math.cos(t1))
-        out.append('C %s %s %s' % (pt(c1), pt(c2), pt((x1, y1))))
-    return ' '.join(out)
-
-
-def arc_d(cx, cy, rx, ry, a0, a1):
-    return 'M %s %s' % (pt((cx + rx * math.cos(math.radians(a0)),
-                            cy + ry * math.sin(math.radians(a0)))),
-                        arc_c(cx, cy, rx, ry, a0, a1))
-
-
-def smooth(pts, closed=True, t=1.0):
-    """Catmull-Rom curve through the points, as cubic path segments."""
-    n = len(pts)
-    d = 'M %s' % pt(pts[0])
-    for i in range(n if closed else n - 1):
-        p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[i]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else p2
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 6, p1[1] + (p2[1] - p0[1]) * t / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 6, p2[1] - (p3[1] - p1[1]) * t / 6)
-        d += ' C %s %s %s' % (pt(c1), pt(c2), pt(p2))
-    return d + (' Z' if closed else '')
-
-
-def poly(pts, closed=True):
-    d = 'M %s' % pt(pts[0]) + ''.join(' L %s' % pt(p) for p in pts[1:])
-    return d + (' Z' if closed else '')
-
-
-def star_pts(cx, cy, r1, r2, n=5, rot=-90):
-    pts = []
-    for i in range(n * 2):
-        r = r1 if i % 2 == 0 else r2
-        pts.append(pc(rot + 180.0 * i / n, r, (cx, cy)))
-    return pts
-
-
-def sparkle_d(cx, cy, r, rr=None):
+# ------------------------------------------------------------------ drawing pieces of this screen
+def twinkle_d(cx, cy, r, rr=None):
     """A four-pointed twinkle."""
     rr = r if rr is None else rr
     c = pt((cx, cy))
@@ -235,10 +54,10 @@ def sparkle_d(cx, cy, r, rr=None):
                c, pt((cx - rr, cy)), c, pt((cx, cy - r))))
 
 
-def sparkle(cx, cy, r, col=WHITE, edge=None, op=1.0):
+def twinkle(cx, cy, r, col=WHITE, edge=None, op=1.0):
     if edge:
-        return path(sparkle_d(cx, cy, r), col, edge, 1.2, opacity=op)
-    return path(sparkle_d(cx, cy, r), col, opacity=op)
+        return path(twinkle_d(cx, cy, r), col, edge, 1.2, opacity=op)
+    return path(twinkle_d(cx, cy, r), col, opacity=op)
 
 
 def leaf_d(b, t, w, w2=None):
@@ -256,18 +75,12 @@ def leaf_d(b, t, w, w2=None):
     return 'M %s C %s %s %s C %s %s %s Z' % (pt(b), pt(c1), pt(c2), pt(t), pt(c3), pt(c4), pt(b))
 
 
-def rot(p, a, c):
-    t = math.radians(a)
-    x, y = p[0] - c[0], p[1] - c[1]
-    return (c[0] + x * math.cos(t) - y * math.sin(t), c[1] + x * math.sin(t) + y * math.cos(t))
-
-
 def glow(cx, cy, r, col, steps=6, op=0.12):
     """A soft glow out of stacked translucent circles (no blur filters available)."""
     return [circle(cx, cy, r * (1 - i / float(steps + 1)), col, opacity=op) for i in range(steps)]
 
 
-def shadow(cx, cy, rx, ry, op=0.22):
+def ground_shadow(cx, cy, rx, ry, op=0.22):
     return [ellipse(cx, cy, rx, ry, '#3a2414', opacity=op * 0.6),
             ellipse(cx, cy, rx * 0.8, ry * 0.75, '#3a2414', opacity=op * 0.6)]
 
@@ -285,15 +98,15 @@ SKINS = {
 
 
 def hair_cap(c, r=33.0, a0=165, a1=375):
-    return 'M %s %s' % (pt(pc(a0, r, c)), arc_c(c[0], c[1], r, r, a0, a1))
+    return 'M %s %s' % (pt(polar(a0, r, c)), arc_c(c[0], c[1], r, r, a0, a1))
 
 
 def front_hair(doc, style, col, p):
     c = HEAD
     hi = lt(col, .4)
     out = []
-    st = dict(stroke=OL, sw=2.5)
-    L, Rt = pc(165, 33, c), pc(15, 33, c)
+    st = dict(stroke=OUT, sw=2.5)
+    L = polar(165, 33, c)
     if style == 'none':
         return out
     if style == 'bangs':
@@ -314,14 +127,14 @@ def front_hair(doc, style, col, p):
         d = hair_cap(c) + (' Q 80,62 75,52 L 64,42 C 56,52 38,50 26,58 Q 20,64 %s Z' % pt(L))
         out.append(path(d, col, **st))
     elif style == 'buzz':
-        d = hair_cap(c, 31.5, 172, 368) + ' Q 76,50 50,47 Q 24,50 %s Z' % pt(pc(172, 31.5, c))
+        d = hair_cap(c, 31.5, 172, 368) + ' Q 76,50 50,47 Q 24,50 %s Z' % pt(polar(172, 31.5, c))
         out.append(path(d, col, **st))
     elif style == 'spiky':
         pts = []
         n = 11
         for i in range(n + 1):
             a = 160 + (220.0 * i / n)
-            pts.append(pc(a, 33 if i % 2 == 0 else 43, c))
+            pts.append(polar(a, 33 if i % 2 == 0 else 43, c))
         pts += [(80, 62), (72, 52), (64, 58), (56, 50), (48, 58), (40, 50), (32, 58), (24, 52),
                 (20, 62)]
         out.append(path(poly(pts), col, **st))
@@ -329,11 +142,11 @@ def front_hair(doc, style, col, p):
         big = style == 'fluffy'
         rr = 9.5 if not big else 11
         ring = 32 if not big else 34
-        cs = [pc(160 + 20 * i, ring, c) for i in range(12)]
+        cs = [polar(160 + 20 * i, ring, c) for i in range(12)]
         cs += [(x, 52 + (4 if i % 2 else 0)) for i, x in enumerate((70, 58, 46, 34))]
         base = hair_cap(c, ring, 160, 380) + ' L 70,56 L 30,56 Z'
-        out.append(path(base, OL, OL, 5))
-        out += [circle(x, y, rr, OL, OL, 5) for x, y in cs]
+        out.append(path(base, OUT, OUT, 5))
+        out += [circle(x, y, rr, OUT, OUT, 5) for x, y in cs]
         out.append(path(base, col))
         out += [circle(x, y, rr, col) for x, y in cs]
         out += [path(arc_d(x, y, rr * .55, rr * .55, 200, 290), None, hi, 2, opacity=.7)
@@ -347,7 +160,7 @@ def front_hair(doc, style, col, p):
 
 def back_hair(doc, style, col, p):
     out = []
-    st = dict(stroke=OL, sw=2.5)
+    st = dict(stroke=OUT, sw=2.5)
     if style == 'long':
         pts = [(50, 32), (80, 40), (87, 66), (87, 96), (86, 112), (72, 116), (60, 112),
                (40, 112), (28, 116), (14, 112), (13, 96), (13, 66), (20, 40)]
@@ -367,11 +180,11 @@ def back_hair(doc, style, col, p):
             pts = [(x - sx * 2, 62), (x + sx * 9, 70), (x + sx * 10, 90), (x + sx * 4, 104),
                    (x - sx * 2, 94), (x - sx * 6, 76)]
             out.append(path(smooth(pts), col, **st))
-            out.append(circle(50 + sx * 30, 64, 4.5, p.get('tie_col', RUBY), OL, 2))
+            out.append(circle(50 + sx * 30, 64, 4.5, p.get('tie_col', RUBY), OUT, 2))
     elif style == 'ponytail':
         pts = [(70, 44), (88, 48), (98, 66), (94, 92), (86, 104), (84, 86), (80, 66)]
         out.append(path(smooth(pts), col, **st))
-        out.append(circle(80, 48, 4.5, p.get('tie_col', GOLD), OL, 2))
+        out.append(circle(80, 48, 4.5, p.get('tie_col', GOLD), OUT, 2))
     elif style == 'bun':
         out.append(circle(50, 33, 12, col, **st))
         out.append(path(arc_d(50, 33, 8, 8, 200, 260), None, lt(col, .4), 2.4))
@@ -381,9 +194,9 @@ def back_hair(doc, style, col, p):
             out.append(path(arc_d(x, 42, 7, 7, 200, 260), None, lt(col, .4), 2.4))
     elif style == 'afro':
         c = (50, 62)
-        cs = [pc(15 + 30 * i, 34, c) for i in range(12)]
-        out.append(circle(50, 62, 38, OL))
-        out += [circle(x, y, 13, OL, OL, 5) for x, y in cs]
+        cs = [polar(15 + 30 * i, 34, c) for i in range(12)]
+        out.append(circle(50, 62, 38, OUT))
+        out += [circle(x, y, 13, OUT, OUT, 5) for x, y in cs]
         out.append(circle(50, 62, 37, col))
         out += [circle(x, y, 13, col) for x, y in cs]
         out += [path(arc_d(x, y, 7, 7, 200, 280), None, lt(col, .3), 2.2, opacity=.8)
@@ -404,16 +217,16 @@ def eye(kind, e, p, side):
         out.append(path('M %s Q %s %s' % (pt((ex - 4.5, ey - 0.5)), pt((ex, ey + 3.5)),
                                           pt((ex + 4.5, ey - 0.5))), None, TEXT, 2.4))
         out.append(path('M %s Q %s %s' % (pt((ex - 4, ey + 5)), pt((ex, ey + 7)),
-                                          pt((ex + 4, ey + 5))), None, WITHER_DK, 1.3, opacity=.7))
+                                          pt((ex + 4, ey + 5))), None, WITHER_D, 1.3, opacity=.7))
         # heavy lid
         out.append(path('M %s L %s' % (pt((ex - 5, ey - 3 - side)), pt((ex + 5, ey - 3 + side))),
-                        None, WITHER_DK, 1.6, opacity=.8))
+                        None, WITHER_D, 1.6, opacity=.8))
     elif kind == 'big':
         out += [ellipse(ex, ey, 4.7, 5.8, '#2f2030'),
                 ellipse(ex, ey + 1.6, 3.5, 3.3, iris),
                 circle(ex + 1.7, ey - 2.3, 1.9, WHITE), circle(ex - 1.6, ey + 2.6, 1.0, WHITE)]
     elif kind == 'star':
-        out.append(path(poly(star_pts(ex, ey, 6.8, 3.0)), GOLD, OL, 1.5))
+        out.append(path(poly(star_pts(ex, ey, 6.8, 3.0)), GOLD, OUT, 1.5))
         out.append(circle(ex - 1.3, ey - 1.5, 1.2, WHITE))
     elif kind == 'cool':
         out.append(path('M %s C %s %s %s Z' % (pt((ex - 3.8, ey - 1)), pt((ex - 3.8, ey + 5.5)),
@@ -437,7 +250,7 @@ def brows(kind, p):
     if kind == 'worried':
         return [line(34, 65, 43, 62.5, col, 2.2), line(66, 65, 57, 62.5, col, 2.2)]
     if kind == 'tired':
-        return [line(34, 63, 44, 64.5, WITHER_DK, 2), line(66, 63, 56, 64.5, WITHER_DK, 2)]
+        return [line(34, 63, 44, 64.5, WITHER_D, 2), line(66, 63, 56, 64.5, WITHER_D, 2)]
     return []
 
 
@@ -445,20 +258,20 @@ def mouth(kind):
     if kind == 'smile':
         return [path('M 45,83 Q 50,88.5 55,83', None, TEXT, 2.5)]
     if kind == 'grin':
-        return [path('M 43.5,82 Q 50,93 56.5,82 Z', MOUTH_RED, OL, 2),
+        return [path('M 43.5,82 Q 50,93 56.5,82 Z', MOUTH_RED, OUT, 2),
                 ellipse(50, 87.8, 3.4, 1.9, '#ff9a9a')]
     if kind == 'open':
-        return [ellipse(50, 85, 3.2, 3.8, MOUTH_RED, OL, 1.8)]
+        return [ellipse(50, 85, 3.2, 3.8, MOUTH_RED, OUT, 1.8)]
     if kind == 'cat':
         return [path('M 43.5,83 Q 46.75,87 50,83 Q 53.25,87 56.5,83', None, TEXT, 2.3)]
     if kind == 'smirk':
         return [path('M 45,85.5 Q 51,87.5 56.5,82.5', None, TEXT, 2.5)]
     if kind == 'frown':
-        return [path('M 45.5,87.5 Q 50,83.5 54.5,87.5', None, WITHER_DK, 2.3)]
+        return [path('M 45.5,87.5 Q 50,83.5 54.5,87.5', None, WITHER_D, 2.3)]
     if kind == 'tiny':
         return [path('M 47.5,84 Q 50,86.3 52.5,84', None, TEXT, 2.2)]
     if kind == 'bigsmile':
-        return [path('M 42,81.5 Q 50,97 58,81.5 Z', MOUTH_RED, OL, 2),
+        return [path('M 42,81.5 Q 50,97 58,81.5 Z', MOUTH_RED, OUT, 2),
                 path('M 43.6,82.6 L 56.4,82.6 L 55.4,85.2 L 44.6,85.2 Z', WHITE),
                 ellipse(50, 90.2, 3.8, 2, '#ff9a9a')]
     return []
@@ -471,20 +284,20 @@ def body(doc, p):
          'C 76,124 64,126.5 50,126.5 C 36,126.5 24,124 24,118 Z')
     # root tail first, so the body covers its top
     out.append(path('M 44.5,122 C 46.5,126 48.5,128 50,129.5 C 51.5,128 53.5,126 55.5,122 Z',
-                    '#f6ecda', OL, 2))
-    out.append(path(d, doc.lg(0, 94, 0, 127, (0, lt(u, .12)), (1, dk(u, .18))), OL, 2.5))
+                    '#f6ecda', OUT, 2))
+    out.append(path(d, doc.lg(0, 94, 0, 127, (0, lt(u, .12)), (1, dk(u, .18))), OUT, 2.5))
     col = p.get('collar', WHITE)
     if col:
-        out.append(path('M 50,101 L 36,96.5 Q 38,103 41.5,108 Z', col, OL, 1.8))
-        out.append(path('M 50,101 L 64,96.5 Q 62,103 58.5,108 Z', col, OL, 1.8))
+        out.append(path('M 50,101 L 36,96.5 Q 38,103 41.5,108 Z', col, OUT, 1.8))
+        out.append(path('M 50,101 L 64,96.5 Q 62,103 58.5,108 Z', col, OUT, 1.8))
     tie = p.get('tie')
     tc = p.get('tie_col', CORAL)
     if tie == 'ribbon':
-        out.append(path('M 50,103 L 42,99 L 42.5,107.5 Z', tc, OL, 1.7))
-        out.append(path('M 50,103 L 58,99 L 57.5,107.5 Z', tc, OL, 1.7))
-        out.append(circle(50, 103, 2.6, tc, OL, 1.6))
+        out.append(path('M 50,103 L 42,99 L 42.5,107.5 Z', tc, OUT, 1.7))
+        out.append(path('M 50,103 L 58,99 L 57.5,107.5 Z', tc, OUT, 1.7))
+        out.append(circle(50, 103, 2.6, tc, OUT, 1.6))
     elif tie == 'tie':
-        out.append(path('M 47.5,101 L 52.5,101 L 54,114 L 50,118 L 46,114 Z', tc, OL, 1.7))
+        out.append(path('M 47.5,101 L 52.5,101 L 54,114 L 50,118 L 46,114 Z', tc, OUT, 1.7))
     return out
 
 
@@ -496,7 +309,7 @@ def person(doc, p):
     for acc in p.get('acc', ()):
         name, args = acc[0], acc[1:]
         for layer, svgs in ACCESSORIES[name](doc, p, *args):
-            layers[layer].extend(flat([svgs]))
+            layers[layer].extend(flatten([svgs]))
     out = []
     out += layers['aura']
     out += layers['back']
@@ -506,11 +319,11 @@ def person(doc, p):
     out += layers['body']
     # ears, head
     for x in (20.5, 79.5):
-        out.append(circle(x, 73, 6, skin, OL, 2.3))
+        out.append(circle(x, 73, 6, skin, OUT, 2.3))
         out.append(circle(x, 73, 2.6, dk(skin, .12)))
     out.append(circle(HEAD[0], HEAD[1], HR,
                       doc.rg(42, 60, 36, (0, lt(skin, .35)), (0.7, skin), (1, dk(skin, .06))),
-                      OL, 2.5))
+                      OUT, 2.5))
     # face
     if p.get('blush', True):
         bc = p.get('blush_col', BLUSH)
@@ -526,14 +339,14 @@ def person(doc, p):
     out += front_hair(doc, p.get('front', 'bangs'), hair, p)
     out += layers['hair']
     if p.get('sprout', 'leaf2') != 'none':
-        out += sprout(doc, p.get('sprout', 'leaf2'), p.get('sprout_y', 38.0), p)
+        out += head_sprout(doc, p.get('sprout', 'leaf2'), p.get('sprout_y', 38.0), p)
     out += layers['top']
     out += layers['fx']
     return out
 
 
 # ------------------------------------------------------------------ sprouts
-def leaf(doc, b, t, w, col, vein=True, edge=OL, sw=2.2):
+def leaf_to(doc, b, t, w, col, vein=True, edge=OUT, sw=2.2):
     out = [path(leaf_d(b, t, w), doc.lg(b[0], b[1], t[0], t[1], (0, dk(col, .12)), (1, lt(col, .25))),
                 edge, sw)]
     if vein:
@@ -542,7 +355,7 @@ def leaf(doc, b, t, w, col, vein=True, edge=OL, sw=2.2):
     return out
 
 
-def sprout(doc, kind, by, p):
+def head_sprout(doc, kind, by, p):
     """The leaf sprout on the head; base at (50, by)."""
     s = p.get('sprout_scale', 1.0)
     out = []
@@ -551,18 +364,18 @@ def sprout(doc, kind, by, p):
         return (50 + x * s, by + y * s)
 
     if kind == 'withered':
-        col, dcol = WITHER, WITHER_DK
+        dcol = WITHER_D
         out.append(path('M %s C %s %s %s' % (pt(P(0, 2)), pt(P(0, -12)), pt(P(10, -17)),
-                                              pt(P(15, -9))), None, OL, 5.2))
+                                              pt(P(15, -9))), None, OUT, 5.2))
         out.append(path('M %s C %s %s %s' % (pt(P(0, 2)), pt(P(0, -12)), pt(P(10, -17)),
                                               pt(P(15, -9))), None, dcol, 2.6))
-        out += leaf(doc, P(15, -9), P(9, 7), 5.5 * s, '#a68a62')
-        out += leaf(doc, P(15, -9), P(24, 5), 5 * s, '#8c7556')
+        out += leaf_to(doc, P(15, -9), P(9, 7), 5.5 * s, '#a68a62')
+        out += leaf_to(doc, P(15, -9), P(24, 5), 5 * s, '#8c7556')
         return out
     stem_c = p.get('stem', '#4f9a3a')
     leaf_c = p.get('leaf', LEAF)
     top = P(0, -11)
-    out.append(path('M %s Q %s %s' % (pt(P(0, 2)), pt(P(-1.5, -6)), pt(top)), None, OL, 5.4))
+    out.append(path('M %s Q %s %s' % (pt(P(0, 2)), pt(P(-1.5, -6)), pt(top)), None, OUT, 5.4))
     out.append(path('M %s Q %s %s' % (pt(P(0, 2)), pt(P(-1.5, -6)), pt(top)), None, stem_c, 2.8))
     if kind in ('leaf2', 'leaf3', 'bud', 'flower', 'gold', 'rainbow', 'crystal'):
         lc = leaf_c
@@ -571,15 +384,15 @@ def sprout(doc, kind, by, p):
         if kind == 'crystal':
             lc = '#9fe3f5'
         big = 1.0 if kind in ('leaf2', 'leaf3', 'bud') else 0.85
-        out += leaf(doc, top, P(-17 * big, -21 * big), 6.5 * s, lc)
-        out += leaf(doc, top, P(17 * big, -23 * big), 6.5 * s, lc)
+        out += leaf_to(doc, top, P(-17 * big, -21 * big), 6.5 * s, lc)
+        out += leaf_to(doc, top, P(17 * big, -23 * big), 6.5 * s, lc)
         if kind == 'leaf3':
-            out += leaf(doc, top, P(1, -27), 5 * s, lt(lc, .1))
+            out += leaf_to(doc, top, P(1, -27), 5 * s, lt(lc, .1))
         if kind in ('gold', 'rainbow', 'crystal'):
-            out.append(sparkle(*P(-12, -20), r=3.2 * s, col=WHITE))
+            out.append(twinkle(*P(-12, -20), r=3.2 * s, col=WHITE))
     if kind == 'bud':
         bc = p.get('bud', '#ff8fb1')
-        out.append(path(leaf_d(P(0, -9), P(0, -24), 5.5 * s), bc, OL, 2))
+        out.append(path(leaf_d(P(0, -9), P(0, -24), 5.5 * s), bc, OUT, 2))
         out.append(path('M %s Q %s %s' % (pt(P(-1.5, -20)), pt(P(-2.5, -15)), pt(P(-1, -12))),
                         None, lt(bc, .5), 1.6))
     if kind in ('flower', 'rainbow'):
@@ -590,14 +403,14 @@ def sprout(doc, kind, by, p):
                 if kind == 'rainbow' else [fc] * n)
         pr = 5.6 * s
         for i in range(n):
-            q = pc(-90 + 360.0 * i / n, 5.8 * s, (cx, cy))
-            out.append(circle(q[0], q[1], pr, cols[i], OL, 1.8))
+            q = polar(-90 + 360.0 * i / n, 5.8 * s, (cx, cy))
+            out.append(circle(q[0], q[1], pr, cols[i], OUT, 1.8))
         centre = p.get('flower_centre', GOLD)
         if kind == 'rainbow':
-            out.append(path(poly(star_pts(cx, cy, 6.5 * s, 3 * s)), GOLD, OL, 1.6))
+            out.append(path(poly(star_pts(cx, cy, 6.5 * s, 3 * s)), GOLD, OUT, 1.6))
             out.append(circle(cx - 1, cy - 1.3, 1.2, WHITE))
         else:
-            out.append(circle(cx, cy, 3.8 * s, centre, OL, 1.6))
+            out.append(circle(cx, cy, 3.8 * s, centre, OUT, 1.6))
             out.append(circle(cx - 1, cy - 1, 1.1, WHITE))
     return out
 
@@ -605,7 +418,7 @@ def sprout(doc, kind, by, p):
 # ------------------------------------------------------------------ accessories
 # Each returns a list of (layer, svg items).
 
-def acc_glasses(doc, p, col=OL, shape='round'):
+def acc_glasses(doc, p, col=OUT, shape='round'):
     out = []
     for e in (EYE_L, EYE_R):
         if shape == 'round':
@@ -626,29 +439,29 @@ def acc_sunglasses(doc, p):
         out.append(path('M %s L %s Q %s %s Q %s %s Z' % (
             pt((e[0] - 8.5, e[1] - 5)), pt((e[0] + 8.5, e[1] - 5)),
             pt((e[0] + 8.5, e[1] + 6.5)), pt((e[0], e[1] + 6.5)),
-            pt((e[0] - 8.5, e[1] + 6.5)), pt((e[0] - 8.5, e[1] - 5))), '#2b2436', OL, 2))
+            pt((e[0] - 8.5, e[1] + 6.5)), pt((e[0] - 8.5, e[1] - 5))), '#2b2436', OUT, 2))
         out.append(line(e[0] - 5, e[1] - 2, e[0] - 1.5, e[1] - 2, WHITE, 1.8, opacity=.8))
-    out.append(line(47, 68.5, 53, 68.5, OL, 2.5))
-    out.append(line(30.5, 68, 21, 67, OL, 2.2))
-    out.append(line(69.5, 68, 79, 67, OL, 2.2))
+    out.append(line(47, 68.5, 53, 68.5, OUT, 2.5))
+    out.append(line(30.5, 68, 21, 67, OUT, 2.2))
+    out.append(line(69.5, 68, 79, 67, OUT, 2.2))
     return [('face', out)]
 
 
 def acc_cap(doc, p, col=RUBY):
     d = 'M 19,58 C 19,36 33,29 50,29 C 67,29 81,36 81,58 Z'
-    out = [path(d, doc.lg(0, 29, 0, 58, (0, lt(col, .2)), (1, dk(col, .1))), OL, 2.5),
+    out = [path(d, doc.lg(0, 29, 0, 58, (0, lt(col, .2)), (1, dk(col, .1))), OUT, 2.5),
            path('M 50,29 C 44,36 42,48 42,58', None, dk(col, .25), 1.6),
            path('M 50,29 C 56,36 58,48 58,58', None, dk(col, .25), 1.6),
            path('M 17,58 C 30,53 70,53 83,58 C 86,60 85,64 80,64 C 64,61 36,61 20,64 '
-                'C 15,64 14,60 17,58 Z', dk(col, .12), OL, 2.5),
-           ellipse(50, 31, 4, 2.4, dk(col, .2), OL, 1.6),
+                'C 15,64 14,60 17,58 Z', dk(col, .12), OUT, 2.5),
+           ellipse(50, 31, 4, 2.4, dk(col, .2), OUT, 1.6),
            path('M 27,44 Q 32,36 42,33', None, lt(col, .5), 2.5, opacity=.8)]
     return [('hair', out)]
 
 
 def acc_beret(doc, p, col=CORAL):
     out = [path('M 14,52 C 10,38 30,28 54,29 C 76,30 90,40 84,50 C 76,56 28,58 14,52 Z',
-                doc.lg(0, 28, 0, 56, (0, lt(col, .2)), (1, dk(col, .12))), OL, 2.5),
+                doc.lg(0, 28, 0, 56, (0, lt(col, .2)), (1, dk(col, .12))), OUT, 2.5),
            path('M 24,42 Q 38,33 56,34', None, lt(col, .45), 2.6, opacity=.8)]
     # paint smudges on the cheek
     out2 = [circle(72, 86, 2.2, '#5cc6f2'), circle(75.5, 83.5, 1.6, GOLD), circle(69, 84, 1.4, RUBY)]
@@ -659,12 +472,12 @@ def bow(cx, cy, s, col, tilt=0):
     c = (cx, cy)
 
     def R(x, y):
-        return rot((cx + x * s, cy + y * s), tilt, c)
-    out = [path(poly([R(0, 0), R(-10, -7), R(-11, 6)]), col, OL, 2),
-           path(poly([R(0, 0), R(10, -7), R(11, 6)]), col, OL, 2),
-           path(poly([R(-1, 1), R(-5, 11), R(-1, 9)]), dk(col, .15), OL, 1.6),
-           path(poly([R(1, 1), R(5, 11), R(1, 9)]), dk(col, .15), OL, 1.6),
-           circle(cx, cy, 3.2 * s, lt(col, .1), OL, 1.8)]
+        return rotate((cx + x * s, cy + y * s), tilt, c)
+    out = [path(poly([R(0, 0), R(-10, -7), R(-11, 6)]), col, OUT, 2),
+           path(poly([R(0, 0), R(10, -7), R(11, 6)]), col, OUT, 2),
+           path(poly([R(-1, 1), R(-5, 11), R(-1, 9)]), dk(col, .15), OUT, 1.6),
+           path(poly([R(1, 1), R(5, 11), R(1, 9)]), dk(col, .15), OUT, 1.6),
+           circle(cx, cy, 3.2 * s, lt(col, .1), OUT, 1.8)]
     hl = R(-7, -3)
     out.append(circle(hl[0], hl[1], 1.5 * s, WHITE, opacity=.7))
     return out
@@ -675,18 +488,18 @@ def acc_ribbon(doc, p, col=RUBY, x=75, y=44, s=1.0, tilt=20):
 
 
 def acc_headphones(doc, p, col=TEAL):
-    out = [path(arc_d(50, 66, 36, 36, 185, 355), None, OL, 7),
+    out = [path(arc_d(50, 66, 36, 36, 185, 355), None, OUT, 7),
            path(arc_d(50, 66, 36, 36, 185, 355), None, col, 3.6)]
     for x in (16, 84):
         out.append(rect(x - 6, 62, 12, 20, doc.lg(0, 62, 0, 82, (0, lt(col, .2)), (1, dk(col, .15))),
-                        5, OL, 2.3))
+                        5, OUT, 2.3))
         out.append(rect(x - 2.5, 65, 5, 14, lt(col, .4), 2.5))
     return [('hair', out)]
 
 
 def acc_scarf(doc, p, col=RUBY):
-    out = [path('M 27,100 C 36,92 64,92 73,100 C 73,106 27,106 27,100 Z', col, OL, 2.3),
-           path('M 58,101 L 66,101 L 68,119 L 60,118 Z', dk(col, .1), OL, 2.2),
+    out = [path('M 27,100 C 36,92 64,92 73,100 C 73,106 27,106 27,100 Z', col, OUT, 2.3),
+           path('M 58,101 L 66,101 L 68,119 L 60,118 Z', dk(col, .1), OUT, 2.2),
            line(61, 110, 66.5, 110, lt(col, .4), 1.6), line(60.5, 114, 67, 114, lt(col, .4), 1.6),
            path('M 34,98 Q 50,94 66,98', None, lt(col, .45), 1.8)]
     return [('body', out)]
@@ -694,8 +507,8 @@ def acc_scarf(doc, p, col=RUBY):
 
 def acc_bandaid(doc, p):
     c = (71, 81)
-    pts = [rot(q, -25, c) for q in ((63, 78.5), (79, 78.5), (79, 83.5), (63, 83.5))]
-    out = [path(poly(pts), '#f7d4a8', OL, 1.6),
+    pts = [rotate(q, -25, c) for q in ((63, 78.5), (79, 78.5), (79, 83.5), (63, 83.5))]
+    out = [path(poly(pts), '#f7d4a8', OUT, 1.6),
            circle(c[0], c[1], 1.6, '#e8b887')]
     return [('face', out)]
 
@@ -709,19 +522,19 @@ def acc_freckles(doc, p):
 
 
 def acc_headband(doc, p, col=TEAL):
-    out = [path(arc_d(50, 68, 31, 31, 196, 344), None, OL, 6.5),
+    out = [path(arc_d(50, 68, 31, 31, 196, 344), None, OUT, 6.5),
            path(arc_d(50, 68, 31, 31, 196, 344), None, col, 3.6)]
     return [('hair', out)]
 
 
 def acc_sweatband(doc, p, col=RUBY):
-    out = [path('M 20.5,54 Q 50,46 79.5,54 L 79,61 Q 50,53 21,61 Z', col, OL, 2.2),
+    out = [path('M 20.5,54 Q 50,46 79.5,54 L 79,61 Q 50,53 21,61 Z', col, OUT, 2.2),
            path('M 30,54 Q 50,49.5 70,54', None, WHITE, 1.6, opacity=.8)]
     return [('hair', out)]
 
 
 def acc_star_pin(doc, p, col=GOLD, x=73, y=46):
-    return [('hair', [path(poly(star_pts(x, y, 7, 3.2, rot=-80)), col, OL, 1.8),
+    return [('hair', [path(poly(star_pts(x, y, 7, 3.2, rot=-80)), col, OUT, 1.8),
                       circle(x - 1.5, y - 1.5, 1.2, WHITE)])]
 
 
@@ -729,7 +542,7 @@ def acc_cat_ears(doc, p, col='#f59ac0'):
     out = []
     for sx in (-1, 1):
         b1, tip, b2 = (50 + sx * 11, 40), (50 + sx * 25, 22), (50 + sx * 30, 48)
-        out.append(path(poly([b1, tip, b2]), p['hair'], OL, 2.5))
+        out.append(path(poly([b1, tip, b2]), p['hair'], OUT, 2.5))
         out.append(path(poly([(50 + sx * 16, 41), (50 + sx * 24, 28), (50 + sx * 26, 44)]),
                         col, None))
     return [('back', out)]
@@ -739,27 +552,27 @@ def acc_flower_crown(doc, p):
     out = [path(arc_d(50, 68, 31, 31, 195, 345), None, '#4f9a3a', 3)]
     cols = ['#ff8fb1', '#ffe066', '#ffffff', '#ff8fb1', '#b99cf2', '#ffe066']
     for i, a in enumerate(range(200, 345, 28)):
-        q = pc(a, 31, (50, 68))
+        q = polar(a, 31, (50, 68))
         for k in range(5):
-            pq = pc(a + 72 * k, 3.4, q)
-            out.append(circle(pq[0], pq[1], 3, cols[i % len(cols)], OL, 1.2))
-        out.append(circle(q[0], q[1], 1.8, GOLD_DK))
+            pq = polar(a + 72 * k, 3.4, q)
+            out.append(circle(pq[0], pq[1], 3, cols[i % len(cols)], OUT, 1.2))
+        out.append(circle(q[0], q[1], 1.8, GOLD_D))
     return [('hair', out)]
 
 
 def acc_earmuffs(doc, p, col='#ffb3c7'):
-    out = [path(arc_d(50, 66, 35, 35, 188, 352), None, OL, 6), path(arc_d(50, 66, 35, 35, 188, 352),
+    out = [path(arc_d(50, 66, 35, 35, 188, 352), None, OUT, 6), path(arc_d(50, 66, 35, 35, 188, 352),
                                                                      None, '#d7dbe6', 3)]
     for x in (16.5, 83.5):
-        out += [circle(x, 72, 9.5, col, OL, 2.3), circle(x - 2, 70, 3.5, lt(col, .5))]
+        out += [circle(x, 72, 9.5, col, OUT, 2.3), circle(x - 2, 70, 3.5, lt(col, .5))]
     return [('hair', out)]
 
 
 def acc_goggles(doc, p, col='#5cc6f2'):
-    out = [path('M 20,50 Q 50,40 80,50', None, OL, 5.5), path('M 20,50 Q 50,40 80,50', None,
+    out = [path('M 20,50 Q 50,40 80,50', None, OUT, 5.5), path('M 20,50 Q 50,40 80,50', None,
                                                               '#6b5544', 3)]
     for x in (38, 62):
-        out += [circle(x, 47, 8, '#c9a66b', OL, 2.3), circle(x, 47, 5.5, col, OL, 1.5),
+        out += [circle(x, 47, 8, '#c9a66b', OUT, 2.3), circle(x, 47, 5.5, col, OUT, 1.5),
                 circle(x - 2, 45, 1.8, WHITE, opacity=.9)]
     return [('hair', out)]
 
@@ -772,15 +585,15 @@ def crown_items(doc, cx, base, w, h, gems=True):
     x0, x1 = cx - w / 2.0, cx + w / 2.0
     pts = [(x0, base), (x0 - 1, base - h), (x0 + w * .2, base - h * .55), (cx, base - h * 1.15),
            (x1 - w * .2, base - h * .55), (x1 + 1, base - h), (x1, base)]
-    out = [path(poly(pts), doc.lg(0, base - h, 0, base, (0, '#fff1a8'), (.5, GOLD), (1, GOLD_DK)),
-                OL, 2.3),
-           rect(x0 - 1, base - 3.5, w + 2, 5, GOLD_DK, 2, OL, 1.8)]
+    out = [path(poly(pts), doc.lg(0, base - h, 0, base, (0, '#fff1a8'), (.5, GOLD), (1, GOLD_D)),
+                OUT, 2.3),
+           rect(x0 - 1, base - 3.5, w + 2, 5, GOLD_D, 2, OUT, 1.8)]
     for q in (pts[1], pts[3], pts[5]):
-        out.append(circle(q[0], q[1], 2.4, '#fff6c8', OL, 1.4))
+        out.append(circle(q[0], q[1], 2.4, '#fff6c8', OUT, 1.4))
     if gems:
-        out += [circle(cx, base - h * .4, 3, RUBY, OL, 1.5), circle(cx - .8, base - h * .4 - 1, 1, WHITE),
-                circle(x0 + w * .2, base - 1.2, 1.8, '#5cc6f2', OL, 1.1),
-                circle(x1 - w * .2, base - 1.2, 1.8, '#8fd96b', OL, 1.1)]
+        out += [circle(cx, base - h * .4, 3, RUBY, OUT, 1.5), circle(cx - .8, base - h * .4 - 1, 1, WHITE),
+                circle(x0 + w * .2, base - 1.2, 1.8, '#5cc6f2', OUT, 1.1),
+                circle(x1 - w * .2, base - 1.2, 1.8, '#8fd96b', OUT, 1.1)]
     return out
 
 
@@ -790,16 +603,16 @@ def acc_crown(doc, p):
 
 def acc_tiara(doc, p):
     pts = [(31, 46), (37, 40), (43, 42), (50, 33), (57, 42), (63, 40), (69, 46)]
-    out = [path(smooth(pts, closed=False), None, OL, 5.5),
+    out = [path(smooth(pts, closed=False), None, OUT, 5.5),
            path(smooth(pts, closed=False), None, GOLD, 3),
-           path(poly([(50, 31), (53.5, 37), (50, 43), (46.5, 37)]), RUBY, OL, 1.6),
-           circle(49, 35.5, 1, WHITE), circle(37, 40, 1.8, '#fff6c8', OL, 1), circle(63, 40, 1.8, '#fff6c8', OL, 1)]
+           path(poly([(50, 31), (53.5, 37), (50, 43), (46.5, 37)]), RUBY, OUT, 1.6),
+           circle(49, 35.5, 1, WHITE), circle(37, 40, 1.8, '#fff6c8', OUT, 1), circle(63, 40, 1.8, '#fff6c8', OUT, 1)]
     return [('top', out)]
 
 
 def acc_halo(doc, p):
     out = glow(50, 24, 16, '#fff3a0', steps=3, op=.18)
-    out += [ellipse(50, 24, 19, 5.5, None, OL, 6), ellipse(50, 24, 19, 5.5, None, GOLD, 3.4),
+    out += [ellipse(50, 24, 19, 5.5, None, OUT, 6), ellipse(50, 24, 19, 5.5, None, GOLD, 3.4),
             path(arc_d(50, 24, 19, 5.5, 200, 250), None, '#fff6c8', 1.8)]
     return [('top', out)]
 
@@ -809,7 +622,7 @@ def acc_wings(doc, p):
     for sx in (-1, 1):
         pts = [(50 + sx * 18, 104), (50 + sx * 38, 86), (50 + sx * 48, 92), (50 + sx * 44, 104),
                (50 + sx * 47, 110), (50 + sx * 38, 118), (50 + sx * 24, 118)]
-        out.append(path(smooth(pts), WHITE, OL, 2.2))
+        out.append(path(smooth(pts), WHITE, OUT, 2.2))
         out.append(path('M %s Q %s %s' % (pt((50 + sx * 26, 108)), pt((50 + sx * 36, 100)),
                                           pt((50 + sx * 42, 98))), None, '#d9e4f0', 1.6))
     return [('back', out)]
@@ -818,53 +631,53 @@ def acc_wings(doc, p):
 def acc_wizard_hat(doc, p, col=VIOLET):
     out = [path('M 30,48 C 36,36 44,22 54,14 C 58,12 64,14 70,20 C 64,19 60,20 60,24 '
                 'C 63,32 68,40 72,48 Z',
-                doc.lg(30, 20, 70, 48, (0, lt(col, .2)), (1, dk(col, .2))), OL, 2.5),
-           ellipse(50, 49, 33, 6.5, dk(col, .1), OL, 2.5),
+                doc.lg(30, 20, 70, 48, (0, lt(col, .2)), (1, dk(col, .2))), OUT, 2.5),
+           ellipse(50, 49, 33, 6.5, dk(col, .1), OUT, 2.5),
            path('M 31,45 Q 51,52 71,45', None, GOLD, 3),
-           path(poly(star_pts(46, 34, 4.5, 2)), GOLD, OL, 1.2),
+           path(poly(star_pts(46, 34, 4.5, 2)), GOLD, OUT, 1.2),
            path(poly(star_pts(58, 40, 3, 1.4)), '#fff6c8'),
-           circle(70, 20, 3.2, GOLD, OL, 1.6)]
+           circle(70, 20, 3.2, GOLD, OUT, 1.6)]
     return [('top', out)]
 
 
 def acc_mortarboard(doc, p):
-    out = [path('M 28,46 C 28,38 72,38 72,46 L 72,50 C 60,46 40,46 28,50 Z', '#33304a', OL, 2.3),
-           path(poly([(14, 38), (50, 27), (86, 38), (50, 48)]), '#3d3a58', OL, 2.5),
+    out = [path('M 28,46 C 28,38 72,38 72,46 L 72,50 C 60,46 40,46 28,50 Z', '#33304a', OUT, 2.3),
+           path(poly([(14, 38), (50, 27), (86, 38), (50, 48)]), '#3d3a58', OUT, 2.5),
            path(poly([(22, 38), (50, 30), (78, 38)], closed=False), None, '#5b5880', 1.6),
-           circle(50, 37.5, 2.4, GOLD, OL, 1.4),
-           path('M 50,37.5 Q 70,40 78,44 L 78,56', None, GOLD_DK, 2),
-           path('M 75.5,55 L 80.5,55 L 81.5,63 L 74.5,63 Z', GOLD, OL, 1.5)]
+           circle(50, 37.5, 2.4, GOLD, OUT, 1.4),
+           path('M 50,37.5 Q 70,40 78,44 L 78,56', None, GOLD_D, 2),
+           path('M 75.5,55 L 80.5,55 L 81.5,63 L 74.5,63 Z', GOLD, OUT, 1.5)]
     return [('top', out)]
 
 
 def acc_medal(doc, p):
     out = [path('M 44,99 L 50,110 L 56,99', None, RUBY, 3),
-           circle(50, 113, 5.5, GOLD, OL, 2), path(poly(star_pts(50, 113, 3.2, 1.5)), GOLD_DK)]
+           circle(50, 113, 5.5, GOLD, OUT, 2), path(poly(star_pts(50, 113, 3.2, 1.5)), GOLD_D)]
     return [('body', out)]
 
 
 def acc_necklace(doc, p, col=RUBY):
     out = [path('M 38,98 Q 50,106 62,98', None, '#fff6c8', 1.8),
-           path(poly([(50, 102), (53.5, 106), (50, 111), (46.5, 106)]), col, OL, 1.6),
+           path(poly([(50, 102), (53.5, 106), (50, 111), (46.5, 106)]), col, OUT, 1.6),
            circle(49, 105, 1, WHITE)]
     return [('body', out)]
 
 
 def acc_cape(doc, p, col=RUBY, edge=GOLD):
     back = [path('M 22,100 C 12,108 8,117 11,123 Q 50,131 89,123 C 92,117 88,108 78,100 Z',
-                 dk(col, .1), OL, 2.5)]
-    front = [path('M 27,99 C 32,94 40,92 46,93 L 40,108 Z', col, OL, 2),
-             path('M 73,99 C 68,94 60,92 54,93 L 60,108 Z', col, OL, 2),
+                 dk(col, .1), OUT, 2.5)]
+    front = [path('M 27,99 C 32,94 40,92 46,93 L 40,108 Z', col, OUT, 2),
+             path('M 73,99 C 68,94 60,92 54,93 L 60,108 Z', col, OUT, 2),
              path('M 27,99 C 32,94 40,92 46,93', None, edge, 2.4),
              path('M 73,99 C 68,94 60,92 54,93', None, edge, 2.4),
-             circle(50, 100, 3.4, edge, OL, 1.6), circle(49, 99, 1, WHITE)]
+             circle(50, 100, 3.4, edge, OUT, 1.6), circle(49, 99, 1, WHITE)]
     return [('back', back), ('body', front)]
 
 
 def acc_mask(doc, p, col='#2e4a9a'):
     d = ('M 24,70 C 26,62 36,63 42,66 Q 50,69 58,66 C 64,63 74,62 76,70 '
          'C 76,78 66,81 58,77 Q 50,74 42,77 C 34,81 24,78 24,70 Z')
-    out = [path(d, col, OL, 2.3),
+    out = [path(d, col, OUT, 2.3),
            ellipse(EYE_L[0], EYE_L[1] - 1, 4, 3.2, WHITE), ellipse(EYE_R[0], EYE_R[1] - 1, 4, 3.2, WHITE),
            circle(EYE_L[0] + .5, EYE_L[1] - .6, 1.7, TEXT), circle(EYE_R[0] + .5, EYE_R[1] - .6, 1.7, TEXT),
            path('M 78,68 Q 86,70 90,78', None, col, 3), path('M 78,70 Q 84,76 84,84', None, col, 3)]
@@ -874,12 +687,12 @@ def acc_mask(doc, p, col='#2e4a9a'):
 def acc_snowflake(doc, p, x=73, y=46):
     out = []
     for a in (0, 60, 120):
-        q1, q2 = pc(a, 7, (x, y)), pc(a + 180, 7, (x, y))
-        out += [line(q1[0], q1[1], q2[0], q2[1], OL, 4), ]
+        q1, q2 = polar(a, 7, (x, y)), polar(a + 180, 7, (x, y))
+        out += [line(q1[0], q1[1], q2[0], q2[1], OUT, 4), ]
     for a in (0, 60, 120):
-        q1, q2 = pc(a, 7, (x, y)), pc(a + 180, 7, (x, y))
+        q1, q2 = polar(a, 7, (x, y)), polar(a + 180, 7, (x, y))
         out += [line(q1[0], q1[1], q2[0], q2[1], WHITE, 2)]
-    out.append(circle(x, y, 2, '#9fe3f5', OL, 1))
+    out.append(circle(x, y, 2, '#9fe3f5', OUT, 1))
     return [('hair', out)]
 
 
@@ -887,7 +700,7 @@ def acc_moon_pin(doc, p, x=72, y=45):
     d = ('M %s C %s %s %s C %s %s %s Z' % (
         pt((x + 2, y - 8)), pt((x - 9, y - 7)), pt((x - 9, y + 8)), pt((x + 2, y + 8)),
         pt((x - 3, y + 4)), pt((x - 3, y - 4)), pt((x + 2, y - 8))))
-    return [('hair', [path(d, GOLD, OL, 1.8), circle(x + 6, y - 6, 1.3, '#fff6c8')])]
+    return [('hair', [path(d, GOLD, OUT, 1.8), circle(x + 6, y - 6, 1.3, '#fff6c8')])]
 
 
 def acc_laurel(doc, p):
@@ -895,11 +708,11 @@ def acc_laurel(doc, p):
     for sx in (-1, 1):
         for i in range(5):
             ang = (200 + 14 * i) if sx < 0 else (340 - 14 * i)
-            q = pc(ang, 31, (50, 68))
-            tip = pc(ang + sx * 28, 40, (50, 68))
+            q = polar(ang, 31, (50, 68))
+            tip = polar(ang + sx * 28, 40, (50, 68))
             out.append(path(leaf_d(q, (q[0] + (tip[0] - q[0]) * .35, q[1] + (tip[1] - q[1]) * .35),
-                                   3.2), GOLD, OL, 1.5))
-    out.append(circle(50, 37.5, 2.6, RUBY, OL, 1.4))
+                                   3.2), GOLD, OUT, 1.5))
+    out.append(circle(50, 37.5, 2.6, RUBY, OUT, 1.4))
     return [('hair', out)]
 
 
@@ -907,16 +720,16 @@ def acc_zz(doc, p):
     out = []
     for (x, y, s) in ((22, 34, 1.0), (12, 23, 0.75)):
         pts = [(x - 4 * s, y - 4 * s), (x + 4 * s, y - 4 * s), (x - 4 * s, y + 4 * s), (x + 4 * s, y + 4 * s)]
-        out.append(path(poly(pts, closed=False), None, OL, 3.8 * s))
+        out.append(path(poly(pts, closed=False), None, OUT, 3.8 * s))
         out.append(path(poly(pts, closed=False), None, '#d6ccb8', 1.8 * s))
     # a small sweat drop of tiredness
-    out.append(path('M 76,58 Q 72,64 76,66 Q 80,64 76,58 Z', '#c9e7f2', OL, 1.4))
+    out.append(path('M 76,58 Q 72,64 76,66 Q 80,64 76,58 Z', '#c9e7f2', OUT, 1.4))
     return [('fx', out)]
 
 
-def acc_sparkles(doc, p, col=WHITE, edge=GOLD_DK, spots=((13, 40, 5), (88, 58, 4), (84, 26, 3.2),
+def acc_sparkles(doc, p, col=WHITE, edge=GOLD_D, spots=((13, 40, 5), (88, 58, 4), (84, 26, 3.2),
                                                            (12, 92, 3.5), (90, 100, 3))):
-    return [('fx', [sparkle(x, y, r, col, edge) for x, y, r in spots])]
+    return [('fx', [twinkle(x, y, r, col, edge) for x, y, r in spots])]
 
 
 def acc_aura(doc, p, col='#ffe27a'):
@@ -930,7 +743,7 @@ def acc_rays(doc, p):
     c = (50, 66)
     for i in range(12):
         a = 360.0 * i / 12
-        q1, q2 = pc(a - 8, 50, c), pc(a + 8, 50, c)
+        q1, q2 = polar(a - 8, 50, c), polar(a + 8, 50, c)
         out.append(path(poly([c, q1, q2]), ['#ffd54a', '#ff9fc6', '#ffe066', '#7fd6f5'][i % 4],
                         opacity=.75))
     out += glow(50, 66, 44, '#fff8d0', steps=4, op=.3)
@@ -940,62 +753,62 @@ def acc_rays(doc, p):
 
 
 def acc_armband(doc, p, col=GOLD):
-    out = [path('M 25,108 L 33,104 L 35,112 L 27,116 Z', col, OL, 1.8)]
+    out = [path('M 25,108 L 33,104 L 35,112 L 27,116 Z', col, OUT, 1.8)]
     return [('body', out)]
 
 
 def acc_mustache(doc, p, col='#6b4a33'):
     d = 'M 50,80 C 46,77 40,78 38,82 C 42,81 46,83 50,82 C 54,83 58,81 62,82 C 60,78 54,77 50,80 Z'
-    return [('face', [path(d, col, OL, 1.6)])]
+    return [('face', [path(d, col, OUT, 1.6)])]
 
 
 def acc_beard(doc, p, col='#dcdcdc'):
     d = ('M 24,78 C 26,96 38,104 50,104 C 62,104 74,96 76,78 C 70,88 62,90 50,90 '
          'C 38,90 30,88 24,78 Z')
-    return [('face', [path(d, col, OL, 2.2)])]
+    return [('face', [path(d, col, OUT, 2.2)])]
 
 
 def acc_bowtie(doc, p, col=RUBY):
-    return [('body', [path('M 50,101 L 42,97 L 42,105 Z', col, OL, 1.6),
-                      path('M 50,101 L 58,97 L 58,105 Z', col, OL, 1.6),
-                      circle(50, 101, 2.2, dk(col, .1), OL, 1.4)])]
+    return [('body', [path('M 50,101 L 42,97 L 42,105 Z', col, OUT, 1.6),
+                      path('M 50,101 L 58,97 L 58,105 Z', col, OUT, 1.6),
+                      circle(50, 101, 2.2, dk(col, .1), OUT, 1.4)])]
 
 
 def acc_sash(doc, p, col=RUBY):
-    return [('body', [path('M 30,100 L 36,97 L 72,121 L 66,125 Z', col, OL, 1.8),
+    return [('body', [path('M 30,100 L 36,97 L 72,121 L 66,125 Z', col, OUT, 1.8),
                       path('M 33,99.5 L 69,122.5', None, GOLD, 1.2)])]
 
 
 def acc_clipboard(doc, p):
-    return [('body', [rect(58, 104, 15, 19, '#c79a5e', 2, OL, 1.8), rect(60.5, 108, 10, 13, WHITE, 1),
-                      rect(62, 102.5, 7, 4, '#9aa3b4', 1.5, OL, 1.2),
+    return [('body', [rect(58, 104, 15, 19, '#c79a5e', 2, OUT, 1.8), rect(60.5, 108, 10, 13, WHITE, 1),
+                      rect(62, 102.5, 7, 4, '#9aa3b4', 1.5, OUT, 1.2),
                       line(62, 112, 69, 112, '#b8c2d0', 1.2), line(62, 115, 69, 115, '#b8c2d0', 1.2),
                       line(62, 118, 67, 118, '#b8c2d0', 1.2)])]
 
 
 def acc_apron(doc, p, col='#ffffff'):
-    return [('body', [path('M 37,104 L 63,104 L 66,126 L 34,126 Z', col, OL, 1.8),
-                      rect(44, 110, 12, 7, lt(CORAL, .3), 2, OL, 1.2)])]
+    return [('body', [path('M 37,104 L 63,104 L 66,126 L 34,126 Z', col, OUT, 1.8),
+                      rect(44, 110, 12, 7, lt(CORAL, .3), 2, OUT, 1.2)])]
 
 
 def acc_pearls(doc, p):
-    return [('body', [circle(38 + 3 * i, 98 + 3.2 * math.sin(math.pi * i / 8), 1.6, '#fffaf0', OL, .8)
+    return [('body', [circle(38 + 3 * i, 98 + 3.2 * math.sin(math.pi * i / 8), 1.6, '#fffaf0', OUT, .8)
                       for i in range(9)])]
 
 
 def acc_hair_updo(doc, p):
     c = p['hair']
-    return [('back', [circle(50, 33, 13, c, OL, 2.5), path(arc_d(50, 33, 8, 8, 200, 260), None,
+    return [('back', [circle(50, 33, 13, c, OUT, 2.5), path(arc_d(50, 33, 8, 8, 200, 260), None,
                                                             lt(c, .4), 2.4)])]
 
 
 def acc_earrings(doc, p, col=GOLD):
-    return [('face', [circle(20.5, 81, 2, col, OL, 1), circle(79.5, 81, 2, col, OL, 1)])]
+    return [('face', [circle(20.5, 81, 2, col, OUT, 1), circle(79.5, 81, 2, col, OUT, 1)])]
 
 
 def acc_blazer(doc, p, col='#3e4f7a'):
-    return [('body', [path('M 50,101 L 38,96 L 32,104 L 44,120 Z', col, OL, 1.8),
-                      path('M 50,101 L 62,96 L 68,104 L 56,120 Z', col, OL, 1.8)])]
+    return [('body', [path('M 50,101 L 38,96 L 32,104 L 44,120 Z', col, OUT, 1.8),
+                      path('M 50,101 L 62,96 L 68,104 L 56,120 Z', col, OUT, 1.8)])]
 
 
 def acc_stars_hair(doc, p):
@@ -1020,7 +833,7 @@ ACCESSORIES = {
     'stars_hair': acc_stars_hair,
 }
 
-# ------------------------------------------------------------------ the 30 kinds
+# ------------------------------------------------------------------ the kinds
 NAVY, MAROON, GREENU, GREYU = '#4a6fa5', '#b0566a', '#5c9a6b', '#8d97a8'
 
 
@@ -1028,22 +841,22 @@ def K(**kw):
     return kw
 
 
-KINDS = {
+KIND_LOOKS = {
     1: K(skin='l', hair='#8a5a32', front='bangs', eyes='dot', mouth='smile', uniform=NAVY,
          tie='ribbon', tie_col=CORAL),
     2: K(skin='l', hair='#2e2630', front='bangs', back='bob', eyes='happy', mouth='grin',
          uniform=MAROON, tie='ribbon', tie_col='#ffd0dc', acc=[('ribbon', '#ff8fb1')]),
     3: K(skin='w', hair=WITHER, front='side', eyes='sleepy', mouth='frown', brows='tired',
-         uniform='#a0957f', tie='tie', tie_col=WITHER_DK, collar='#e6dfd0', sprout='withered',
+         uniform='#a0957f', tie='tie', tie_col=WITHER_D, collar='#e6dfd0', sprout='withered',
          blush_col='#b9ab96', blush_op=.35, acc=[('zz',)]),
     4: K(skin='m', hair='#f08a3c', front='spiky', eyes='dot', brows='determined', mouth='grin',
          uniform=NAVY, tie='tie', tie_col=RUBY, acc=[('bandaid',)]),
     5: K(skin='l', hair='#f3cf5e', front='middle', back='pigtails', eyes=('dot', 'happy'),
          mouth='smile', uniform=GREENU, tie='ribbon', tie_col=RUBY),
     6: K(skin='t', hair='#3b2a22', front='neat', eyes='dot', mouth='smile', uniform=NAVY,
-         tie='tie', tie_col='#3fb3bf', acc=[('glasses', OL, 'round')]),
+         tie='tie', tie_col='#3fb3bf', acc=[('glasses', OUT, 'round')]),
     7: K(skin='d', hair='#231c20', front='buzz', eyes='dot', mouth='grin', uniform=GREYU,
-         tie='tie', tie_col=GOLD_DK, acc=[('cap', '#3f7fd8')], sprout_y=31.0),
+         tie='tie', tie_col=GOLD_D, acc=[('cap', '#3f7fd8')], sprout_y=31.0),
     8: K(skin='l', hair='#2b2233', front='middle', back='long', eyes='shy', brows='worried',
          mouth='tiny', uniform='#eef1f7', collar='#4a6fa5', tie='ribbon', tie_col=RUBY,
          blush_op=.75, acc=[('headband', '#8fdcb8')]),
@@ -1085,7 +898,7 @@ KINDS = {
     # the jackpot
     22: K(skin='l', hair='#ffcf3a', front='middle', back='bob', eyes='star', mouth='bigsmile',
           uniform='#fff4d0', collar=GOLD, tie='ribbon', tie_col=RUBY,
-          acc=[('rays',), ('cape', RUBY, GOLD), ('crown',), ('sparkles', WHITE, GOLD_DK,
+          acc=[('rays',), ('cape', RUBY, GOLD), ('crown',), ('sparkles', WHITE, GOLD_D,
                                                              ((10, 36, 6), (90, 48, 5), (86, 14, 4),
                                                               (10, 100, 4.5), (92, 104, 4),
                                                               (20, 16, 3.5)))],
@@ -1100,7 +913,7 @@ KINDS = {
           acc=[('aura', '#d9c8ff'), ('wizard_hat', VIOLET), ('sparkles', WHITE, VIOLET)],
           sprout='flower', flower='#c9b3ff', sprout_y=18.0, sprout_scale=.75),
     25: K(skin='t', hair='#2e2630', front='neat', eyes='dot', mouth='bigsmile', uniform='#33304a',
-          tie='tie', tie_col=GOLD, acc=[('aura',), ('glasses', GOLD_DK, 'round'), ('mortarboard',),
+          tie='tie', tie_col=GOLD, acc=[('aura',), ('glasses', GOLD_D, 'round'), ('mortarboard',),
                                         ('medal',), ('sparkles',)],
           sprout='gold', sprout_y=32.0, sprout_scale=.8),
     26: K(skin='l', hair='#ff9fc6', front='middle', back='wavy', eyes='big', iris='#e2445c',
@@ -1122,28 +935,26 @@ KINDS = {
           sprout_y=33.0),
     30: K(skin='l', hair='#2a3470', front='bangs', back='long', eyes='big', iris='#ffd54a',
           mouth='smile', uniform='#2a3470', collar=GOLD, tie='ribbon', tie_col=GOLD,
-          acc=[('aura', '#c8d0ff'), ('stars_hair',), ('moon_pin',), ('sparkles', '#fff6c8', GOLD_DK)],
+          acc=[('aura', '#c8d0ff'), ('stars_hair',), ('moon_pin',), ('sparkles', '#fff6c8', GOLD_D)],
           sprout='flower', flower='#ffe066', flower_centre='#5c6fd8'),
 }
+assert sorted(KIND_LOOKS) == list(KINDS_RANGE), 'a look for each kind of the game'
 
 
 def kind_params(kind):
-    p = dict(KINDS[kind])
+    p = dict(KIND_LOOKS[kind])
     p['skin'] = SKINS[p['skin']]
     return p
 
 
 def student_svg(kind):
-    doc = Doc(100, 130)
+    doc = StretchDoc(100, 130)
     doc.add(person(doc, kind_params(kind)))
-    return doc.text()
+    return doc
 
 
 # ================================================================== screen layout
-STAGE_W, STAGE_H = 960, 640
-PLOT_W, PLOT_H = 92, 104
 PLOT_X0, PLOT_Y0, PLOT_DX, PLOT_DY = 34, 146, 100, 110
-STUDENT_BOX = (6, 0, 80, 104)        # the student drawing inside a plot (100 x 130 canvas * 0.8)
 SCORE_PANEL = (10, 8, 240, 62)
 TIME_PANEL = (258, 8, 326, 62)
 TIME_BAR = (318, 38, 2.5)            # origin and scale of the 100-unit time bar
@@ -1204,11 +1015,11 @@ def ring_d(outer, inner):
 
 def wood_panel(doc, x, y, w, h, r=14, inset=7, paper=True):
     out = [rect(x + 2, y + 5, w, h, '#3a2414', r, opacity=.16),
-           rect(x, y, w, h, doc.lg(0, y, 0, y + h, (0, lt(WOOD, .25)), (1, WOOD)), r, OL, 2.5),
+           rect(x, y, w, h, doc.lg(0, y, 0, y + h, (0, lt(WOOD, .25)), (1, WOOD)), r, OUT, 2.5),
            path(rrect_d(x + 3, y + 3, w - 6, h - 6, r - 3), None, WHITE, 1.5, opacity=.35)]
     if paper:
         out += [rect(x + inset, y + inset, w - inset * 2, h - inset * 2, PAPER, r - inset + 3,
-                     WOOD_BR, 2),
+                     WOOD_B, 2),
                 path('M %s L %s' % (pt((x + inset + 8, y + h - inset - 2)),
                                     pt((x + w - inset - 8, y + h - inset - 2))), None,
                      '#efe3c8', 2)]
@@ -1216,7 +1027,7 @@ def wood_panel(doc, x, y, w, h, r=14, inset=7, paper=True):
 
 
 # ------------------------------------------------------------------ background
-def tuft(x, y, s=1.0, col=GRASS_DK):
+def grass_tuft(x, y, s=1.0, col=GRASS_D):
     return path('M %s Q %s %s Q %s %s Q %s %s Q %s %s Q %s %s Z' % (
         pt((x - 7 * s, y)), pt((x - 6 * s, y - 5 * s)), pt((x - 8 * s, y - 10 * s)),
         pt((x - 3 * s, y - 6 * s)), pt((x, y - 12 * s)), pt((x + 3 * s, y - 6 * s)),
@@ -1224,37 +1035,37 @@ def tuft(x, y, s=1.0, col=GRASS_DK):
         pt((x, y + 1)), pt((x - 7 * s, y))), col)
 
 
-def flower(x, y, col, s=1.0, stem=True):
+def lawn_flower(x, y, col, s=1.0, stem=True):
     out = []
     if stem:
         out.append(path('M %s Q %s %s' % (pt((x, y + 14 * s)), pt((x - 2 * s, y + 7 * s)), pt((x, y))),
                         None, '#4f9a3a', 2.2 * s))
-        out.append(path(leaf_d((x, y + 11 * s), (x + 8 * s, y + 6 * s), 2.6 * s), LEAF, OL, 1.2))
+        out.append(path(leaf_d((x, y + 11 * s), (x + 8 * s, y + 6 * s), 2.6 * s), LEAF, OUT, 1.2))
     for k in range(5):
-        q = pc(-90 + 72 * k, 3.6 * s, (x, y))
-        out.append(circle(q[0], q[1], 3.2 * s, col, OL, 1.1))
-    out.append(circle(x, y, 2.2 * s, GOLD, OL, 1))
+        q = polar(-90 + 72 * k, 3.6 * s, (x, y))
+        out.append(circle(q[0], q[1], 3.2 * s, col, OUT, 1.1))
+    out.append(circle(x, y, 2.2 * s, GOLD, OUT, 1))
     return out
 
 
 def tulip(x, y, col, s=1.0):
     return [path('M %s Q %s %s' % (pt((x, y + 16 * s)), pt((x + 2 * s, y + 8 * s)), pt((x, y))),
                  None, '#4f9a3a', 2.4 * s),
-            path(leaf_d((x, y + 15 * s), (x - 8 * s, y + 4 * s), 3 * s), LEAF, OL, 1.2),
+            path(leaf_d((x, y + 15 * s), (x - 8 * s, y + 4 * s), 3 * s), LEAF, OUT, 1.2),
             path('M %s C %s %s %s L %s L %s L %s L %s C %s %s %s Z' % (
                 pt((x - 6 * s, y - 8 * s)), pt((x - 7 * s, y)), pt((x - 3 * s, y + 2 * s)),
                 pt((x, y + 2 * s)), pt((x, y + 2 * s)), pt((x, y + 2 * s)), pt((x, y + 2 * s)),
                 pt((x, y + 2 * s)), pt((x + 3 * s, y + 2 * s)), pt((x + 7 * s, y)),
-                pt((x + 6 * s, y - 8 * s))), col, OL, 1.4),
+                pt((x + 6 * s, y - 8 * s))), col, OUT, 1.4),
             path(poly([(x - 6 * s, y - 8 * s), (x - 3 * s, y - 4 * s), (x, y - 9 * s),
                        (x + 3 * s, y - 4 * s), (x + 6 * s, y - 8 * s), (x + 6 * s, y - 2 * s),
                        (x - 6 * s, y - 2 * s)]), col),
             path('M %s L %s L %s L %s L %s' % (pt((x - 6 * s, y - 8 * s)), pt((x - 3 * s, y - 4 * s)),
                                                pt((x, y - 9 * s)), pt((x + 3 * s, y - 4 * s)),
-                                               pt((x + 6 * s, y - 8 * s))), None, OL, 1.4)]
+                                               pt((x + 6 * s, y - 8 * s))), None, OUT, 1.4)]
 
 
-def cloud(x, y, s=1.0):
+def sky_cloud(x, y, s=1.0):
     parts = [(0, 0, 22), (-22, 6, 15), (22, 5, 16), (-38, 12, 10), (38, 12, 10)]
     out = [ellipse(x, y + 16 * s, 50 * s, 6 * s, '#b9dff2', opacity=.5)]
     out += [circle(x + dx * s, y + dy * s, r * s, '#ffffff') for dx, dy, r in parts]
@@ -1287,12 +1098,12 @@ def school_silhouette():
 
 
 def background_svg():
-    doc = Doc(STAGE_W, STAGE_H)
+    doc = StretchDoc(W, H)
     # sky
     doc.add(rect(0, 0, 960, 160, doc.lg(0, 0, 0, 150, (0, SKY_TOP), (1, SKY_LOW))))
     doc.add(glow(600, -20, 140, '#ffffff', steps=4, op=.12))
     for x, y, s in ((126, 72, .8), (430, 80, .9), (790, 76, .75), (930, 92, .6), (300, 100, .5)):
-        doc.add(cloud(x, y, s))
+        doc.add(sky_cloud(x, y, s))
     # far hills and trees
     doc.add(ellipse(140, 150, 260, 46, '#bfe3a2'), ellipse(520, 152, 300, 40, '#c8e8ae'),
             ellipse(880, 148, 240, 48, '#bfe3a2'))
@@ -1302,11 +1113,11 @@ def background_svg():
         doc.add(rect(x - 2.5, y, 5, 24, '#a99a86'), circle(x, y, r, '#a8d88a'),
                 circle(x - r * .3, y - r * .3, r * .5, '#bfe6a2'))
     # hedge
-    doc.add(rect(0, 122, 960, 30, GRASS_DK))
+    doc.add(rect(0, 122, 960, 30, GRASS_D))
     for i in range(0, 34):
         x = i * 30 - 6
-        doc.add(circle(x, 124 + (i % 2) * 3, 17, GRASS_DK, dk(GRASS_DK, .25), 2))
-    doc.add(rect(0, 126, 960, 30, GRASS_DK))
+        doc.add(circle(x, 124 + (i % 2) * 3, 17, GRASS_D, dk(GRASS_D, .25), 2))
+    doc.add(rect(0, 126, 960, 30, GRASS_D))
     for i in range(0, 34):
         x = i * 30 - 6
         doc.add(circle(x - 4, 118 + (i % 2) * 3, 6, '#79bd5c', opacity=.9))
@@ -1315,8 +1126,8 @@ def background_svg():
     for i in range(40):
         x = 11 + i * 24 + (i % 3) * 5
         y = 114 + (i * 7) % 12
-        doc.add(circle(x, y, 2.4, cols[i % len(cols)], dk(GRASS_DK, .3), .8),
-                circle(x, y, .9, GOLD_DK))
+        doc.add(circle(x, y, 2.4, cols[i % len(cols)], dk(GRASS_D, .3), .8),
+                circle(x, y, .9, GOLD_D))
     # picket fence
     fence = []
     fence.append(rect(0, 131, 960, 6, '#f4ead6', 2, '#c9b593', 1.5))
@@ -1336,17 +1147,17 @@ def background_svg():
     for r in range(3):
         y = PLOT_Y0 + PLOT_DY * r
         doc.add(rect(20, y + 68, 920, 40, '#3a2414', 10, opacity=.15))
-        doc.add(rect(18, y + 62, 924, 40, WOOD_BR, 10, OL, 2.5))
-        doc.add(rect(24, y + 66, 912, 28, doc.lg(0, y + 66, 0, y + 94, (0, SOIL_DK), (1, '#7f5232')),
+        doc.add(rect(18, y + 62, 924, 40, WOOD_B, 10, OUT, 2.5))
+        doc.add(rect(24, y + 66, 912, 28, doc.lg(0, y + 66, 0, y + 94, (0, SOIL_D), (1, '#7f5232')),
                      8))
-        doc.add(path('M %s L %s' % (pt((24, y + 97)), pt((936, y + 97))), None, WOOD_DK, 1.5,
+        doc.add(path('M %s L %s' % (pt((24, y + 97)), pt((936, y + 97))), None, WOOD_D, 1.5,
                      opacity=.6))
         for k in range(10):
             x = 28 + k * 100
-            doc.add(circle(x, y + 98, 1.6, WOOD_DK))
+            doc.add(circle(x, y + 98, 1.6, WOOD_D))
         for k in range(40):
             x = 30 + k * 23 + (k % 3) * 4
-            doc.add(ellipse(x, y + 80 + (k % 4) * 3, 3, 1.4, SOIL_LT, opacity=.45))
+            doc.add(ellipse(x, y + 80 + (k % 4) * 3, 3, 1.4, SOIL_L, opacity=.45))
     # flowers and tufts round the field
     cols = ['#ff8fb1', '#ffe066', '#ffffff', '#ff8a5b', '#b99cf2']
     for i, (x, y) in enumerate(((12, 176), (20, 226), (10, 286), (18, 340), (12, 400), (22, 452),
@@ -1355,22 +1166,22 @@ def background_svg():
         if i % 2:
             doc.add(tulip(x, y, cols[i % len(cols)], .9))
         else:
-            doc.add(flower(x, y, cols[(i + 2) % len(cols)], .9))
+            doc.add(lawn_flower(x, y, cols[(i + 2) % len(cols)], .9))
     for r in (1, 2):
         y = PLOT_Y0 + PLOT_DY * r - 6
         for k in range(0, 10):
             x = 30 + k * 100 + (r * 37) % 50
-            doc.add(tuft(x, y, .8, '#6ab451'))
+            doc.add(grass_tuft(x, y, .8, '#6ab451'))
     # bottom board
     doc.add(rect(0, BOARD_Y - 4, 960, 8, '#3a2414', opacity=.15))
     doc.add(rect(-4, BOARD_Y, 968, 170, doc.lg(0, BOARD_Y, 0, 640, (0, WOOD), (1, '#e3b978')), 0,
-                 OL, 2.5))
+                 OUT, 2.5))
     doc.add(rect(0, BOARD_Y + 2, 960, 5, '#fff3d6', opacity=.5))
     for k in range(4):
         y = BOARD_Y + 40 + k * 40
-        doc.add(line(0, y, 960, y, WOOD_BR, 1.4, opacity=.35))
+        doc.add(line(0, y, 960, y, WOOD_B, 1.4, opacity=.35))
     for x, y in ((6, BOARD_Y + 12), (954, BOARD_Y + 12), (6, 628), (954, 628)):
-        doc.add(circle(x, y, 2.5, WOOD_DK))
+        doc.add(circle(x, y, 2.5, WOOD_D))
     # growth run panel with a string of fairy lights
     x, y, w, h = DUR_PANEL
     doc.add(wood_panel(doc, x, y, w, h))
@@ -1383,75 +1194,73 @@ def background_svg():
     doc.add(path(wire, None, '#6b5544', 2))
     # a recessed tray under the staff cards and the item
     doc.add(rect(CARD_X[0] - 6, CARD_Y - 4, ITEM_CARD[0] + ITEM_CARD[2] - CARD_X[0] + 10, CARD_H + 8,
-                 '#d9a966', 14, WOOD_BR, 2))
+                 '#d9a966', 14, WOOD_B, 2))
     # top panels
     doc.add(wood_panel(doc, *SCORE_PANEL))
     doc.add(wood_panel(doc, *TIME_PANEL))
-    return doc.text()
+    return doc
 
 
 # ------------------------------------------------------------------ plot and harvest
-MOUND = (46, 90, 43, 13)
-HOLE = (46, 84, 28, 7)
 
 
 def plot_back_svg(empty=False):
-    doc = Doc(PLOT_W, PLOT_H)
-    cx, cy, rx, ry = MOUND
-    doc.add(shadow(cx, 97, 44, 6, .3))
-    doc.add(ellipse(cx, cy, rx, ry, doc.lg(0, cy - ry, 0, cy + ry, (0, SOIL_LT), (1, SOIL)), OL, 2.5))
+    doc = StretchDoc(PLOT_W, PLOT_H)
+    cx, cy, rx, ry = PLOT_MOUND
+    doc.add(ground_shadow(cx, 97, 44, 6, .3))
+    doc.add(ellipse(cx, cy, rx, ry, doc.lg(0, cy - ry, 0, cy + ry, (0, SOIL_L), (1, SOIL)), OUT, 2.5))
     if empty:
-        doc.add(ellipse(cx, cy - 3, rx - 8, ry - 5, SOIL_LT, opacity=.55))
+        doc.add(ellipse(cx, cy - 3, rx - 8, ry - 5, SOIL_L, opacity=.55))
         for dx in (-20, 0, 20):
             doc.add(path('M %s Q %s %s' % (pt((cx + dx - 9, cy - 1)), pt((cx + dx, cy - 4)),
-                                           pt((cx + dx + 9, cy - 1))), None, SOIL_DK, 1.8, opacity=.7))
-        doc.add(ellipse(cx, cy - 2, 5, 2.2, SOIL_DK, opacity=.8))
+                                           pt((cx + dx + 9, cy - 1))), None, SOIL_D, 1.8, opacity=.7))
+        doc.add(ellipse(cx, cy - 2, 5, 2.2, SOIL_D, opacity=.8))
         for x, y in ((22, 92), (66, 94), (34, 97), (58, 86)):
             doc.add(ellipse(x, y, 2.2, 1.3, '#c9a27a'))
-        return doc.text()
-    hx_, hy, hrx, hry = HOLE
-    doc.add(ellipse(hx_, hy, hrx, hry, doc.lg(0, hy - hry, 0, hy + hry, (0, '#4a2c18'), (1, SOIL_DK)),
-                    OL, 2))
-    return doc.text()
+        return doc
+    hx_, hy, hrx, hry = PLOT_HOLE
+    doc.add(ellipse(hx_, hy, hrx, hry, doc.lg(0, hy - hry, 0, hy + hry, (0, '#4a2c18'), (1, SOIL_D)),
+                    OUT, 2))
+    return doc
 
 
 def plot_front_svg():
-    doc = Doc(PLOT_W, PLOT_H)
-    cx, cy, rx, ry = MOUND
-    hx_, hy, hrx, hry = HOLE
+    doc = StretchDoc(PLOT_W, PLOT_H)
+    cx, cy, rx, ry = PLOT_MOUND
+    hx_, hy, hrx, hry = PLOT_HOLE
     a0 = -14
-    q = pc(a0, 1, (0, 0))
+    q = polar(a0, 1, (0, 0))
     right = (cx + rx * q[0], cy + ry * q[1])
     d = ('M %s %s L %s %s Z' % (pt((hx_ - hrx, hy)), arc_c(hx_, hy, hrx, hry, 180, 0), pt(right),
                                  arc_c(cx, cy, rx, ry, a0, 180 - a0)))
-    doc.add(path(d, doc.lg(0, hy, 0, cy + ry, (0, SOIL_LT), (1, SOIL)), OL, 2.5))
+    doc.add(path(d, doc.lg(0, hy, 0, cy + ry, (0, SOIL_L), (1, SOIL)), OUT, 2.5))
     doc.add(path(arc_d(hx_, hy + 1.5, hrx - 3, hry - 2, 160, 20), None, '#d6a878', 2, opacity=.8))
-    for x, y, r in ((24, 93, 2.2), (64, 95, 2.6), (44, 99, 1.8), (76, 89, 1.6)):
+    for x, y, r in PLOT_PEBBLES:
         doc.add(ellipse(x, y, r, r * .6, '#c9a27a'))
-    doc.add(ellipse(30, 88, 2.5, 1.5, SOIL_DK, opacity=.5))
-    doc.add(tuft(8, 93, .55, '#5fa548'), tuft(86, 92, .5, '#5fa548'))
-    return doc.text()
+    doc.add(ellipse(30, 88, 2.5, 1.5, SOIL_D, opacity=.5))
+    doc.add([grass_tuft(x, y, ts, '#5fa548') for x, y, ts in PLOT_TUFTS])
+    return doc
 
 
 def badge_svg(t):
-    doc = Doc(22, 22)
+    doc = StretchDoc(22, 22)
     if t == 'fancy':
-        doc.add(circle(11, 12, 9.5, '#3a2414', opacity=.2), circle(11, 11, 9.5, TEAL, OL, 2),
+        doc.add(circle(11, 12, 9.5, '#3a2414', opacity=.2), circle(11, 11, 9.5, TEAL, OUT, 2),
                 path(poly(star_pts(11, 11.5, 6, 2.6)), WHITE), circle(8, 7.5, 2, WHITE, opacity=.5))
     elif t == 'rare':
         doc.add(circle(11, 12, 9.8, '#3a2414', opacity=.2),
-                circle(11, 11, 9.8, doc.lg(0, 1, 0, 21, (0, '#fff1a8'), (1, GOLD_DK)), OL, 2),
+                circle(11, 11, 9.8, doc.lg(0, 1, 0, 21, (0, '#fff1a8'), (1, GOLD_D)), OUT, 2),
                 circle(11, 11, 6.6, None, '#fff6c8', 1.3),
-                path(poly(star_pts(11, 11.4, 5.2, 2.3)), RUBY, OL, 1),
-                sparkle(17.5, 4.5, 3.6, WHITE, GOLD_DK))
+                path(poly(star_pts(11, 11.4, 5.2, 2.3)), RUBY, OUT, 1),
+                twinkle(17.5, 4.5, 3.6, WHITE, GOLD_D))
     else:
         doc.add(circle(11, 12, 10, '#3a2414', opacity=.2))
         for r, c in ((10, '#ff6b7a'), (8.4, '#ffd54a'), (6.8, '#8fd96b'), (5.2, '#5cc6f2')):
             doc.add(circle(11, 11, r, c))
-        doc.add(circle(11, 11, 10, None, OL, 2),
-                path(poly(star_pts(11, 11.4, 6.4, 2.8)), GOLD, OL, 1.2),
-                sparkle(18, 4, 4, WHITE, GOLD_DK), sparkle(4, 18, 2.6, WHITE, GOLD_DK))
-    return doc.text()
+        doc.add(circle(11, 11, 10, None, OUT, 2),
+                path(poly(star_pts(11, 11.4, 6.4, 2.8)), GOLD, OUT, 1.2),
+                twinkle(18, 4, 4, WHITE, GOLD_D), twinkle(4, 18, 2.6, WHITE, GOLD_D))
+    return doc
 
 
 FX_BOX = (0, -16, 92, 112)          # harvest effect pictures, in plot units
@@ -1459,7 +1268,7 @@ FX_BOX = (0, -16, 92, 112)          # harvest effect pictures, in plot units
 
 def fx_svg(kind, t):
     """Harvest effects; t runs 0..1 through the effect. Canvas = FX_BOX."""
-    doc = Doc(FX_BOX[2], FX_BOX[3])
+    doc = StretchDoc(FX_BOX[2], FX_BOX[3])
     oy = -FX_BOX[1]
 
     def Y(y):
@@ -1472,7 +1281,7 @@ def fx_svg(kind, t):
             dist = 10 + 30 * t * spd
             x = 46 + sx * (14 + dist * math.cos(ang))
             y = 84 - (26 * spd * math.sin(math.pi * min(1, t * 1.1))) - 4 * t
-            doc.add(ellipse(x, Y(y), r * 1.3, r, SOIL if i % 2 else SOIL_LT, OL, 1.5, opacity=1 - .5 * t))
+            doc.add(ellipse(x, Y(y), r * 1.3, r, SOIL if i % 2 else SOIL_L, OUT, 1.5, opacity=1 - .5 * t))
         # pop ring
         doc.add(ellipse(46, Y(82), 20 + 16 * t, 6 + 4 * t, None, WHITE, 3 - 2 * t, opacity=.9 - .6 * t))
     else:
@@ -1482,90 +1291,89 @@ def fx_svg(kind, t):
         rad = 34 + 10 * t
         for i in range(n):
             a = -90 + 360.0 * i / n + 10
-            q = pc(a, rad, c)
+            q = polar(a, rad, c)
             if i % 2:
-                doc.add(sparkle(q[0], q[1], 7 - 3 * t, '#fff6c0', GOLD_DK, op=1 - .6 * t))
+                doc.add(twinkle(q[0], q[1], 7 - 3 * t, '#fff6c0', GOLD_D, op=1 - .6 * t))
             else:
                 s = 4.4 - 1.6 * t
                 doc.add(path('M %s L %s M %s L %s' % (pt((q[0] - s, q[1])), pt((q[0] + s, q[1])),
                                                      pt((q[0], q[1] - s)), pt((q[0], q[1] + s))),
-                             None, OL, 4.4, opacity=1 - .6 * t))
+                             None, OUT, 4.4, opacity=1 - .6 * t))
                 doc.add(path('M %s L %s M %s L %s' % (pt((q[0] - s, q[1])), pt((q[0] + s, q[1])),
                                                      pt((q[0], q[1] - s)), pt((q[0], q[1] + s))),
                              None, GOLD, 2.2, opacity=1 - .6 * t))
         doc.add(circle(c[0], c[1], 28 + 14 * t, None, '#fff3a0', 3.5 * (1 - t) + .5, opacity=.7 * (1 - t)))
-    return doc.text()
+    return doc
 
 
 # ------------------------------------------------------------------ HUD pictures
 def coin_svg():
-    doc = Doc(44, 44)
+    doc = StretchDoc(44, 44)
     doc.add(ellipse(22, 40, 15, 3, '#3a2414', opacity=.2))
-    doc.add(circle(22, 21, 17, doc.lg(0, 4, 0, 38, (0, '#fff1a8'), (.5, GOLD), (1, GOLD_DK)), OL, 2.5),
+    doc.add(circle(22, 21, 17, doc.lg(0, 4, 0, 38, (0, '#fff1a8'), (.5, GOLD), (1, GOLD_D)), OUT, 2.5),
             circle(22, 21, 12.5, None, '#fff6c8', 1.6, opacity=.9))
-    doc.add(path(leaf_d((22, 29), (15, 14), 5), LEAF, OL, 1.6),
-            path(leaf_d((22, 29), (30, 13), 5), LEAF, OL, 1.6),
+    doc.add(path(leaf_d((22, 29), (15, 14), 5), LEAF, OUT, 1.6),
+            path(leaf_d((22, 29), (30, 13), 5), LEAF, OUT, 1.6),
             path('M 22,31 L 22,22', None, '#4f9a3a', 2))
-    doc.add(sparkle(33, 9, 4.5, WHITE, GOLD_DK))
-    return doc.text()
+    doc.add(twinkle(33, 9, 4.5, WHITE, GOLD_D))
+    return doc
 
 
 def clock_svg():
-    doc = Doc(44, 44)
+    doc = StretchDoc(44, 44)
     doc.add(ellipse(22, 41, 14, 2.6, '#3a2414', opacity=.2))
-    doc.add(path(leaf_d((22, 7), (13, 1), 3.2), LEAF, OL, 1.4), path(leaf_d((22, 7), (31, 1.5), 3.2),
-                                                                      LEAF, OL, 1.4))
-    doc.add(circle(22, 23, 16.5, doc.lg(0, 6, 0, 40, (0, '#ffb08a'), (1, CORAL_LO)), OL, 2.5),
-            circle(22, 23, 12.5, PAPER, OL, 1.6))
+    doc.add(path(leaf_d((22, 7), (13, 1), 3.2), LEAF, OUT, 1.4), path(leaf_d((22, 7), (31, 1.5), 3.2),
+                                                                      LEAF, OUT, 1.4))
+    doc.add(circle(22, 23, 16.5, doc.lg(0, 6, 0, 40, (0, '#ffb08a'), (1, CORAL_LO)), OUT, 2.5),
+            circle(22, 23, 12.5, PAPER, OUT, 1.6))
     for i in range(12):
-        q1, q2 = pc(30 * i, 11, (22, 23)), pc(30 * i, 9 if i % 3 else 8, (22, 23))
+        q1, q2 = polar(30 * i, 11, (22, 23)), polar(30 * i, 9 if i % 3 else 8, (22, 23))
         doc.add(line(q1[0], q1[1], q2[0], q2[1], TEXT, 1.4 if i % 3 else 2))
     doc.add(line(22, 23, 22, 15, TEXT, 2.4), line(22, 23, 28, 26, CORAL_LO, 2.2), circle(22, 23, 2, TEXT))
-    return doc.text()
+    return doc
 
 
 def timeframe_svg(front):
-    doc = Doc(106, 13)          # covers -3..103 x -3..10 of the bar's units
+    doc = StretchDoc(106, 13)          # covers -3..103 x -3..10 of the bar's units
     if front:
         d = ring_d((0.6, 0.6, 104.8, 11.8, 5.9), (3, 3, 100, 7, 3.5))
-        doc.add(path(d, doc.lg(0, 0, 0, 13, (0, '#d9a566'), (1, WOOD_DK)), OL, 1))
+        doc.add(path(d, doc.lg(0, 0, 0, 13, (0, '#d9a566'), (1, WOOD_D)), OUT, 1))
         doc.add(path('M 6,1.6 L 100,1.6', None, '#ffe2b0', .8, opacity=.8))
         # notches every quarter
         for k in (1, 2, 3):
             x = 3 + 25 * k
-            doc.add(line(x, 10.2, x, 11.6, OL, .7))
+            doc.add(line(x, 10.2, x, 11.6, OUT, .7))
     else:
         doc.add(rect(3, 3, 100, 7, '#5a3a22', 3.5), rect(3, 3, 100, 2.2, '#3e2614', 1.5, opacity=.6))
-    return doc.text()
+    return doc
 
 
 def timebar_svg():
-    doc = Doc(100, 7)
+    doc = StretchDoc(100, 7)
     doc.add(rect(0, 0, 100, 7, doc.lg(0, 0, 0, 7, (0, '#c6f08a'), (.45, '#8fd45e'), (1, '#4f9f34'))),
             rect(0, 1, 100, 1.6, WHITE, opacity=.45), rect(0, 5.8, 100, 1.2, '#2f6e1e', opacity=.35))
-    return doc.text()
+    return doc
 
 
 def lamp_svg(on):
-    doc = Doc(LAMP, LAMP)
-    c = (18, 20)
+    doc = StretchDoc(LAMP, LAMP)
     if on:
         doc.add(glow(18, 21, 18, '#ffe566', steps=6, op=.22))
         for i in range(8):
-            q1, q2 = pc(22.5 + 45 * i, 12, (18, 21)), pc(22.5 + 45 * i, 16.5, (18, 21))
+            q1, q2 = polar(22.5 + 45 * i, 12, (18, 21)), polar(22.5 + 45 * i, 16.5, (18, 21))
             doc.add(line(q1[0], q1[1], q2[0], q2[1], GOLD, 2, opacity=.9))
     body_col = '#fff3a0' if on else '#d7cdb3'
-    doc.add(rect(14, 4, 8, 7, '#8c7a66', 2, OL, 1.6))
+    doc.add(rect(14, 4, 8, 7, '#8c7a66', 2, OUT, 1.6))
     doc.add(path('M 18,10 C 9,10 8,18 10,23 C 12,28 14,29 14,32 L 22,32 C 22,29 24,28 26,23 '
                  'C 28,18 27,10 18,10 Z',
                  doc.rg(15, 17, 14, (0, WHITE if on else '#ece6d6'), (1, body_col if not on else GOLD)),
-                 OL, 2))
+                 OUT, 2))
     doc.add(path('M 14.5,16 Q 13,20 15,24', None, WHITE, 1.6, opacity=.9 if on else .6))
     if not on:
         doc.add(path('M 16,24 L 18,20 L 20,24', None, '#a89a80', 1.2))
     else:
-        doc.add(path('M 16,24 L 18,19 L 20,24', None, GOLD_DK, 1.3))
-    return doc.text()
+        doc.add(path('M 16,24 L 18,19 L 20,24', None, GOLD_D, 1.3))
+    return doc
 
 
 def button_svg(col, w, h, state):
@@ -1573,108 +1381,108 @@ def button_svg(col, w, h, state):
     face = {'up': col[0], 'hover': col[1], 'pressed': col[2]}[state]
     lip = 6 if state != 'pressed' else 3
     hh = h if state != 'pressed' else h - 2
-    doc = Doc(w, hh)
+    doc = StretchDoc(w, hh)
     r = 14
-    doc.add(rect(1.25, 1.25, w - 2.5, hh - 2.5, dk(col[2], .2), r, OL, 2.5))
+    doc.add(rect(1.25, 1.25, w - 2.5, hh - 2.5, dk(col[2], .2), r, OUT, 2.5))
     doc.add(rect(2.5, 2.5, w - 5, hh - 5 - lip, doc.lg(0, 0, 0, hh - lip, (0, lt(face, .22)), (1, face)),
                  r - 1.5))
     doc.add(rect(8, 5, w - 16, (hh - lip) * .34, WHITE, 8, opacity=.28 if state != 'pressed' else .15))
-    doc.add(rect(1.25, 1.25, w - 2.5, hh - 2.5, None, r, OL, 2.5))
-    return doc.text()
+    doc.add(rect(1.25, 1.25, w - 2.5, hh - 2.5, None, r, OUT, 2.5))
+    return doc
 
 
 def button_shadow_svg(w, h, state):
-    doc = Doc(w + 4, h + 8)
+    doc = StretchDoc(w + 4, h + 8)
     off = {'up': 4, 'hover': 6, 'pressed': 1.5}[state]
     op = {'up': .22, 'hover': .18, 'pressed': .26}[state]
     inset = {'up': 2, 'hover': 3, 'pressed': 4}[state]
     doc.add(rect(2 + inset, 2 + off + 2, w - inset * 2, h - 2, '#3a2414', 14, opacity=op))
-    return doc.text()
+    return doc
 
 
 def icon_svg(name):
-    doc = Doc(30, 30)
+    doc = StretchDoc(30, 30)
     if name == 'council':
         # a little shop stall with a striped awning and a coin
-        doc.add(rect(5, 12, 20, 15, PAPER, 2, OL, 1.8), rect(11, 17, 8, 10, '#c98f58', 1.5, OL, 1.4))
+        doc.add(rect(5, 12, 20, 15, PAPER, 2, OUT, 1.8), rect(11, 17, 8, 10, '#c98f58', 1.5, OUT, 1.4))
         pts = [(3, 12), (27, 12), (25, 5), (5, 5)]
-        doc.add(path(poly(pts), WHITE, OL, 1.8))
+        doc.add(path(poly(pts), WHITE, OUT, 1.8))
         for i in range(4):
             x = 5 + i * 5
             doc.add(path(poly([(x, 5), (x + 2.5, 5), (x + 3, 12), (x - .3, 12)]), RUBY))
-        doc.add(path(poly(pts), None, OL, 1.8))
+        doc.add(path(poly(pts), None, OUT, 1.8))
         for i in range(5):
-            doc.add(circle(5.5 + i * 4.8, 13, 2.4, RUBY if i % 2 == 0 else WHITE, OL, 1.2))
-        doc.add(circle(23.5, 22.5, 5.2, GOLD, OL, 1.6), line(23.5, 20, 23.5, 25, GOLD_DK, 1.6))
+            doc.add(circle(5.5 + i * 4.8, 13, 2.4, RUBY if i % 2 == 0 else WHITE, OUT, 1.2))
+        doc.add(circle(23.5, 22.5, 5.2, GOLD, OUT, 1.6), line(23.5, 20, 23.5, 25, GOLD_D, 1.6))
     elif name == 'book':
-        doc.add(rect(6, 4, 19, 23, '#8e6bd8', 3, OL, 1.8), rect(6, 4, 5, 23, '#7656bf', 2, OL, 1.6),
-                rect(23, 6, 3, 19, PAPER, 1, OL, 1.2))
-        doc.add(path(leaf_d((17, 20), (14, 10), 3.4), LEAF, OL, 1.3),
-                path(leaf_d((17, 20), (21, 10), 3.4), LEAF, OL, 1.3))
-        doc.add(path('M 19,27 L 19,30 L 21,28.5 L 23,30 L 23,27', RUBY, OL, 1))
+        doc.add(rect(6, 4, 19, 23, '#8e6bd8', 3, OUT, 1.8), rect(6, 4, 5, 23, '#7656bf', 2, OUT, 1.6),
+                rect(23, 6, 3, 19, PAPER, 1, OUT, 1.2))
+        doc.add(path(leaf_d((17, 20), (14, 10), 3.4), LEAF, OUT, 1.3),
+                path(leaf_d((17, 20), (21, 10), 3.4), LEAF, OUT, 1.3))
+        doc.add(path('M 19,27 L 19,30 L 21,28.5 L 23,30 L 23,27', RUBY, OUT, 1))
     elif name == 'help':
-        doc.add(circle(15, 15, 12.5, WHITE, OL, 2))
-        doc.add(path('M 10.5,12 C 10.5,7.5 19.5,7 19.5,11.5 C 19.5,14.5 15,14.5 15,18', None, OL, 4.6))
+        doc.add(circle(15, 15, 12.5, WHITE, OUT, 2))
+        doc.add(path('M 10.5,12 C 10.5,7.5 19.5,7 19.5,11.5 C 19.5,14.5 15,14.5 15,18', None, OUT, 4.6))
         doc.add(path('M 10.5,12 C 10.5,7.5 19.5,7 19.5,11.5 C 19.5,14.5 15,14.5 15,18', None, TEAL, 2.4))
-        doc.add(circle(15, 22.5, 2.3, TEAL, OL, 1.2))
-    return doc.text()
+        doc.add(circle(15, 22.5, 2.3, TEAL, OUT, 1.2))
+    return doc
 
 
 def meibo_svg(open_):
     w, h = MEIBO[2], MEIBO[3]
-    doc = Doc(w, h)
+    doc = StretchDoc(w, h)
     doc.add(ellipse(w / 2.0, h - 4, w / 2.0 - 4, 3.5, '#3a2414', opacity=.25))
     if not open_:
-        doc.add(rect(12, 6, 38, 46, doc.lg(0, 6, 0, 52, (0, '#a98bf0'), (1, '#6e50b8')), 4, OL, 2.2))
-        doc.add(rect(12, 6, 8, 46, '#5e43a0', 3, OL, 2))
-        doc.add(rect(47, 9, 4, 40, PAPER, 1, OL, 1.4))
+        doc.add(rect(12, 6, 38, 46, doc.lg(0, 6, 0, 52, (0, '#a98bf0'), (1, '#6e50b8')), 4, OUT, 2.2))
+        doc.add(rect(12, 6, 8, 46, '#5e43a0', 3, OUT, 2))
+        doc.add(rect(47, 9, 4, 40, PAPER, 1, OUT, 1.4))
         doc.add(circle(35, 22, 8.5, None, GOLD, 2))
-        doc.add(path(leaf_d((35, 27), (30, 17), 3.5), LEAF, OL, 1.3),
-                path(leaf_d((35, 27), (40, 17), 3.5), LEAF, OL, 1.3))
+        doc.add(path(leaf_d((35, 27), (30, 17), 3.5), LEAF, OUT, 1.3),
+                path(leaf_d((35, 27), (40, 17), 3.5), LEAF, OUT, 1.3))
         # strap and padlock: not opened yet
-        doc.add(rect(44, 30, 12, 8, '#c98f58', 2, OL, 1.6))
-        doc.add(path('M 47,42 L 47,38 C 47,33 55,33 55,38 L 55,42', None, OL, 3.6),
+        doc.add(rect(44, 30, 12, 8, '#c98f58', 2, OUT, 1.6))
+        doc.add(path('M 47,42 L 47,38 C 47,33 55,33 55,38 L 55,42', None, OUT, 3.6),
                 path('M 47,42 L 47,38 C 47,33 55,33 55,38 L 55,42', None, '#cfd5de', 1.8))
-        doc.add(rect(44.5, 41, 13, 10, GOLD, 2, OL, 1.6), circle(51, 45.5, 1.6, OL))
+        doc.add(rect(44.5, 41, 13, 10, GOLD, 2, OUT, 1.6), circle(51, 45.5, 1.6, OUT))
     else:
-        doc.add(path('M 31,12 C 22,8 10,8 3,11 L 3,50 C 10,47 22,47 31,51 Z', PAPER, OL, 2))
-        doc.add(path('M 31,12 C 40,8 52,8 59,11 L 59,50 C 52,47 40,47 31,51 Z', PAPER, OL, 2))
+        doc.add(path('M 31,12 C 22,8 10,8 3,11 L 3,50 C 10,47 22,47 31,51 Z', PAPER, OUT, 2))
+        doc.add(path('M 31,12 C 40,8 52,8 59,11 L 59,50 C 52,47 40,47 31,51 Z', PAPER, OUT, 2))
         doc.add(path('M 3,50 C 10,47 22,47 31,51 C 40,47 52,47 59,50 L 59,54 C 52,51 40,51 31,55 '
-                     'C 22,51 10,51 3,54 Z', '#8e6bd8', OL, 2))
+                     'C 22,51 10,51 3,54 Z', '#8e6bd8', OUT, 2))
         doc.add(line(31, 12, 31, 51, '#d9cdb6', 1.5))
         faces = [('#ffe2c6', '#8a5a32'), ('#f7c9a0', '#f08a3c'), ('#e3a878', '#3b2a22'),
                  ('#ffe2c6', '#f59ac0'), ('#bd7c4e', '#231c20'), ('#ffe2c6', '#3fb3bf')]
         for i, (sk, hc) in enumerate(faces):
             x = 10 + (i % 2) * 11 if i < 4 else 40 + (i % 2) * 11
             y = 18 + (i // 2 % 2) * 14 if i < 4 else 18
-            doc.add(circle(x, y + 2, 4.2, sk, OL, 1), path(arc_d(x, y + 2, 4.4, 4.4, 190, 350), None, hc, 2.6),
+            doc.add(circle(x, y + 2, 4.2, sk, OUT, 1), path(arc_d(x, y + 2, 4.4, 4.4, 190, 350), None, hc, 2.6),
                     path('M %s Q %s %s' % (pt((x, y - 2)), pt((x - .5, y - 4)), pt((x + 1.5, y - 5.5))),
                          None, '#4f9a3a', 1.2))
         for k in range(3):
             doc.add(line(38, 32 + k * 5, 53, 32 + k * 5, '#cbbfa6', 1.4))
-        doc.add(sparkle(55, 6, 4, WHITE, GOLD_DK), sparkle(6, 6, 3, WHITE, GOLD_DK))
-    return doc.text()
+        doc.add(twinkle(55, 6, 4, WHITE, GOLD_D), twinkle(6, 6, 3, WHITE, GOLD_D))
+    return doc
 
 
 def loading_svg():
     w, h = LOADING[2], LOADING[3]
-    doc = Doc(w, h)
+    doc = StretchDoc(w, h)
     doc.add(rect(2, 2, w - 4, h - 4, CREAM, 22, WHITE, 3, fill_opacity=.72))
     pw, ph = 330, 96
     px, py = (w - pw) / 2.0, (h - ph) / 2.0
     doc.add(rect(px + 3, py + 6, pw, ph, '#3a2414', 20, opacity=.18))
-    doc.add(rect(px, py, pw, ph, PAPER, 20, WOOD_BR, 3))
+    doc.add(rect(px, py, pw, ph, PAPER, 20, WOOD_B, 3))
     doc.add(rect(px + 6, py + 6, pw - 12, ph - 12, None, 15, '#efe3c8', 2))
     # spinner of leaves (a still picture: the screen must not animate while idle)
     c = (px + 56, py + ph / 2.0)
     for i in range(8):
         a = -90 + 45 * i
-        b = pc(a, 8, c)
-        t = pc(a, 26, c)
+        b = polar(a, 8, c)
+        t = polar(a, 26, c)
         op = 1.0 - i * 0.1
-        doc.add(path(leaf_d(b, t, 5.5), mix(LEAF, '#d9eecf', i / 9.0), OL, 1.6, opacity=op))
-    doc.add(circle(c[0], c[1], 5, GOLD, OL, 1.6))
-    return doc.text()
+        doc.add(path(leaf_d(b, t, 5.5), mix(LEAF, '#d9eecf', i / 9.0), OUT, 1.6, opacity=op))
+    doc.add(circle(c[0], c[1], 5, GOLD, OUT, 1.6))
+    return doc
 
 
 # ------------------------------------------------------------------ staff and items
@@ -1682,7 +1490,7 @@ TIERS = {   # frame colour, light, deep, background top, background bottom
     'wood': ('#c8955a', '#e9c08a', '#8a5a2e', '#eaf6ff', '#d2ecd0'),
     'bronze': ('#d88a4e', '#f5b987', '#9a5428', '#eaf6ff', '#d8eec0'),
     'silver': ('#b7c3d3', '#eef3f8', '#7d8ba0', '#e9f1ff', '#d6e4f5'),
-    'gold': (GOLD, '#fff1a8', GOLD_DK, '#fff8dc', '#ffe9b0'),
+    'gold': (GOLD, '#fff1a8', GOLD_D, '#fff8dc', '#ffe9b0'),
     'jewel': (GOLD, '#fff6c8', '#d48a00', '#f3e8ff', '#ffd9ea'),
 }
 
@@ -1696,46 +1504,46 @@ def frame_parts(doc, tier_name, top_gem=False):
     fc, fl, fd, bg1, bg2 = TIERS[tier_name]
     back = [rect(4, 4, 76, 76, doc.lg(0, 4, 0, 80, (0, bg1), (1, bg2)), 12)]
     ring = [path(ring_d((1.25, 1.25, 81.5, 81.5, 15), (7, 7, 70, 70, 10)),
-                 doc.lg(0, 0, 84, 84, (0, fl), (.5, fc), (1, fd)), OL, 2.5),
+                 doc.lg(0, 0, 84, 84, (0, fl), (.5, fc), (1, fd)), OUT, 2.5),
             path(rrect_d(4, 4, 76, 76, 12.5), None, WHITE, 1, opacity=.45)]
     if tier_name in ('gold', 'jewel'):
         for x, y in ((4, 4), (80, 4), (4, 80), (80, 80)):
-            ring.append(circle(x, y, 3.4, RUBY if tier_name == 'jewel' else '#fff6c8', OL, 1.4))
+            ring.append(circle(x, y, 3.4, RUBY if tier_name == 'jewel' else '#fff6c8', OUT, 1.4))
     if tier_name == 'jewel':
-        ring += [path(poly([(42, -0.5 + 2), (46.5, 4), (42, 8.5), (37.5, 4)]), '#5cc6f2', OL, 1.4),
-                 path(poly([(42, 75.5), (46.5, 80), (42, 84.5 - 2), (37.5, 80)]), '#8fd96b', OL, 1.4)]
+        ring += [path(poly([(42, -0.5 + 2), (46.5, 4), (42, 8.5), (37.5, 4)]), '#5cc6f2', OUT, 1.4),
+                 path(poly([(42, 75.5), (46.5, 80), (42, 84.5 - 2), (37.5, 80)]), '#8fd96b', OUT, 1.4)]
     if top_gem:
-        ring += [sparkle(72, 12, 5, WHITE, GOLD_DK), sparkle(12, 70, 3.6, WHITE, GOLD_DK)]
+        ring += [twinkle(72, 12, 5, WHITE, GOLD_D), twinkle(12, 70, 3.6, WHITE, GOLD_D)]
     return back, ring
 
 
 def portrait_svg(p, tier_name, s, head_y, top_gem=False, extra_back=()):
-    doc = Doc(84, 84)
+    doc = StretchDoc(84, 84)
     back, ring = frame_parts(doc, tier_name, top_gem=top_gem)
     doc.add(back)
     doc.add(list(extra_back))
     tx = 42 - 50 * s
     ty = head_y - HEAD[1] * s
-    doc.add(group(person(doc, p), 'translate(%s %s) scale(%s)' % (f(tx), f(ty), f(s))))
+    doc.add(g(person(doc, p), transform='translate(%s %s) scale(%s)' % (fmt(tx), fmt(ty), fmt(s))))
     doc.add(ring)
-    return doc.text()
+    return doc
 
 
-SECRETARIES = [
-    ('Poppy', K(skin=SKINS['l'], hair='#a0663a', front='bangs', back='bob', eyes='dot', mouth='smile',
-                uniform='#e9a27a', collar=WHITE, tie=None, sprout='none', acc=[('apron',)])),
-    ('Daisy', K(skin=SKINS['m'], hair='#3b2a22', front='side', back='ponytail', eyes=('dot', 'happy'),
-                mouth='grin', uniform='#5c9a6b', collar=WHITE, tie='ribbon', tie_col=GOLD,
-                sprout='none', acc=[('ribbon', CORAL, 76, 42, 1.0, 20), ('clipboard',)])),
-    ('Iris', K(skin=SKINS['l'], hair='#5b3a26', front='neat', eyes='dot', mouth='smile',
-               uniform='#3e4f7a', collar=WHITE, tie=None, sprout='none',
-               acc=[('updo',), ('glasses', '#8e6bd8', 'square'), ('pearls',), ('earrings',)])),
-    ('Camellia', K(skin=SKINS['p'], hair='#ffcf3a', front='middle', back='wavy', eyes='big',
-                   iris='#e2445c', mouth='smile', uniform='#b0566a', collar=GOLD, tie=None,
-                   sprout='none', acc=[('aura',), ('tiara',), ('necklace', RUBY), ('earrings',),
-                                       ('sparkles', WHITE, GOLD_DK, ((12, 40, 5), (88, 54, 4),
-                                                                     (84, 30, 3.2)))])),
+SECRETARY_LOOKS = [  # in the order of content.SECRETARIES
+    K(skin=SKINS['l'], hair='#a0663a', front='bangs', back='bob', eyes='dot', mouth='smile',
+      uniform='#e9a27a', collar=WHITE, tie=None, sprout='none', acc=[('apron',)]),
+    K(skin=SKINS['m'], hair='#3b2a22', front='side', back='ponytail', eyes=('dot', 'happy'),
+      mouth='grin', uniform='#5c9a6b', collar=WHITE, tie='ribbon', tie_col=GOLD,
+      sprout='none', acc=[('ribbon', CORAL, 76, 42, 1.0, 20), ('clipboard',)]),
+    K(skin=SKINS['l'], hair='#5b3a26', front='neat', eyes='dot', mouth='smile',
+      uniform='#3e4f7a', collar=WHITE, tie=None, sprout='none',
+      acc=[('updo',), ('glasses', '#8e6bd8', 'square'), ('pearls',), ('earrings',)]),
+    K(skin=SKINS['p'], hair='#ffcf3a', front='middle', back='wavy', eyes='big',
+      iris='#e2445c', mouth='smile', uniform='#b0566a', collar=GOLD, tie=None,
+      sprout='none', acc=[('aura',), ('tiara',), ('necklace', RUBY), ('earrings',),
+                          ('sparkles', WHITE, GOLD_D, ((12, 40, 5), (88, 54, 4), (84, 30, 3.2)))]),
 ]
+assert len(SECRETARY_LOOKS) == len(SECRETARIES)
 
 
 def instructor_params(level):
@@ -1744,7 +1552,7 @@ def instructor_params(level):
     acc = []
     tie = 'tie'
     if level >= 2:
-        acc.append(('glasses', GOLD_DK if level >= 8 else OL, 'round' if level % 2 else 'square'))
+        acc.append(('glasses', GOLD_D if level >= 8 else OUT, 'round' if level % 2 else 'square'))
     if level >= 3:
         tie = None
         acc.append(('bowtie', RUBY if level < 7 else '#3e4f7a'))
@@ -1760,7 +1568,7 @@ def instructor_params(level):
         acc.insert(0, ('aura', '#fff3a0'))
         acc.append(('beard', hair))
     if level >= 10:
-        acc.append(('sparkles', WHITE, GOLD_DK, ((10, 44, 6), (90, 56, 5), (86, 24, 4))))
+        acc.append(('sparkles', WHITE, GOLD_D, ((10, 44, 6), (90, 56, 5), (86, 24, 4))))
     return K(skin=SKINS['m'], hair=hair, front='neat', eyes='dot', mouth='smile',
              brows='determined' if level >= 5 else None, uniform='#f4f1ea', collar=WHITE, tie=tie,
              tie_col='#3fb3bf', sprout='none', blush_op=.3, acc=acc)
@@ -1771,7 +1579,7 @@ def chief_params(level):
     if level >= 3:
         acc.append(('star_pin', GOLD, 27, 46))
     if level >= 4:
-        acc.append(('glasses', OL, 'square'))
+        acc.append(('glasses', OUT, 'square'))
     if level >= 5:
         acc.append(('scarf', RUBY))
     if level >= 7:
@@ -1792,23 +1600,23 @@ def chief_params(level):
 
 
 def facility_svg(level):
-    doc = Doc(84, 84)
+    doc = StretchDoc(84, 84)
     tn = level_tier(level)
     back, ring = frame_parts(doc, tn, top_gem=level == 10)
     doc.add(back)
     out = []
     out.append(rect(4, 60, 76, 20, GRASS, 0))
-    out.append(path('M 4,60 Q 42,55 80,60', None, GRASS_DK, 1.5))
+    out.append(path('M 4,60 Q 42,55 80,60', None, GRASS_D, 1.5))
     if level == 10:
         out += glow(42, 34, 30, '#fff3a0', steps=4, op=.18)
     wall = '#fff4e0' if level < 10 else '#fff1c0'
-    roof = [WOOD_BR, '#8fb8d8', '#8fb8d8', '#8fb8d8', '#e2445c', '#e2445c', '#e2445c', '#5c6fd8',
+    roof = [WOOD_B, '#8fb8d8', '#8fb8d8', '#8fb8d8', '#e2445c', '#e2445c', '#e2445c', '#5c6fd8',
             '#5c6fd8', GOLD][level - 1]
-    trim = GOLD_DK if level >= 9 else OL
+    trim = GOLD_D if level >= 9 else OUT
 
     def greenhouse(x, y, w, h):
         g = [path(poly([(x, y + h), (x, y + h * .4), (x + w / 2.0, y), (x + w, y + h * .4), (x + w, y + h)]),
-                  '#d2f0fb', OL, 2)]
+                  '#d2f0fb', OUT, 2)]
         g.append(line(x + w / 2.0, y, x + w / 2.0, y + h, '#8fb8d8', 1.2))
         g.append(line(x, y + h * .4, x + w, y + h * .4, '#8fb8d8', 1.2))
         g.append(line(x + w * .25, y + h * .2, x + w * .25, y + h, '#8fb8d8', 1))
@@ -1816,58 +1624,58 @@ def facility_svg(level):
         g.append(path(poly([(x + 3, y + h * .4 - 1), (x + w / 2.0 - 1, y + 4)], closed=False), None,
                       WHITE, 1.6))
         for k in range(3):
-            g.append(circle(x + w * (.2 + .3 * k), y + h - 3, 2.4, LEAF, OL, .8))
+            g.append(circle(x + w * (.2 + .3 * k), y + h - 3, 2.4, LEAF, OUT, .8))
         g.append(path(poly([(x, y + h), (x, y + h * .4), (x + w / 2.0, y), (x + w, y + h * .4),
-                            (x + w, y + h)]), None, OL, 2))
+                            (x + w, y + h)]), None, OUT, 2))
         return g
 
     def school(x, y, w, floors, tower=False, flags=0, dome=False):
         fh = 12
         h = fh * floors + 4
-        g = [rect(x, y - h, w, h, wall, 1.5, OL, 2)]
+        g = [rect(x, y - h, w, h, wall, 1.5, OUT, 2)]
         g.append(path(poly([(x - 3, y - h + 1), (x + w / 2.0, y - h - 10), (x + w + 3, y - h + 1)]), roof,
-                      OL, 2))
+                      OUT, 2))
         for fl in range(floors):
             for k in range(int(w // 10)):
                 wx = x + 4 + k * 10
                 if fl == 0 and abs(wx + 3 - (x + w / 2.0)) < 5:
                     continue
-                g.append(rect(wx, y - h + 5 + fl * fh, 6, 6, '#9fd6f0', 1, OL, .9))
-        g.append(rect(x + w / 2.0 - 4, y - 10, 8, 10, '#c98f58', 1.5, OL, 1.3))
+                g.append(rect(wx, y - h + 5 + fl * fh, 6, 6, '#9fd6f0', 1, OUT, .9))
+        g.append(rect(x + w / 2.0 - 4, y - 10, 8, 10, '#c98f58', 1.5, OUT, 1.3))
         if tower:
             tx = x + w / 2.0
-            g.append(rect(tx - 6, y - h - 20, 12, 16, wall, 1, OL, 2))
-            g.append(path(poly([(tx - 8, y - h - 19), (tx, y - h - 30), (tx + 8, y - h - 19)]), roof, OL, 2))
-            g.append(circle(tx, y - h - 12, 4, WHITE, OL, 1.2))
-            g.append(line(tx, y - h - 12, tx, y - h - 15, OL, 1))
+            g.append(rect(tx - 6, y - h - 20, 12, 16, wall, 1, OUT, 2))
+            g.append(path(poly([(tx - 8, y - h - 19), (tx, y - h - 30), (tx + 8, y - h - 19)]), roof, OUT, 2))
+            g.append(circle(tx, y - h - 12, 4, WHITE, OUT, 1.2))
+            g.append(line(tx, y - h - 12, tx, y - h - 15, OUT, 1))
         if dome:
             g.append(path('M %s C %s %s %s Z' % (pt((x + w - 14, y - h + 2)), pt((x + w - 14, y - h - 14)),
                                                   pt((x + w + 8, y - h - 14)), pt((x + w + 8, y - h + 2))),
-                          '#d2f0fb', OL, 2))
+                          '#d2f0fb', OUT, 2))
         for i in range(flags):
             fx_ = x + 2 + i * (w - 4)
-            g.append(line(fx_, y - h, fx_, y - h - 14, OL, 1.4))
+            g.append(line(fx_, y - h, fx_, y - h - 14, OUT, 1.4))
             g.append(path(poly([(fx_, y - h - 14), (fx_ + 8, y - h - 11.5), (fx_, y - h - 9)]),
-                          RUBY if i == 0 else TEAL, OL, 1))
+                          RUBY if i == 0 else TEAL, OUT, 1))
         if level >= 9:
             g.append(line(x, y - h + .8, x + w, y - h + .8, trim, 2))
         return g
 
     if level == 1:
-        out += [rect(26, 40, 32, 22, '#d9a566', 1, OL, 2), path(poly([(22, 42), (42, 28), (62, 42)]), WOOD_BR, OL, 2),
-                rect(37, 48, 10, 14, WOOD_DK, 1, OL, 1.5),
-                rect(58, 54, 10, 8, '#d88a4e', 1.5, OL, 1.5),
-                path(leaf_d((63, 54), (58, 46), 3), LEAF, OL, 1.2), path(leaf_d((63, 54), (68, 46), 3), LEAF, OL, 1.2)]
+        out += [rect(26, 40, 32, 22, '#d9a566', 1, OUT, 2), path(poly([(22, 42), (42, 28), (62, 42)]), WOOD_B, OUT, 2),
+                rect(37, 48, 10, 14, WOOD_D, 1, OUT, 1.5),
+                rect(58, 54, 10, 8, '#d88a4e', 1.5, OUT, 1.5),
+                path(leaf_d((63, 54), (58, 46), 3), LEAF, OUT, 1.2), path(leaf_d((63, 54), (68, 46), 3), LEAF, OUT, 1.2)]
         for k in range(4):
-            out.append(line(27, 44 + k * 5, 57, 44 + k * 5, WOOD_BR, .8))
+            out.append(line(27, 44 + k * 5, 57, 44 + k * 5, WOOD_B, .8))
     elif level == 2:
         out += greenhouse(22, 34, 40, 28)
     elif level == 3:
         out += greenhouse(10, 36, 30, 26) + greenhouse(40, 28, 36, 34)
     elif level == 4:
         out += greenhouse(44, 32, 32, 30)
-        out += [rect(12, 40, 30, 22, '#e8a07a', 1, OL, 2), path(poly([(9, 41), (27, 28), (45, 41)]), '#b0566a', OL, 2),
-                rect(22, 48, 8, 14, '#c98f58', 1, OL, 1.3), rect(33, 46, 6, 6, '#9fd6f0', 1, OL, .9)]
+        out += [rect(12, 40, 30, 22, '#e8a07a', 1, OUT, 2), path(poly([(9, 41), (27, 28), (45, 41)]), '#b0566a', OUT, 2),
+                rect(22, 48, 8, 14, '#c98f58', 1, OUT, 1.3), rect(33, 46, 6, 6, '#9fd6f0', 1, OUT, .9)]
     elif level == 5:
         out += greenhouse(56, 40, 22, 22)
         out += school(10, 62, 44, 1)
@@ -1883,230 +1691,141 @@ def facility_svg(level):
         out += school(10, 62, 56, 3, tower=True, flags=2, dome=True)
     else:
         out += school(10, 62, 64, 3, tower=True, flags=2, dome=True)
-        out += [path(poly(star_pts(42, 20, 4, 1.8)), GOLD, OL, 1)]
-        out += [sparkle(14, 18, 4, WHITE, GOLD_DK), sparkle(70, 24, 3.4, WHITE, GOLD_DK)]
+        out += [path(poly(star_pts(42, 20, 4, 1.8)), GOLD, OUT, 1)]
+        out += [twinkle(14, 18, 4, WHITE, GOLD_D), twinkle(70, 24, 3.4, WHITE, GOLD_D)]
     for x in (8, 76):
-        out += [tuft(x, 76, .6, GRASS_DK)]
+        out += [grass_tuft(x, 76, .6, GRASS_D)]
     doc.add(out)
     doc.add(ring)
-    return doc.text()
+    return doc
 
 
 def item_svg(n):
-    doc = Doc(72, 72)
+    doc = StretchDoc(72, 72)
     doc.add(ellipse(36, 66, 24, 4, '#3a2414', opacity=.22))
     if n in (1, 4):
         gold = n == 4
-        sack = doc.lg(0, 14, 0, 66, (0, '#fff1a8' if gold else '#e6c08e'), (1, GOLD_DK if gold else '#b98458'))
+        sack = doc.lg(0, 14, 0, 66, (0, '#fff1a8' if gold else '#e6c08e'), (1, GOLD_D if gold else '#b98458'))
         if gold:
             doc.add(glow(36, 40, 34, '#fff3a0', steps=4, op=.2))
-        doc.add(path('M 20,24 C 10,36 10,58 18,64 C 28,68 44,68 54,64 C 62,58 62,36 52,24 Z', sack, OL, 2.5))
-        doc.add(path('M 22,24 C 24,16 28,12 30,10 L 42,10 C 44,12 48,16 50,24 Z', sack, OL, 2.5))
+        doc.add(path('M 20,24 C 10,36 10,58 18,64 C 28,68 44,68 54,64 C 62,58 62,36 52,24 Z', sack, OUT, 2.5))
+        doc.add(path('M 22,24 C 24,16 28,12 30,10 L 42,10 C 44,12 48,16 50,24 Z', sack, OUT, 2.5))
         doc.add(path('M 21,24 Q 36,30 51,24', None, RUBY if gold else '#8a5a2e', 3.2))
-        doc.add(circle(36, 46, 12, PAPER if not gold else '#fff8dc', OL, 2))
+        doc.add(circle(36, 46, 12, PAPER if not gold else '#fff8dc', OUT, 2))
         if gold:
-            doc.add(path(poly(star_pts(36, 46.5, 8, 3.5)), GOLD, OL, 1.6))
-            doc.add(sparkle(58, 16, 6, WHITE, GOLD_DK), sparkle(12, 30, 4.5, WHITE, GOLD_DK),
-                    sparkle(60, 54, 3.5, WHITE, GOLD_DK))
+            doc.add(path(poly(star_pts(36, 46.5, 8, 3.5)), GOLD, OUT, 1.6))
+            doc.add(twinkle(58, 16, 6, WHITE, GOLD_D), twinkle(12, 30, 4.5, WHITE, GOLD_D),
+                    twinkle(60, 54, 3.5, WHITE, GOLD_D))
         else:
-            doc.add(path(leaf_d((36, 52), (29, 40), 4.5), LEAF, OL, 1.5),
-                    path(leaf_d((36, 52), (43, 40), 4.5), LEAF, OL, 1.5))
+            doc.add(path(leaf_d((36, 52), (29, 40), 4.5), LEAF, OUT, 1.5),
+                    path(leaf_d((36, 52), (43, 40), 4.5), LEAF, OUT, 1.5))
         doc.add(path('M 18,36 Q 16,46 19,56', None, WHITE, 2, opacity=.5))
     elif n == 2:
         can = doc.lg(0, 24, 0, 64, (0, TEAL_HI), (1, TEAL_LO))
-        doc.add(path('M 44,40 L 62,22 L 66,26 L 50,48 Z', can, OL, 2.2))
-        doc.add(ellipse(64, 24, 5, 3, TEAL_LO, OL, 2))
-        doc.add(path('M 22,30 C 16,30 10,38 14,46 C 16,50 18,52 20,52', None, OL, 6),
+        doc.add(path('M 44,40 L 62,22 L 66,26 L 50,48 Z', can, OUT, 2.2))
+        doc.add(ellipse(64, 24, 5, 3, TEAL_LO, OUT, 2))
+        doc.add(path('M 22,30 C 16,30 10,38 14,46 C 16,50 18,52 20,52', None, OUT, 6),
                 path('M 22,30 C 16,30 10,38 14,46 C 16,50 18,52 20,52', None, TEAL, 3))
-        doc.add(path('M 18,30 L 50,30 L 48,62 C 40,65 28,65 20,62 Z', can, OL, 2.5))
-        doc.add(ellipse(34, 30, 16, 4, TEAL_HI, OL, 2.2))
-        doc.add(path(leaf_d((34, 50), (28, 40), 4), LEAF, OL, 1.4), path(leaf_d((34, 50), (40, 40), 4), LEAF, OL, 1.4))
+        doc.add(path('M 18,30 L 50,30 L 48,62 C 40,65 28,65 20,62 Z', can, OUT, 2.5))
+        doc.add(ellipse(34, 30, 16, 4, TEAL_HI, OUT, 2.2))
+        doc.add(path(leaf_d((34, 50), (28, 40), 4), LEAF, OUT, 1.4), path(leaf_d((34, 50), (40, 40), 4), LEAF, OUT, 1.4))
         for x, y in ((66, 34), (70, 42), (62, 44)):
             doc.add(path('M %s Q %s %s Q %s %s Z' % (pt((x, y - 4)), pt((x - 3, y + 1)), pt((x, y + 2)),
-                                                  pt((x + 3, y + 1)), pt((x, y - 4))), '#9fe3f5', OL, 1.2))
+                                                  pt((x + 3, y + 1)), pt((x, y - 4))), '#9fe3f5', OUT, 1.2))
         doc.add(path('M 22,36 Q 21,48 23,58', None, WHITE, 2, opacity=.55))
     elif n == 3:
         doc.add(glow(36, 40, 30, '#fff3a0', steps=5, op=.2))
         for i in range(10):
             a = 110 + i * 32
-            q1, q2 = pc(a, 17, (36, 40)), pc(a, 25, (36, 40))
-            doc.add(line(q1[0], q1[1], q2[0], q2[1], GOLD_DK, 2.4))
-        doc.add(circle(36, 40, 13, doc.rg(32, 36, 14, (0, WHITE), (1, GOLD)), OL, 2.2))
-        doc.add(path('M 20,26 C 20,12 52,12 52,26 Z', CORAL, OL, 2.2))
-        doc.add(rect(33, 4, 6, 10, '#8c7a66', 1.5, OL, 1.6))
+            q1, q2 = polar(a, 17, (36, 40)), polar(a, 25, (36, 40))
+            doc.add(line(q1[0], q1[1], q2[0], q2[1], GOLD_D, 2.4))
+        doc.add(circle(36, 40, 13, doc.rg(32, 36, 14, (0, WHITE), (1, GOLD)), OUT, 2.2))
+        doc.add(path('M 20,26 C 20,12 52,12 52,26 Z', CORAL, OUT, 2.2))
+        doc.add(rect(33, 4, 6, 10, '#8c7a66', 1.5, OUT, 1.6))
         doc.add(path('M 26,20 Q 30,15 38,15', None, WHITE, 1.8, opacity=.6))
-        doc.add(rect(26, 56, 20, 8, '#8c7a66', 2, OL, 1.8))
+        doc.add(rect(26, 56, 20, 8, '#8c7a66', 2, OUT, 1.8))
     else:
         for i in range(16):
-            q = pc(360.0 * i / 16, 22, (36, 38))
+            q = polar(360.0 * i / 16, 22, (36, 38))
             doc.add(circle(q[0], q[1], 2.2, '#cdbf9f'))
         doc.add(line(36, 31, 36, 45, '#cdbf9f', 3), line(29, 38, 43, 38, '#cdbf9f', 3))
-    return doc.text()
+    return doc
 
 
 def card_svg(w, h, head_col):
-    doc = Doc(w, h)
+    doc = StretchDoc(w, h)
     doc.add(rect(3, 6, w - 4, h - 6, '#3a2414', 12, opacity=.18))
-    doc.add(rect(1.25, 1.25, w - 4, h - 5, PAPER, 12, WOOD_BR, 2.5))
+    doc.add(rect(1.25, 1.25, w - 4, h - 5, PAPER, 12, WOOD_B, 2.5))
     doc.add(path('M %s L %s L %s C %s %s %s L %s C %s %s %s Z' % (
         pt((2.5, 21)), pt((2.5, 13)), pt((2.5, 13)), pt((2.5, 6)), pt((6, 2.5)), pt((13, 2.5)),
         pt((w - 15, 2.5)), pt((w - 8, 2.5)), pt((w - 4.5, 6)), pt((w - 4.5, 13))) + ' L %s Z' % pt((w - 4.5, 21)),
         head_col))
-    doc.add(line(2.5, 21, w - 4.5, 21, WOOD_BR, 1.5))
-    doc.add(rect(1.25, 1.25, w - 4, h - 5, None, 12, WOOD_BR, 2.5))
-    return doc.text()
+    doc.add(line(2.5, 21, w - 4.5, 21, WOOD_B, 1.5))
+    doc.add(rect(1.25, 1.25, w - 4, h - 5, None, 12, WOOD_B, 2.5))
+    return doc
 
 
 def pips_svg(level):
-    doc = Doc(70, 10)
+    doc = StretchDoc(70, 10)
     for i in range(10):
         x = 4 + i * 6.8
         on = i < level
         col = GOLD if on else '#e6dccb'
         if on and level >= 9:
             col = '#ff8fb1' if i % 2 else GOLD
-        doc.add(circle(x, 5, 2.8, col, OL if on else '#cdbf9f', 1.1))
-    return doc.text()
+        doc.add(circle(x, 5, 2.8, col, OUT if on else '#cdbf9f', 1.1))
+    return doc
 
 
 # ================================================================== the .art file
-class Art:
-    def __init__(self):
-        self.lines = []
+def build(out):
+    written = {}
+    save = picture_saver('main', written)
+    save_student = picture_saver('students', written)
+    art = ArtFile(['Main screen of Sprout Academy. Generated by tools/art/gen_main.py: edit the script,',
+                   'not this file.'], 'main_', pictures=written, own_symbols=True, art_dir=out, indent='')
 
-    def raw(self, s):
-        self.lines.append(s)
-
-    def symbol(self, name):
-        self.lines.append('symbol %s' % name)
-
-    def pose(self, stop=False, goto=None):
-        s = 'pose'
-        if stop:
-            s += ' stop'
-        if goto is not None:
-            s += ' goto %d' % goto
-        self.lines.append(s)
-
-    def image(self, file, x, y, w, h, alpha=None):
-        s = 'image %s %s %s %s %s' % (file, f(x), f(y), f(w), f(h))
-        if alpha is not None:
-            s += ' alpha %s' % f(alpha)
-        self.lines.append(s)
-
-    def text(self, x, y, w, h, size, color, align, s, bold=False):
-        self.lines.append('text %s %s %s %s %s %s %s%s "%s"' % (
-            f(x), f(y), f(w), f(h), f(size), color, align, ' bold' if bold else '',
-            s.replace('"', '\\"')))
-
-    def shadow_text(self, x, y, w, h, size, color, align, s, shadow_col, bold=True, dy=2):
-        self.text(x, y + dy, w, h, size, shadow_col, align, s, bold)
-        self.text(x, y, w, h, size, color, align, s, bold)
-
-    def child(self, name, sym, x, y, scale=None, alpha=None, pose=None, button=False):
-        self.lines.append(self._view('child', name, sym, x, y, scale, alpha, pose, button))
-
-    def place(self, name, sym, x, y, scale=None, alpha=None, pose=None, button=False):
-        self.lines.append(self._view('place', name, sym, x, y, scale, alpha, pose, button))
-
-    @staticmethod
-    def _view(kw, name, sym, x, y, scale, alpha, pose, button):
-        s = '%s %s %s %s %s' % (kw, name, sym, f(x), f(y))
-        if scale is not None:
-            s += ' scale %s %s' % (f(scale[0]), f(scale[1]))
-        if alpha is not None:
-            s += ' alpha %s' % f(alpha)
-        if pose is not None:
-            s += ' pose %d' % pose
-        if button:
-            s += ' button'
-        return s
-
-    def field(self, name, x, y, w, h, size, color, align, s, bold=False):
-        self.lines.append('field %s %s %s %s %s %s %s %s%s "%s"' % (
-            name, f(x), f(y), f(w), f(h), f(size), color, align, ' bold' if bold else '', s))
-
-    def end(self):
-        self.lines.append('end')
-        self.lines.append('')
-
-    def comment(self, s):
-        self.lines.append('# ' + s)
-
-
-class Writer:
-    """Collects the SVG files to write (path relative to assets/art)."""
-
-    def __init__(self):
-        self.files = {}
-
-    def put(self, rel, text):
-        self.files[rel] = text
-        return rel
-
-
-def build():
-    W = Writer()
-    A = Art()
-    A.comment('Main screen of Sprout Academy. Generated by tools/art/gen_main.py: edit the script,')
-    A.comment('not this file.')
-    A.raw('')
-
-    bg = W.put('main/bg.svg', background_svg())
-    A.symbol('main_bg')
-    A.pose()
-    A.image(bg, 0, 0, STAGE_W, STAGE_H)
-    A.end()
+    bg = save('bg', background_svg())
+    art.symbol('main_bg', [[I(bg, 0, 0, W, H)]])
 
     # static captions and icons of the top bar and the growth run panel
-    coin = W.put('main/icon_points.svg', coin_svg())
-    clock = W.put('main/icon_clock.svg', clock_svg())
-    A.symbol('main_labels')
-    A.pose()
+    coin = save(POINTS_ICON, coin_svg())
+    clock = save('icon_clock', clock_svg())
     sx, sy, sw, sh = SCORE_PANEL
-    A.image(coin, sx + 10, sy + 9, 44, 44)
-    A.text(sx + 60, sy + 9, sw - 76, 16, 13, WOOD_DK, 'left', 'Points', bold=True)
     tx, ty, tw, th = TIME_PANEL
-    A.image(clock, tx + 10, ty + 9, 44, 44)
-    A.text(tx + 60, ty + 9, 200, 16, 13, WOOD_DK, 'left', 'Growth time', bold=True)
     dx, dy, dw, dh = DUR_PANEL
-    A.text(dx + 16, dy + 10, 200, 18, 15, WOOD_DK, 'left', 'Growth run', bold=True)
-    A.text(dx + dw - 216, dy + 11, 200, 16, 12, '#9a7a58', 'right', 'pick how long to grow')
-    A.end()
+    art.symbol('main_labels', [[
+        I(coin, sx + 10, sy + 9, 44, 44),
+        T(sx + 60, sy + 9, sw - 76, 16, 13, WOOD_D, 'left', POINTS_LABEL, bold=True),
+        I(clock, tx + 10, ty + 9, 44, 44),
+        T(tx + 60, ty + 9, 200, 16, 13, WOOD_D, 'left', MAIN_WORDS['growth_time'], bold=True),
+        T(dx + 16, dy + 10, 200, 18, 15, WOOD_D, 'left', GROWTH_RUN, bold=True),
+        T(dx + dw - 216, dy + 11, 200, 16, 12, '#9a7a58', 'right', MAIN_WORDS['run_hint'])]])
 
     # ---- plots
-    back = W.put('main/plot_soil.svg', plot_back_svg())
-    front = W.put('main/plot_rim.svg', plot_front_svg())
-    empty = W.put('main/plot_empty.svg', plot_back_svg(empty=True))
-    badges = {t: W.put('main/badge_%s.svg' % t, badge_svg(t)) for t in ('fancy', 'rare', 'jackpot')}
-    studs = {k: W.put('students/student_%02d.svg' % k, student_svg(k)) for k in range(1, 31)}
-    bx, by, bw, bh = STUDENT_BOX
-    A.comment('A plot: poses 1..30 = a student of that kind growing, 31 = bare soil.')
-    A.comment('Every pose covers the same box (the soil picture fills it) for the pointer sweep.')
-    A.symbol('main_plot')
-    for k in range(1, 31):
-        A.pose()
-        A.image(back, 0, 0, PLOT_W, PLOT_H)
-        A.image(studs[k], bx, by, bw, bh)
-        A.image(front, 0, 0, PLOT_W, PLOT_H)
+    back = save('plot_soil', plot_back_svg())
+    front = save('plot_rim', plot_front_svg())
+    empty = save('plot_empty', plot_back_svg(empty=True))
+    badges = {t: save('badge_%s' % t, badge_svg(t)) for t in ('fancy', 'rare', 'jackpot')}
+    studs = {k: save_student(student_picture(k), student_svg(k)) for k in KINDS_RANGE}
+    bx, by, bw, bh = PLOT_STUDENT
+    poses = []
+    for k in KINDS_RANGE:
+        lay = [I(back, 0, 0, PLOT_W, PLOT_H), I(studs[k], bx, by, bw, bh), I(front, 0, 0, PLOT_W, PLOT_H)]
         t = tier(k)
         if t in badges:
-            A.image(badges[t], 70, 2, 20, 20)
-    A.pose()
-    A.image(empty, 0, 0, PLOT_W, PLOT_H)
-    A.end()
+            lay.append(I(badges[t], 70, 2, 20, 20))
+        poses.append(lay)
+    poses.append([I(empty, 0, 0, PLOT_W, PLOT_H)])
+    art.symbol('main_plot', poses, note=['A plot: poses 1..30 = a student of that kind growing, 31 = bare soil.',
+                                         'Every pose covers the same box (the soil picture fills it) for the pointer sweep.'])
 
-    A.comment('A student alone; origin at the bottom middle so it can squash and stretch.')
-    A.symbol('main_student')
-    for k in range(1, 31):
-        A.pose()
-        A.image(studs[k], -bw / 2, -bh, bw, bh)
-    A.end()
+    art.symbol('main_student', [[I(studs[k], -bw / 2, -bh, bw, bh)] for k in KINDS_RANGE],
+               note='A student alone; origin at the bottom middle so it can squash and stretch.')
 
     # ---- harvest: the student pops out, jumps, sparkles and fades (11 frames at 24 fps)
-    dirt = [W.put('main/fx_dirt_%d.svg' % i, fx_svg('dirt', t)) for i, t in enumerate((0, .45, 1.0), 1)]
-    burst = [W.put('main/fx_burst_%d.svg' % i, fx_svg('burst', t))
-             for i, t in enumerate((0, .3, .6, .85, 1.0), 1)]
+    dirt = [save('fx_dirt_%d' % i, fx_svg('dirt', t)) for i, t in enumerate((0, .45, 1.0), 1)]
+    burst = [save('fx_burst_%d' % i, fx_svg('burst', t)) for i, t in enumerate((0, .3, .6, .85, 1.0), 1)]
     rest = (bx + bw / 2, by + bh)
     steps = [  # (rise, sx, sy, alpha, [(fx, alpha)])
         (7, .92, 1.08, 1, [(dirt[0], 1)]),
@@ -2121,207 +1840,164 @@ def build():
         (13, .95, 1.05, .12, [(burst[4], .12)]),
         (12, .95, 1.05, 0, []),
     ]
-    A.comment('Harvest over a plot: pose 1 rests (nothing visible), 2..12 play the pull.')
-    A.symbol('main_harvest')
-    A.pose(stop=True)
-    A.child('hito', 'main_student', rest[0], rest[1], alpha=0)
+    poses = [('stop', [child_layer('hito', 'main_student', rest[0], rest[1], alpha=0)])]
     for i, (rise, scx, scy, al, fxs) in enumerate(steps):
         last = i == len(steps) - 1
-        A.pose(goto=1 if last else None)
         # effects behind the student, so the face stays clear
-        for fx, fa in fxs:
-            A.image(fx, FX_BOX[0], FX_BOX[1], FX_BOX[2], FX_BOX[3], alpha=None if fa >= 1 else fa)
-        A.child('hito', 'main_student', rest[0], rest[1] - rise, scale=(scx, scy), alpha=al)
-    A.end()
+        lay = [I(fx, FX_BOX[0], FX_BOX[1], FX_BOX[2], FX_BOX[3], alpha=fa) for fx, fa in fxs]
+        lay.append(child_layer('hito', 'main_student', rest[0], rest[1] - rise, scale=(scx, scy), alpha=al))
+        poses.append(('goto 1' if last else '', lay))
+    art.symbol('main_harvest', poses, note='Harvest over a plot: pose 1 rests (nothing visible), 2..12 play the pull.')
 
     # ---- time bar
-    tback = W.put('main/timebar_well.svg', timeframe_svg(False))
-    tfront = W.put('main/timebar_frame.svg', timeframe_svg(True))
-    tbar = W.put('main/timebar_fill.svg', timebar_svg())
-    A.comment('Time bar fill: exactly 100 units wide, origin at its left end.')
-    A.symbol('main_timebar')
-    A.pose()
-    A.image(tbar, 0, 0, 100, 7)
-    A.end()
-    A.symbol('main_timeframe')
-    A.pose()
-    A.image(tback, -3, -3, 106, 13)
-    A.child('timbar', 'main_timebar', 0, 0)
-    A.image(tfront, -3, -3, 106, 13)
-    A.end()
+    tback = save('timebar_well', timeframe_svg(False))
+    tfront = save('timebar_frame', timeframe_svg(True))
+    tbar = save('timebar_fill', timebar_svg())
+    art.symbol('main_timebar', [[I(tbar, 0, 0, 100, 7)]],
+               note='Time bar fill: exactly 100 units wide, origin at its left end.')
+    art.symbol('main_timeframe', [[I(tback, -3, -3, 106, 13), child_layer('timbar', 'main_timebar', 0, 0),
+                                   I(tfront, -3, -3, 106, 13)]])
 
     # ---- lamps
-    loff = W.put('main/lamp_off.svg', lamp_svg(False))
-    lon = W.put('main/lamp_on.svg', lamp_svg(True))
-    A.symbol('main_lamp')
-    A.pose()
-    A.image(loff, 0, 0, LAMP, LAMP)
-    A.pose()
-    A.image(lon, 0, 0, LAMP, LAMP)
-    A.end()
+    loff = save('lamp_off', lamp_svg(False))
+    lon = save('lamp_on', lamp_svg(True))
+    art.symbol('main_lamp', [[I(loff, 0, 0, LAMP, LAMP)], [I(lon, 0, 0, LAMP, LAMP)]])
 
     # ---- buttons
     def button_files(tag, col, w, h):
         files = {}
         for st in ('up', 'hover', 'pressed'):
-            files[st] = W.put('main/btn_%s_%s.svg' % (tag, st), button_svg(col, w, h, st))
-            files['sh_' + st] = W.put('main/btn_%s_shadow_%s.svg' % (tag, st), button_shadow_svg(w, h, st))
+            files[st] = save('btn_%s_%s' % (tag, st), button_svg(col, w, h, st))
+            files['sh_' + st] = save('btn_%s_shadow_%s' % (tag, st), button_shadow_svg(w, h, st))
         return files
 
     def button_symbol(name, files, w, h, draw):
-        A.symbol(name)
+        poses = []
         for st, dy in (('up', 0), ('hover', -2), ('pressed', 2)):
-            A.pose()
-            A.image(files['sh_' + st], -2, -2, w + 4, h + 8)
+            lay = [I(files['sh_' + st], -2, -2, w + 4, h + 8)]
             if st == 'pressed':
-                A.image(files[st], 0, 2, w, h - 2)
+                lay.append(I(files[st], 0, 2, w, h - 2))
             else:
-                A.image(files[st], 0, dy, w, h)
-            draw(dy)
-        A.end()
+                lay.append(I(files[st], 0, dy, w, h))
+            poses.append(lay + draw(dy))
+        art.symbol(name, poses)
 
     coral = (CORAL, CORAL_HI, CORAL_LO)
     teal = (TEAL, TEAL_HI, TEAL_LO)
     dfiles = button_files('run', coral, DUR_BTN_W, DUR_BTN_H)
-    runs = [('15', 'min'), ('30', 'min'), ('1', 'hour'), ('3', 'hours'), ('8', 'hours')]
+    runs = [run_words(m) for m in RUN_MINUTES]
     for i, (num, unit) in enumerate(runs, 1):
         def draw(dy, num=num, unit=unit):
-            A.shadow_text(0, 7 + dy, DUR_BTN_W, 28, 25, WHITE, 'center', num, '#b94f27')
-            A.shadow_text(0, 34 + dy, DUR_BTN_W, 16, 13, WHITE, 'center', unit, '#b94f27')
+            return (shadowed(0, 7 + dy, DUR_BTN_W, 28, 25, WHITE, '#b94f27', 'center', num) +
+                    shadowed(0, 34 + dy, DUR_BTN_W, 16, 13, WHITE, '#b94f27', 'center', unit))
         button_symbol('main_bt_run%d' % i, dfiles, DUR_BTN_W, DUR_BTN_H, draw)
 
     nfiles = button_files('nav', teal, NAV_W, NAV_H)
-    icons = {n: W.put('main/icon_%s.svg' % n, icon_svg(n)) for n in ('council', 'book', 'help')}
-    for key, label in (('council', 'Council'), ('book', 'Book'), ('help', 'Help')):
-        def draw(dy, key=key, label=label):
-            A.image(icons[key], (NAV_W - 30) / 2, 4 + dy, 30, 30)
-            A.shadow_text(0, 34 + dy, NAV_W, 16, 14, WHITE, 'center', label, '#24777f')
+    icons = {n: save('icon_%s' % n, icon_svg(n)) for n in ('council', 'book', 'help')}
+    for key in ('council', 'book', 'help'):
+        def draw(dy, key=key, label=MAIN_WORDS[key]):
+            return [I(icons[key], (NAV_W - 30) / 2, 4 + dy, 30, 30)] + \
+                shadowed(0, 34 + dy, NAV_W, 16, 14, WHITE, '#24777f', 'center', label)
         button_symbol('main_bt_%s' % key, nfiles, NAV_W, NAV_H, draw)
 
     # ---- roster picture
-    mb = [W.put('main/roster_closed.svg', meibo_svg(False)), W.put('main/roster_open.svg', meibo_svg(True))]
-    A.symbol('main_roster')
-    for m in mb:
-        A.pose()
-        A.image(m, 0, 0, MEIBO[2], MEIBO[3])
-    A.end()
+    mb = [save('roster_closed', meibo_svg(False)), save('roster_open', meibo_svg(True))]
+    art.symbol('main_roster', [[I(m, 0, 0, MEIBO[2], MEIBO[3])] for m in mb])
 
     # ---- staff cards
     def staff_symbol(name, role, head_col, picture_files, captions, with_pips):
-        card = W.put('main/card_%s.svg' % name.split('_')[1], card_svg(CARD_W, CARD_H, head_col))
-        A.symbol(name)
+        card = save('card_%s' % name.split('_')[1], card_svg(CARD_W, CARD_H, head_col))
+        poses = []
         for i, pic in enumerate(picture_files):
-            A.pose()
-            A.image(card, 0, 0, CARD_W, CARD_H)
-            A.text(0, 4, CARD_W - 3, 16, 12, WOOD_DK, 'center', role, bold=True)
-            A.image(pic, 5, 26, 84, 84)
             big, small = captions[i]
-            A.text(0, 112, CARD_W - 3, 18, 15, TEXT, 'center', big, bold=True)
+            lay = [I(card, 0, 0, CARD_W, CARD_H),
+                   T(0, 4, CARD_W - 3, 16, 12, WOOD_D, 'center', role, bold=True),
+                   I(pic, 5, 26, 84, 84),
+                   T(0, 112, CARD_W - 3, 18, 15, TEXT, 'center', big, bold=True)]
             if with_pips:
-                A.image(pips[i], 12, 132, 70, 10)
+                lay.append(I(pips[i], 12, 132, 70, 10))
             elif small:
-                A.text(0, 130, CARD_W - 3, 14, 11, '#9a7a58', 'center', small)
-        A.end()
+                lay.append(T(0, 130, CARD_W - 3, 14, 11, '#9a7a58', 'center', small))
+            poses.append(lay)
+        art.symbol(name, poses)
 
-    pips = [W.put('main/pips_%02d.svg' % lv, pips_svg(lv)) for lv in range(1, 11)]
+    pips = [save(pips_picture(lv), pips_svg(lv)) for lv in LEVELS_RANGE]
+    levels = [(level_name(lv), None) for lv in LEVELS_RANGE]
     sec = []
-    for i, (nm, p) in enumerate(SECRETARIES, 1):
+    for i, look in enumerate(SECRETARY_LOOKS, 1):
         tn = ['wood', 'silver', 'gold', 'jewel'][i - 1]
-        sec.append(W.put('main/secretary_%d.svg' % i, portrait_svg(p, tn, .78, 38, top_gem=i == 4)))
-    staff_symbol('main_secretary', 'Secretary', '#ffd9c7', sec,
-                 [(nm, t) for (nm, _), t in zip(SECRETARIES, ('Helper', 'Assistant', 'Head clerk',
-                                                              'Chief of staff'))], False)
-    ins = [W.put('main/instructor_%02d.svg' % lv,
-                 portrait_svg(instructor_params(lv), level_tier(lv), .78, 40, top_gem=lv == 10))
-           for lv in range(1, 11)]
-    staff_symbol('main_instructor', 'Instructor', '#cdeff2', ins,
-                 [('Lv %d' % lv, None) for lv in range(1, 11)], True)
-    fac = [W.put('main/facility_%02d.svg' % lv, facility_svg(lv)) for lv in range(1, 11)]
-    staff_symbol('main_facility', 'Facility', '#d8f0c8', fac, [('Lv %d' % lv, None) for lv in range(1, 11)],
-                 True)
-    chi = [W.put('main/roomchief_%02d.svg' % lv,
-                 portrait_svg(chief_params(lv), level_tier(lv), .66, 44, top_gem=lv == 10))
-           for lv in range(1, 11)]
-    staff_symbol('main_roomchief', 'Room chief', '#e4dafa', chi, [('Lv %d' % lv, None) for lv in range(1, 11)],
-                 True)
+        sec.append(save(staff_picture('secretary', i), portrait_svg(look, tn, .78, 38, top_gem=i == 4)))
+    staff_symbol('main_secretary', sentence_case(department('secretary')), '#ffd9c7', sec,
+                 [(name, role) for name, role, _ in SECRETARIES], False)
+    ins = [save(staff_picture('instructor', lv),
+                portrait_svg(instructor_params(lv), level_tier(lv), .78, 40, top_gem=lv == 10)) for lv in LEVELS_RANGE]
+    staff_symbol('main_instructor', sentence_case(department('instructor')), '#cdeff2', ins, levels, True)
+    fac = [save(staff_picture('facility', lv), facility_svg(lv)) for lv in LEVELS_RANGE]
+    staff_symbol('main_facility', sentence_case(department('facility')), '#d8f0c8', fac, levels, True)
+    chi = [save(staff_picture('roomchief', lv),
+                portrait_svg(chief_params(lv), level_tier(lv), .66, 44, top_gem=lv == 10)) for lv in LEVELS_RANGE]
+    staff_symbol('main_roomchief', sentence_case(department('roomchief')), '#e4dafa', chi, levels, True)
 
     # ---- item
     iw, ih = ITEM_CARD[2], ITEM_CARD[3]
-    icard = W.put('main/card_item.svg', card_svg(iw, ih, '#fff0b8'))
-    items = [W.put('main/item_%d.svg' % n, item_svg(n)) for n in range(1, 6)]
-    names = [('Fertiliser', 'growth boost'), ('Watering can', 'growth boost'), ('Sun lamp', 'growth boost'),
-             ('Gold fertiliser', 'big boost'), ('No item', 'slot empty')]
-    A.symbol('main_item')
-    for n in range(5):
-        A.pose()
-        A.image(icard, 0, 0, iw, ih)
-        A.text(0, 4, iw - 3, 16, 12, WOOD_DK, 'center', 'Item', bold=True)
-        A.image(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76)
+    icard = save('card_item', card_svg(iw, ih, '#fff0b8'))
+    # the items, then the empty slot as the last pose
+    names = [(name, line) for name, line, _ in ITEMS] + [NO_ITEM]
+    items = [save(item_picture(n), item_svg(n)) for n in range(1, len(names) + 1)]
+    poses = []
+    for n in range(len(names)):
         nm, sub = names[n]
-        A.text(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < 4 else '#9a8a74', 'center',
-               nm, bold=True)
-        A.text(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)
-    A.end()
+        poses.append([I(icard, 0, 0, iw, ih),
+                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', ITEM, bold=True),
+                      I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76),
+                      T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
+                        nm, bold=True),
+                      T(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)])
+    art.symbol('main_item', poses)
 
     # ---- loading overlay
-    lo = W.put('main/loading.svg', loading_svg())
-    A.symbol('main_loading')
-    A.pose()
-    A.image(lo, 0, 0, LOADING[2], LOADING[3])
+    lo = save('loading', loading_svg())
     lw, lh = LOADING[2], LOADING[3]
-    A.text(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', 'Catching up...', bold=True)
-    A.text(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', 'your students kept growing')
-    A.end()
+    art.symbol('main_loading', [[
+        I(lo, 0, 0, LOADING[2], LOADING[3]),
+        T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', CATCHING_UP, bold=True),
+        T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', MAIN_WORDS['kept_growing'])]])
 
     # ================================================================ scene
-    A.comment('The main screen.')
-    A.raw('scene main')
-    A.place('bg', 'main_bg', 0, 0)
-    A.place('labels', 'main_labels', 0, 0)
-    for i in range(27):
+    places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
+    for i in range(PLOT_COUNT):
         x, y = plot_pos(i)
-        A.place('mk%d' % (i + 1), 'main_plot', x, y, pose=31)
-    for i in range(27):
+        places.append(P('mk%d' % (i + 1), 'main_plot', x, y, pose=31))
+    for i in range(PLOT_COUNT):
         x, y = plot_pos(i)
-        A.place('zen%d' % (i + 1), 'main_harvest', x, y, pose=1)
+        places.append(P('zen%d' % (i + 1), 'main_harvest', x, y, pose=1))
     sx, sy, sw, sh = SCORE_PANEL
-    A.field('text_field', sx + 58, sy + 24, sw - 72, 34, 30, TEXT, 'right', '0', bold=True)
-    A.place('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[2]))
+    places.append(F('text_field', sx + 58, sy + 24, sw - 72, 34, 30, TEXT, 'right', '0', bold=True))
+    places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[2])))
     lamps = ['min15', 'min30', 'hr1', 'hr3', 'hr8']
     for i in range(5):
         x = DUR_X0 + DUR_DX * i
-        A.place(lamps[i], 'main_lamp', x + (DUR_BTN_W - LAMP) / 2.0, LAMP_Y, pose=1)
-        A.place('bt_entersita%d' % (i + 1), 'main_bt_run%d' % (i + 1), x, DUR_BTN_Y, button=True)
-    A.place('hisyo', 'main_secretary', CARD_X[0], CARD_Y, pose=1)
-    A.place('kyoukanmc', 'main_instructor', CARD_X[1], CARD_Y, pose=1)
-    A.place('sisetumc', 'main_facility', CARD_X[2], CARD_Y, pose=1)
-    A.place('situtyoumc', 'main_roomchief', CARD_X[3], CARD_Y, pose=1)
-    A.place('itemmc', 'main_item', ITEM_CARD[0], ITEM_CARD[1], pose=5)
-    A.place('bt_enterue1', 'main_bt_council', NAV['council'][0], NAV['council'][1], button=True)
-    A.place('meibo', 'main_roster', MEIBO[0], MEIBO[1], pose=1)
-    A.place('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True)
-    A.place('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True)
-    A.place('loadmc', 'main_loading', LOADING[0], LOADING[1])
-    A.end()
-    return W, A
+        places.append(P(lamps[i], 'main_lamp', x + (DUR_BTN_W - LAMP) / 2.0, LAMP_Y, pose=1))
+        places.append(P('bt_entersita%d' % (i + 1), 'main_bt_run%d' % (i + 1), x, DUR_BTN_Y, button=True))
+    places += [P('hisyo', 'main_secretary', CARD_X[0], CARD_Y, pose=1),
+               P('kyoukanmc', 'main_instructor', CARD_X[1], CARD_Y, pose=1),
+               P('sisetumc', 'main_facility', CARD_X[2], CARD_Y, pose=1),
+               P('situtyoumc', 'main_roomchief', CARD_X[3], CARD_Y, pose=1),
+               P('itemmc', 'main_item', ITEM_CARD[0], ITEM_CARD[1], pose=5),
+               P('bt_enterue1', 'main_bt_council', NAV['council'][0], NAV['council'][1], button=True),
+               P('meibo', 'main_roster', MEIBO[0], MEIBO[1], pose=1),
+               P('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True),
+               P('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True),
+               P('loadmc', 'main_loading', LOADING[0], LOADING[1])]
+    art.scene(MAIN_SCENE, places, note='The main screen.')
+    return written, art
 
 
 def main():
-    W, A = build()
-    # start the owned folders afresh so renamed pictures leave nothing stale behind
-    for sub in ('main', 'students'):
-        d = os.path.join(ART, sub)
-        if os.path.isdir(d):
-            for fn in os.listdir(d):
-                if fn.endswith('.svg'):
-                    os.remove(os.path.join(d, fn))
-        os.makedirs(d, exist_ok=True)
-    for rel, text in sorted(W.files.items()):
-        with open(os.path.join(ART, rel), 'w', encoding='utf-8') as fh:
-            fh.write(text)
-    with open(os.path.join(ART, 'main.art'), 'w', encoding='utf-8') as fh:
-        fh.write('\n'.join(A.lines).rstrip('\n') + '\n')
-    print('wrote %d pictures and main.art' % len(W.files))
+    out = output_dir(__doc__)
+    written, art = build(out)
+    write_out(out, ['main', 'students'], written, {'main.art': art.text()})
+    print('wrote %d pictures and main.art' % len(written))
 
 
 if __name__ == '__main__':

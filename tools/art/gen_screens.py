@@ -6,6 +6,8 @@ Running this script rewrites:
   assets/art/icon.svg        the window icon
   assets/art/screens.art     the scr_ symbols and the scenes of these screens
   assets/art/timeline.art    the frame lines of all 86 timeline positions
+(or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
+removed from screens/ only). Every word comes from content.py.
 
 Animations are drawn as sprites with one pose per timeline position; the timeline lines pose them
 with `set`, so nothing plays by itself and the stopping screens stay still.
@@ -20,18 +22,13 @@ import sys
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
-    ART_DIR, W, H, OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L,
+    W, H, OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L,
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
-    GOLD_D, RUBY, WHITE, CAP, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
+    GOLD_D, RUBY, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
-    rim_offsets)
-
-SCR_DIR = os.path.join(ART_DIR, 'screens')
-
-# Widths of the council page titles in DejaVu Sans Bold, in units per 1 unit of font size
-# (measured once), to pick a size that fits the plaque.
-BOLD_W = {'Student Council': 8.96, 'Secretary': 5.45, 'Instructor': 5.62, 'Facility': 4.09,
-          'Room Chief': 6.45, 'Items': 3.17}
+    C, T, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
+    picture_saver, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
+from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
 
 
 def lerp(a, b, t):
@@ -57,13 +54,7 @@ def back_out(t, s=1.8):
 # The pictures, kept until main() writes them
 
 WRITTEN = {}
-
-
-def save(name, doc):
-    """Writes screens/NAME.svg; returns its path relative to the art folder."""
-    rel = 'screens/%s.svg' % name
-    WRITTEN[rel] = doc.render()
-    return rel
+save = picture_saver('screens', WRITTEN)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -154,19 +145,6 @@ def student(d, cx, cy, s=1.0, skin=SKINS[0], hair=None, top='two', face='smile',
     return g(it, cx, cy, -s if flip else s, sy=s, rot=0)
 
 
-def cap_shape(d, x, y, s=1.0, tilt=0):
-    """A graduation cap (mortarboard) whose band sits at x,y."""
-    top = d.lin([(0, '#5a5480'), (1, CAP)], 0, 0, 0, 1)
-    it = [el('path', d='M -28 6 Q 0 -6 28 6 L 27 18 Q 0 8 -27 18 Z', fill='#2b2742', **line_style(2.6)),
-          el('polygon', points=pts([(-52, -2), (0, -20), (52, -2), (0, 14)]), fill=top, **line_style(2.8)),
-          el('path', d='M -34 -3 L 0 -14 L 20 -7', fill='none', stroke='#8a84b4', stroke_width=2.2, stroke_linecap='round', stroke_opacity=0.7),
-          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=OUT, stroke_width=5, stroke_linecap='round'),
-          el('path', d='M 0 -3 Q 22 -2 34 2 L 35 22', fill='none', stroke=GOLD, stroke_width=2.6, stroke_linecap='round'),
-          el('path', d='M 31 20 L 39 20 L 41 31 L 29 31 Z', fill=GOLD, **line_style(2.2)),
-          el('circle', cx=0, cy=-3, r=3.6, fill=GOLD, **line_style(1.8))]
-    return g(it, x, y, s, rot=tilt)
-
-
 def tree(d, x, y, s=1.0):
     """A round garden tree standing with its trunk foot at x,y."""
     canopy = d.rad([(0, '#9fdc74'), (1, '#56a040')], 0.4, 0.3, 0.8)
@@ -202,42 +180,6 @@ def wood_plank_front(d, y, h, w=W):
         it.append(el('path', d='M %s %s q 14 3 28 0' % (fmt(k + 10), fmt(y + h * 0.72)), fill='none', stroke=WOOD_B, stroke_width=1.6, stroke_opacity=0.6))
     return it
 
-
-# ---------------------------------------------------------------------------------------------
-# The .art side: layers, poses, symbols, scenes
-
-def T(x, y, w, h, size, color, align, text, bold=False):
-    return ('text', x, y, w, h, size, color, align, bold, text)
-
-
-def C(name, symbol, x, y, s=1.0, sy=None, alpha=1.0, pose=None):
-    return ('child', name, symbol, x, y, s, s if sy is None else sy, alpha, pose)
-
-
-def otext(x, y, w, h, size, fill, align, text, rim=0.0, rim_color=OUT, depth=0.0, bevel=None,
-          shadow_color=None, bold=True):
-    """Text with a dark rim, an optional extruded depth below and a bevel (light, dark) inside."""
-    out = []
-    n = 16 if rim >= 4 else 12 if rim >= 2.5 else 8
-    if shadow_color:
-        for dx, dy in rim_offsets(rim, 8):
-            out.append(T(x + dx, y + dy + depth + 5, w, h, size, shadow_color, align, text, bold))
-    if depth:
-        for dx, dy in rim_offsets(rim, n):
-            out.append(T(x + dx, y + dy + depth, w, h, size, rim_color, align, text, bold))
-    if rim:
-        for dx, dy in rim_offsets(rim, n):
-            out.append(T(x + dx, y + dy, w, h, size, rim_color, align, text, bold))
-    if bevel:
-        b = max(1.2, size * 0.028)
-        out.append(T(x, y + b, w, h, size, bevel[1], align, text, bold))
-        out.append(T(x, y - b, w, h, size, bevel[0], align, text, bold))
-    out.append(T(x, y, w, h, size, fill, align, text, bold))
-    return out
-
-
-def text_w(text, size):
-    return BOLD_W[text] * size
 
 # ---------------------------------------------------------------------------------------------
 # The logo: decoration in SVG, the words as text layers. Origin in the middle of the word "Sprout".
@@ -300,9 +242,10 @@ def draw_logo():
 
 def logo_layers(deco):
     lay = [I(deco, *LOGO_BOX)]
-    lay += otext(-230, -100, 460, 130, 104, '#8fe060', 'center', 'Sprout', rim=6.5, depth=8,
+    first, second = TITLE_WORDS['logo']
+    lay += otext(-230, -100, 460, 130, 104, '#8fe060', 'center', first, rim=6.5, depth=8,
                  bevel=('#d8f9b4', '#4fa63a'))
-    lay += otext(-160, 36, 320, 58, 48, WHITE, 'center', 'Academy', rim=4, depth=4,
+    lay += otext(-160, 36, 320, 58, 48, WHITE, 'center', second, rim=4, depth=4,
                  bevel=(WHITE, '#ffe0d2'))
     return lay
 
@@ -311,7 +254,7 @@ def logo_layers(deco):
 # Buttons: 3 poses (up, hover, pressed); the picture box stays the same in all three so the
 # pointer test does not change under the pointer.
 
-def button_icon(kind, d):
+def button_icon(d, kind):
     if kind == 'sprout':
         return [sprout(d, 0, 13, 0.78)]
     if kind == 'cap':
@@ -323,38 +266,14 @@ def button_icon(kind, d):
     return []
 
 
+# the title's buttons sink deeper when pressed and keep their shine; their icons get more room
+LOOK = ButtonLook(states=(('up', 4, 0.2, 6), ('hover', 2, 0.17, 0), ('pressed', 9, 0.26, 16)),
+                  icon_w=34, gap=6, pad=14, pressed_shine=0.28, round_y=False)
+
+
 def make_button(art, name, w, h, palette, label, size, icon):
-    base, hi, lo = palette
-    text_dark = shade(base, -0.42)
-    W2, H2 = w + 8, h + 10
-    poses = []
-    for state, col, top, sh_op, sh_rx in (('up', base, 4, 0.2, w / 2 - 6), ('hover', hi, 2, 0.17, w / 2),
-                                          ('pressed', lo, 9, 0.26, w / 2 - 16)):
-        d = Doc(W2, H2)
-        r = min(22, (h - 10) / 2)
-        bh = h - 10
-        lip_bottom = h + 2
-        body = d.lin([(0, shade(col, 0.22)), (0.55, col), (1, shade(col, -0.06))], 0, 0, 0, 1)
-        lip = shade(col, -0.28)
-        d.add(el('ellipse', cx=W2 / 2, cy=h + 3, rx=sh_rx, ry=6 if state != 'pressed' else 4, fill=OUT, fill_opacity=sh_op))
-        d.add(el('rect', x=4, y=top + 8, width=w, height=lip_bottom - top - 8, rx=r, fill=lip, **line_style(2.6)))
-        d.add(el('rect', x=4, y=top, width=w, height=bh, rx=r, fill=body, **line_style(2.6)))
-        d.add(el('rect', x=14, y=top + 4, width=w - 20, height=bh * 0.36, rx=bh * 0.18, fill=WHITE, fill_opacity=0.28))
-        icon_w = 0
-        if icon:
-            icon_w = 34
-            d.add(g(button_icon(icon, d), 4 + 14 + icon_w / 2, top + bh / 2))
-        file = save('btn_%s_%s' % (name, state), d)
-        left = 4 + 14 + icon_w + 6 if icon else 4 + 14
-        tx, tw = left, 4 + w - 14 - left
-        cy = top + bh / 2
-        th = size * 1.3
-        lay = [I(file, 0, 0, W2, H2)]
-        lay.append(T(tx, cy - th / 2 + 2, tw, th, size, text_dark, 'center', label, True))
-        lay.append(T(tx, cy - th / 2, tw, th, size, WHITE, 'center', label, True))
-        poses.append(lay)
-    art.symbol('scr_btn_' + name, poses, note='button "%s": up, hover, pressed' % label)
-    return W2, H2
+    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, save=save,
+                        draw_icon=button_icon, look=LOOK)
 
 # ---------------------------------------------------------------------------------------------
 # Students as separate pictures, so they can pop up on their own.
@@ -593,14 +512,14 @@ def build_front_screens(art):
     peek_files, mascot = draw_title_students()
     veil, track, bar, leaf_file = draw_loading_parts()
 
-    make_button(art, 'start', 240, 68, (CORAL, CORAL_HI, CORAL_LO), 'Start', 32, 'sprout')
-    make_button(art, 'grad', 240, 62, (TEAL, TEAL_HI, TEAL_LO), 'Graduation', 25, 'cap')
+    make_button(art, 'start', 240, 68, (CORAL, CORAL_HI, CORAL_LO), TITLE_WORDS['start'], 32, 'sprout')
+    make_button(art, 'grad', 240, 62, (TEAL, TEAL_HI, TEAL_LO), TITLE_WORDS['graduation'], 25, 'cap')
 
     gold, none, tag = draw_medals()
     art.symbol('scr_clearmark', [
-        [I(none, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 150, 164, 38, 15, '#8a7f6e', 'center', 'Not graduated yet', True)],
-        [I(gold, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 152, 164, 36, 22, '#c7831a', 'center', 'Graduated!', True),
-         T(8, 150, 164, 36, 22, RUBY, 'center', 'Graduated!', True)],
+        [I(none, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 150, 164, 38, 15, '#8a7f6e', 'center', TITLE_WORDS['not_yet'], True)],
+        [I(gold, 10, 0, 160, 170), I(tag, -2, 148, 184, 46), T(8, 152, 164, 36, 22, '#c7831a', 'center', TITLE_WORDS['graduated'], True),
+         T(8, 150, 164, 36, 22, RUBY, 'center', TITLE_WORDS['graduated'], True)],
     ], note='title picture of the cleared state: 1 not graduated yet, 2 graduated')
 
     def garden(peek_offsets=None, mascot_squash=1.0):
@@ -620,7 +539,7 @@ def build_front_screens(art):
                note='loading gauge; the game sets the display width of loadbar from 0 to 100')
     load_look = garden([200] * 5, 0) + [I(veil, 0, 0, W, H, 0.82),
                                         C('logo', 'scr_logo', LOGO_X, LOAD_LOGO_Y, LOAD_LOGO_S),
-                                        T(280, 366, 400, 40, 26, TEXT, 'center', 'Loading...', True),
+                                        T(280, 366, 400, 40, 26, TEXT, 'center', TITLE_WORDS['loading'], True),
                                         I(leaf_file, 196, 392, 90, 90)]
     art.symbol('scr_loading_look', [load_look], note='loading screen picture (the gauge is placed over it)')
     art.scene('loading', [('look', 'scr_loading_look', 0, 0),
@@ -683,6 +602,25 @@ def build_front_screens(art):
                         ('curtain', 'scr_curtain', 0, 0)])
 
 # ---------------------------------------------------------------------------------------------
+# The clear sequence: two animations, each of one pose per timeline position, each ending on a
+# still screen under a button
+
+def sequence_then_stop(art, sym, look, frames, anim, stop, button, notes):
+    """SYM_anim plays look(t) over the positions of scene anim[0] (instance anim[1]) while its
+    button (name, symbol, place, first pose) slides up and fades in; SYM_final, the last look
+    with the real button (instance stop[1]) on top, is scene stop[0]."""
+    name, button_sym, (bx, by), start = button
+    poses = []
+    for t in range(frames):
+        v = clamp((t - start) / 5.0)
+        poses.append(look(t) + [C(name, button_sym, bx, by + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5))])
+    art.symbol(sym + '_anim', poses, note=notes[0])
+    art.symbol(sym + '_final', [look(frames - 1)], note=notes[1])
+    art.scene(anim[0], [(anim[1], sym + '_anim', 0, 0)])
+    art.scene(stop[0], [('look', sym + '_final', 0, 0), (stop[1], button_sym, bx, by, 'button')])
+
+
+# ---------------------------------------------------------------------------------------------
 # The clear (graduation) celebration, positions 30..63, and its first stop at 64
 
 CLEAR_FRAMES = 34
@@ -736,7 +674,6 @@ def draw_clear_front():
 
 def draw_bunting():
     d = Doc(W, 120)
-    rnd = random.Random(4)
     k = 0
     for (x0, x1) in ((-20, 480), (480, 980)):
         rope = 'M %s 6 Q %s 86 %s 6' % (fmt(x0), fmt((x0 + x1) / 2), fmt(x1))
@@ -839,12 +776,12 @@ def build_clear(art):
     ban.add(*ribbon(ban, 300, 46, 476, 58, TEAL, tail=50))
     banner_file = save('clear_banner', ban)
     art.symbol('scr_clear_banner', [[I(banner_file, -300, -46, 600, 110)] +
-                                    otext(-240, -22, 480, 40, 28, WHITE, 'center', 'All 30 students found!', rim=3, depth=3)],
-               note='"All 30 students found!" on a ribbon, origin in its middle')
-    art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', 'Congratulations!', rim=5.5, depth=7,
+                                    otext(-240, -22, 480, 40, 28, WHITE, 'center', ALL_FOUND, rim=3, depth=3)],
+               note='"%s" on a ribbon, origin in its middle' % ALL_FOUND)
+    art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', TITLE_WORDS['congratulations'], rim=5.5, depth=7,
                                          bevel=('#fff4b8', '#f2a900'))],
-               note='"Congratulations!", origin in its middle')
-    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), 'Next', 28, 'next')
+               note='"%s", origin in its middle' % TITLE_WORDS['congratulations'])
+    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next')
 
     plan = confetti_plan(17, 64, CLEAR_FRAMES, 10)
     last = CLEAR_FRAMES - 1
@@ -858,7 +795,7 @@ def build_clear(art):
     fl.add(el('rect', x=0, y=0, width=W, height=H, fill=fl.rad([(0, WHITE), (1, '#fff3c4')], 0.5, 0.45, 0.7)))
     flash = save('clear_flash', fl)
 
-    def look(t, with_button):
+    def look(t):
         lay = [I(bg, 0, 0, W, H)]
         by = -120 * (1 - back_out(t / 6.0, 1.6))
         lay.append(I(bunting, 0, by, W, 120))
@@ -907,17 +844,12 @@ def build_clear(art):
         lay += confetti_layers(pieces, plan, t, last, 10, True)
         if t < 3:
             lay.append(I(flash, 0, 0, W, H, [0.9, 0.5, 0.18][t]))
-        if not with_button:
-            v = clamp((t - 27) / 5.0)
-            lay.append(C('next', 'scr_btn_next', BTN_NEXT[0] + 0 * (1 - v), BTN_NEXT[1] + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5)))
         return lay
 
-    art.symbol('scr_clear_anim', [look(t, False) for t in range(CLEAR_FRAMES)],
-               note='the clear celebration, one pose per position 30..63')
-    art.symbol('scr_clear_final', [look(last, True)], note='the celebration as it ends, under the Next button (position 64)')
-    art.scene('clear', [('celebration', 'scr_clear_anim', 0, 0)])
-    art.scene('clear_next', [('look', 'scr_clear_final', 0, 0),
-                             ('bt_clear', 'scr_btn_next', BTN_NEXT[0], BTN_NEXT[1], 'button')])
+    sequence_then_stop(art, 'scr_clear', look, CLEAR_FRAMES, ('clear', 'celebration'), ('clear_next', 'bt_clear'),
+                       ('next', 'scr_btn_next', BTN_NEXT, 27),
+                       ('the clear celebration, one pose per position 30..63',
+                        'the celebration as it ends, under the Next button (position 64)'))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1045,17 +977,15 @@ def build_diploma(art):
     sp = 'screens/sparkle.svg'
 
     px, py = PAPER_X, PAPER_Y
-    content = [I(border, px, py, PAPER_W, PAPER_H),
-               T(px, py + 36, PAPER_W, 40, 30, '#b07a10', 'center', 'Diploma', True),
-               T(px + 30, py + 72, PAPER_W - 60, 40, 30, '#f3c64a', 'center', 'Sprout Academy - Graduated!', True),
-               T(px + 30, py + 70, PAPER_W - 60, 40, 30, TEXT, 'center', 'Sprout Academy - Graduated!', True),
-               T(px + 40, py + 128, PAPER_W - 80, 28, 19, TEXT, 'center', 'This certifies that all 30 sprout students'),
-               T(px + 40, py + 155, PAPER_W - 80, 28, 19, TEXT, 'center', 'grew up happily in your garden.'),
-               T(px + 40, py + 190, PAPER_W - 80, 28, 19, TEXT, 'center', 'Thank you for caring for the garden!'),
-               T(px + 62, py + 276, 180, 26, 16, '#6e5a44', 'center', 'The Principal', True)]
-    art.symbol('scr_diploma_text', [content], note='the diploma\'s wording and border (faded in as a whole)')
+    words = [I(border, px, py, PAPER_W, PAPER_H),
+             T(px, py + 36, PAPER_W, 40, 30, '#b07a10', 'center', DIPLOMA['title'], True)]
+    words += shadowed(px + 30, py + 70, PAPER_W - 60, 40, 30, TEXT, '#f3c64a', 'center', DIPLOMA['school'])
+    words += [T(px + 40, py + y, PAPER_W - 80, 28, 19, TEXT, 'center', line)
+              for y, line in zip((128, 155, 190), DIPLOMA['lines'])]
+    words.append(T(px + 62, py + 276, 180, 26, 16, '#6e5a44', 'center', DIPLOMA['signed'], True))
+    art.symbol('scr_diploma_text', [words], note='the diploma\'s wording and border (faded in as a whole)')
     art.symbol('scr_diploma_seal', [[I(seal, -65, -62, 130, 150)]], note='the gold seal, origin in its middle')
-    make_button(art, 'back', 330, 62, (TEAL, TEAL_HI, TEAL_LO), 'Back to the garden', 23, 'home')
+    make_button(art, 'back', 330, 62, (TEAL, TEAL_HI, TEAL_LO), BACK_TO_GARDEN, 23, 'home')
 
     rnd = random.Random(12)
     plan = []
@@ -1068,7 +998,7 @@ def build_diploma(art):
     last = DIPLOMA_FRAMES - 1
     seal_at = (px + PAPER_W - 86, py + PAPER_H - 52)
 
-    def look(t, with_button):
+    def look(t):
         lay = [I(bg, 0, 0, W, H)]
         lay.append(stu_layer(grads[0], 92, 520, 1.0))
         lay.append(stu_layer(grads[1], 868, 520, 1.0))
@@ -1100,17 +1030,12 @@ def build_diploma(art):
                 continue
             sz = 22 * p['s']
             lay.append(I(petals[(p['f'] + (t // 3)) % 4 if t < last else p['f']], x - sz / 2, y - sz / 2, sz, sz))
-        if not with_button:
-            v = clamp((t - 15) / 5.0)
-            lay.append(C('back', 'scr_btn_back', BTN_BACK[0], BTN_BACK[1] + 80 * (1 - back_out(v, 1.5)), alpha=clamp(v * 1.5)))
         return lay
 
-    art.symbol('scr_diploma_anim', [look(t, False) for t in range(DIPLOMA_FRAMES)],
-               note='the diploma unrolls, petals drift: one pose per position 65..85')
-    art.symbol('scr_diploma_final', [look(last, True)], note='the diploma under the Back to the garden button (position 86)')
-    art.scene('diploma', [('diploma', 'scr_diploma_anim', 0, 0)])
-    art.scene('diploma_end', [('look', 'scr_diploma_final', 0, 0),
-                              ('bt_clear2', 'scr_btn_back', BTN_BACK[0], BTN_BACK[1], 'button')])
+    sequence_then_stop(art, 'scr_diploma', look, DIPLOMA_FRAMES, ('diploma', 'diploma'), ('diploma_end', 'bt_clear2'),
+                       ('back', 'scr_btn_back', BTN_BACK, 15),
+                       ('the diploma unrolls, petals drift: one pose per position 65..85',
+                        'the diploma under the %s button (position 86)' % BACK_TO_GARDEN))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1147,6 +1072,7 @@ def draw_icon():
 # ---------------------------------------------------------------------------------------------
 
 def main():
+    out = output_dir(__doc__)
     art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
                    'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     build_front_screens(art)
@@ -1154,40 +1080,36 @@ def main():
     build_diploma(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
-    timeline.lines.append('frame 1 mark loading scene loading')
-    timeline.lines.append('frame 2 mark boot scene loading')
-    for n in range(3, 11):
-        timeline.lines.append('frame %d scene intro set intro %d' % (n, n - 2))
-    timeline.lines.append('frame 11 mark title scene title set curtain 1')
-    for n in range(12, 21):
-        timeline.lines.append('frame %d scene title set curtain %d' % (n, n - 10))
-    timeline.lines.append('frame 21 label main scene main')
-    council = ['council_hub', 'council_page_secretary', 'council_page_instructor',
-               'council_page_facility', 'council_page_roomchief', 'council_page_items']
-    for k, scene in enumerate(council):
-        timeline.lines.append('frame %d label seitokai%d scene %s' % (22 + k, k + 1, scene))
-    timeline.lines.append('frame 28 label zukan scene zukan_book')
-    timeline.lines.append('frame 29 label help scene help_pages')
-    timeline.lines.append('frame 30 label gameclear scene clear set celebration 1')
-    for n in range(31, 64):
-        timeline.lines.append('frame %d scene clear set celebration %d' % (n, n - 29))
-    timeline.lines.append('frame 64 mark clearnext scene clear_next')
-    for n in range(65, 86):
-        timeline.lines.append('frame %d scene diploma set diploma %d' % (n, n - 64))
-    timeline.lines.append('frame 86 mark clearend scene diploma_end')
-    os.makedirs(SCR_DIR, exist_ok=True)
-    for f in os.listdir(SCR_DIR):
-        if f.endswith('.svg') and 'screens/' + f not in WRITTEN:
-            os.remove(os.path.join(SCR_DIR, f))
-    for rel, text in WRITTEN.items():
-        with open(os.path.join(ART_DIR, rel), 'w', encoding='utf-8') as fh:
-            fh.write(text)
-    with open(os.path.join(ART_DIR, 'icon.svg'), 'w', encoding='utf-8') as fh:
-        fh.write(draw_icon())
-    with open(os.path.join(ART_DIR, 'screens.art'), 'w', encoding='utf-8') as fh:
-        fh.write(art.text())
-    with open(os.path.join(ART_DIR, 'timeline.art'), 'w', encoding='utf-8') as fh:
-        fh.write(timeline.text())
+    positions = []
+
+    def at(words, scene, instance=None, poses=1):
+        """The next positions: one showing scene, or a run posing instance 1..poses over them
+        (words, such as its label, go on the first)."""
+        for k in range(poses):
+            positions.append(scene)
+            n = len(positions)
+            timeline.lines.append('frame %d%s scene %s%s' % (n, ' ' + words if words and k == 0 else '', scene,
+                                                             ' set %s %d' % (instance, k + 1) if instance else ''))
+
+    def pose_count(sym):
+        return len(art.symbols[sym])
+
+    at('mark loading', 'loading')
+    at('mark boot', 'loading')
+    at('', 'intro', 'intro', pose_count('scr_intro'))
+    at('mark title', 'title', 'curtain', pose_count('scr_curtain'))
+    at('label main', MAIN_SCENE)
+    for k, scene in enumerate(COUNCIL_SCENES):
+        at('label seitokai%d' % (k + 1), scene)
+    at('label zukan', BOOK_SCENE)
+    at('label help', HELP_SCENE)
+    at('label gameclear', 'clear', 'celebration', pose_count('scr_clear_anim'))
+    at('mark clearnext', 'clear_next')
+    at('', 'diploma', 'diploma', pose_count('scr_diploma_anim'))
+    at('mark clearend', 'diploma_end')
+    assert len(positions) == 86, 'the timeline has 86 positions'
+    write_out(out, ['screens'], WRITTEN, {'icon.svg': draw_icon(), 'screens.art': art.text(),
+                                          'timeline.art': timeline.text()})
     print('wrote %d pictures, screens.art and timeline.art' % len(WRITTEN))
 
 
