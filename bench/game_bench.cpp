@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "app/game.h"
@@ -105,7 +106,7 @@ void BM_StepRotationFullSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_StepRotationFullSweep);
 
-// A live tick with 27 empty plots that all sprout.
+// A live second with 27 empty plots that all sprout (the minute's autosave aside).
 void BM_LiveTickAllSprout(benchmark::State& state) {
   Fixture& f = fixture();
   auto& s = f.game->state();
@@ -119,7 +120,7 @@ void BM_LiveTickAllSprout(benchmark::State& state) {
     s.haneiflg = 0;
     s.kaitenflg = 0;
     state.ResumeTiming();
-    f.game->mainScreen().onTimer();
+    f.game->mainScreen().liveSecond();
   }
   int filled = 0;
   for (int n = 1; n <= 27; ++n) filled += s.k[n] != 0 ? 1 : 0;
@@ -168,6 +169,27 @@ void BM_CatchUpWorstCase(benchmark::State& state) {
   state.counters["draw_cost_ratio"] = catchUpSeconds / bareSeconds;
 }
 BENCHMARK(BM_CatchUpWorstCase)->Unit(benchmark::kMillisecond);
+
+// The worst replay a hand-made file can ask for: a start time of -Infinity, a plot value that is
+// no kind (the garden never fills) and odds no draw ever hits (no student withers). The frame
+// that replays it is the longest the game can have.
+void BM_CatchUpWorstFile(benchmark::State& state) {
+  Fixture& f = fixture();
+  auto& s = f.game->state();
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.k[1] = -1;
+    for (int n = 2; n <= 27; ++n) s.k[n] = 5;
+    s.hasseikakuritu = 1e300;
+    s.karerukakuritu = 1e300;
+    s.loop1 = std::numeric_limits<double>::infinity();
+    s.loop2 = std::numeric_limits<double>::infinity();
+    s.haneiflg = 1;
+    state.ResumeTiming();
+    sprout::catchUpIfPending(f.game->mainScreen().growth());
+  }
+}
+BENCHMARK(BM_CatchUpWorstFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveData(benchmark::State& state) {
   Fixture& f = fixture();

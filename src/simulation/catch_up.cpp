@@ -1,11 +1,28 @@
 // The catch-up trigger, hutuuloop and ijouloop.
 #include "simulation/catch_up.h"
 
+#include <algorithm>
+
 #include "simulation/plot_rules.h"
+#include "state/tables.h"
 
 namespace sprout {
 
 namespace {
+
+// What a save the game itself wrote can need. Before the deadline: no more than the longest run,
+// since every save that follows the choice of a run lies at most that long before its deadline.
+constexpr double kMostSproutSeconds = 60 * tables::kDurations[5];
+// After it: the slowest withering the staff can reach is 1 in 23940 per plot and second, so the
+// chance that any of 27 students is still fresh after this many seconds is below 1e-16; a longer
+// replay can only come from a hand-made file (odds that never hit), which it keeps from
+// freezing the game.
+constexpr double kMostWitherSeconds = 1000000;
+
+// A kind a plot can hold: 1..30 (3 is the withered one).
+bool holdsKind(double k) {
+  return k >= 1 && k <= tables::kKinds && k == static_cast<double>(static_cast<int>(k));
+}
 
 // The catch-up's debug lines: every kind roll as drawn, and the kind of every plot that sprouts.
 class CatchUpLines : public SproutObserver {
@@ -23,8 +40,9 @@ class CatchUpLines : public SproutObserver {
 bool catchUpIfPending(Growth& g) {
   Session& run = g.run;
   if (run.haneiflg != 1) return false;
-  hutuuloop(g, run.loop1);
-  ijouloop(g, run.loop2);
+  // std::min keeps NaN (no replay) as it is.
+  hutuuloop(g, std::min(run.loop1.real(), kMostSproutSeconds));
+  ijouloop(g, std::min(run.loop2.real(), kMostWitherSeconds));
   run.haneiflg = 0;
   g.log("読み込み中");
   return true;
@@ -38,8 +56,9 @@ void hutuuloop(Growth& g, double seconds) {
     g.log("ループ１", Value(i));
     for (int n = 1; n <= Progress::kPlots; ++n) sproutplot(g, n, lines);
     if (g.log.on()) g.log(numberText(i));
+    // A value that is no kind counts as an empty plot.
     bool full = true;
-    for (int n = 1; n <= Progress::kPlots && full; ++n) full = p.k[n] > 0;
+    for (int n = 1; n <= Progress::kPlots && full; ++n) full = holdsKind(p.k[n]);
     if (full) {
       g.log("全部生えた");
       break;
@@ -53,12 +72,12 @@ void ijouloop(Growth& g, double seconds) {
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ２", Value(i));
     // Each plot's rule settles that plot, so the plots left empty or withered are counted as
-    // the pass goes.
+    // the pass goes; a value that is no kind counts as an empty plot.
     int done = 0;
     for (int n = 1; n <= Progress::kPlots; ++n) {
       witherplot(g, n);
       double k = p.k[n];
-      done += (k == 0 || k == 3) ? 1 : 0;
+      done += (k == 3 || !holdsKind(k)) ? 1 : 0;
     }
     replayed = true;
     g.log("タイムオーバー2");

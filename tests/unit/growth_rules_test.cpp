@@ -26,7 +26,7 @@ class ScriptedRandom : public rt::Random {
   }
   std::deque<double> queue;
   double fallback = 0;
-  int draws = 0;
+  long long draws = 0;
 };
 
 struct FixedClock : rt::Clock {
@@ -161,6 +161,47 @@ TEST(GrowthRules, LiveSecondAfterTheDeadlineWithersAndShowsTheRunOver) {
   EXPECT_EQ(r.display.shown, (std::vector<std::string>{"plot4=3", "lamp=0", "bar=0"}));
   r.state.kaitenflg = 1;
   EXPECT_FALSE(liveTickDue(r.state));
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+// A hand-made file can ask for any replay: the catch-up stays within what a save of the game's
+// own can need (the longest run before the deadline, a million seconds after it), and a plot
+// value that is no kind counts as an empty plot for both early stops.
+TEST(GrowthRules, ReplayIsBoundedWhateverTheFileHolds) {
+  constexpr double kNever = 1e300;  // odds that no draw ever hits
+  struct Case {
+    const char* what;
+    double firstPlot, otherPlots, loop1, loop2;
+    long long wantDraws;
+  };
+  const Case cases[] = {
+      // A plot that can never sprout keeps the garden from filling: the sprouting stops at the
+      // longest run; the withering then sees nothing left to wither and stops at once.
+      {"sprouting capped", -1, 0, 1e6, 5, 28800LL * 27 + 27},
+      // Students that never wither: the withering stops at a million seconds.
+      {"withering capped", 5, 5, 0, 5e6, 1000000LL * 27},
+      // Withered students and a plot value that is no kind: nothing left to wither.
+      {"no kind counts as empty", -1, 3, 0, 100, 27},
+      {"a fraction counts as empty", 2.5, 3, 0, 100, 27},
+  };
+  for (const Case& c : cases) {
+    Rules r;
+    r.state.k[1] = c.firstPlot;
+    for (int n = 2; n <= Progress::kPlots; ++n) r.state.k[n] = c.otherPlots;
+    r.state.hasseikakuritu = kNever;
+    r.state.karerukakuritu = kNever;
+    r.state.loop1 = c.loop1;
+    r.state.loop2 = c.loop2;
+    r.state.haneiflg = 1;
+    r.random.fallback = 0.5;
+    ASSERT_TRUE(catchUpIfPending(r.growth)) << c.what;
+    EXPECT_EQ(r.random.draws, c.wantDraws) << c.what;
+  }
 }
 
 }  // namespace

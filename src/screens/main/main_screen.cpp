@@ -21,6 +21,7 @@ MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound,
 
 void MainScreen::arrive() {
   rt_.stop();
+  ticksSinceArrival_ = 0;
   s_.haneiflg = 0;  // a read that completed while another screen showed is dropped
   save_.readData();
   restoreRunOdds(growth_);  // before the split can mark a run of an earlier start as over
@@ -63,6 +64,13 @@ void MainScreen::entersita(int n) {
 
 void MainScreen::onTimer() {
   if (!liveTickDue(s_)) return;
+  liveSecond();
+  // Every minute of growing is saved as a background switch would save it, so a crash or a
+  // power cut loses at most that minute.
+  if (++ticksSinceArrival_ % kAutosaveTicks == 0) save_.saveData();
+}
+
+void MainScreen::liveSecond() {
   jikanset(growth_);
   if (s_.gamenflg == 2) commitCouncil();
   display_.views().loadmc->hide();

@@ -28,8 +28,11 @@ class MainScreen {
   void enterue4();
   void onStageDown();
   void onStageUp();
-  // The 1000 ms timer: the live tick, then the council's commit when it is due.
+  // The 1000 ms timer: unless a catch-up is due or the game is in the background, a live second
+  // and, every 60th time, a save.
   void onTimer();
+  // The live second: the growth rules' second, then the council's commit when it is due.
+  void liveSecond();
   // The per-frame handler: score, catch-up, harvest sweep, score cap and clear check.
   void stepRotation();
   // All 30 kinds found and not cleared yet: starts the clear sequence.
@@ -51,6 +54,8 @@ class MainScreen {
   SaveFile& save_;
   MainDisplay display_;
   Growth growth_;
+  static constexpr int kAutosaveTicks = 60;
+  int ticksSinceArrival_ = 0;  // the timer's passing ticks
 };
 
 }  // namespace sprout
