@@ -6,72 +6,41 @@
 # usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW   (the art viewer and the scenario runner are
 # taken from beside GAME)
 set -euo pipefail
-game=$1 centre=$2 close=$3
-art=$(dirname "$game")/assets/art
-artview=$(dirname "$game")/sprout-academy-artview
-runner=$(dirname "$game")/sprout-academy-scenario  # writes the save text the game's way
+# shellcheck disable=SC2034  # read by game_session.sh
+game=$(readlink -f "$1") centre=$(readlink -f "$2") close=$(readlink -f "$3")
 source "$(dirname "$0")/xvfb_session.sh" sprout-e2e
-fail() {
-  echo "FAIL: $*"
-  echo "--- debug log (tail)"
-  tail -n 30 "$work/log.txt" 2>/dev/null || true
-  exit 1
-}
+source "$(dirname "$0")/game_session.sh"
 
 start_display 90
 
-export XDG_DATA_HOME="$work/data"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
-export SPROUT_ACADEMY_LOG="$work/log.txt"
-save="$XDG_DATA_HOME/sprout-academy/userdata.txt"
-mkdir -p "$(dirname "$save")"
-
-# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead;
-# everything else as a new game has it.
-now=$(date +%s%3N)
-"$runner" --print-save timhouti=$((now - 36000000)) hun=$((now + 3600000)) timeset=5 >"$save"
-
-log_has() { grep -q -F -- "$1" "$work/log.txt" 2>/dev/null; }
-log_count() { grep -c -F -- "$1" "$work/log.txt" 2>/dev/null || true; }
-logged_more() { [ "$(log_count "$1")" -gt "$2" ]; }
-# Waits until TEXT has been logged more than COUNT times (a save's flush to disk may take a while).
-wait_more() {  # TEXT COUNT SECONDS
-  wait_until "$3" logged_more "$1" "$2" || fail "no new debug line '$1' within $3 s"
-}
-wait_log() {  # TEXT SECONDS
-  wait_until "$2" log_has "$1" || fail "no debug line '$1' within $2 s"
-}
 # Raw samples of the disk driver (44.1 kHz, 16-bit, stereo) from byte offset $1 on: peak amplitude.
 peak_from() {
-  tail -c +"$(($1 + 1))" "$work/audio.raw" >"$work/tail.raw"
+  tail -c +"$(($1 + 1))" "$audio" >"$work/tail.raw"
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/tail.raw" -n stat 2>&1 |
     awk '/Maximum amplitude/ {print $3}'
 }
-audio_size() { stat -c %s "$work/audio.raw" 2>/dev/null || echo 0; }
+audio_size() { stat -c %s "$audio" 2>/dev/null || echo 0; }
 louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The art viewer draws a screen exactly as the game does: the pictures the window must show.
 "$artview" title "$work/title.png" >/dev/null
 "$artview" main "$work/main.png" >/dev/null
-read -r tx ty < <("$centre" "$art" main text_field)
+read -r tx ty < <(centre_of main text_field)
 score="200x40+$((tx - 100))+$((ty - 20))"  # the score on the main screen, in window pixels
 
-"$game" >"$work/stdout.txt" 2>&1 &
-gamepid=$!
-pids+=($gamepid)
-wait_log "ロード完了" 20
-win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
-[ -n "$win" ] || fail "no game window"
-pointer_off || fail "the pointer cannot be moved off the window"
+# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead;
+# everything else as a new game has it.
+now=$(date +%s%3N)
+start_game play timhouti=$((now - 36000000)) hun=$((now + 3600000)) timeset=5
 # The title screen stands still once the nine frames to it have played.
 wait_until 20 window_shows "$win" "$work/title.png" || fail "the title screen was not shown"
-read -r sx sy < <("$centre" "$art" title bt_enter)
 
 # The start button: the click sound, then the way to the main screen.
 before=$(audio_size)
-xdotool mousemove --window "$win" "$sx" "$sy" click 1
-wait_log "確立をセットするぜ" 10
-wait_log "読み込み中" 10  # the catch-up of the ten hours away ran
+from=$(log_lines)
+click title bt_enter
+wait_log "$from" "確立をセットするぜ" 1 >/dev/null
+wait_log "$from" "読み込み中" 1 >/dev/null  # the catch-up of the ten hours away ran
 log_has "きのこ発生" || fail "nothing sprouted during the catch-up"
 # Ten hours of growth fill every plot, and the live tick only adds: the whole row can be pulled.
 log_has "全部生えた" || fail "the catch-up did not fill every plot"
@@ -85,10 +54,10 @@ window_shot "$win" "$work/score_before.png" "$score"
 before=$(audio_size)
 pulls=$(log_count "ototmp1")
 for n in $(seq 9); do
-  read -r x y < <("$centre" "$art" main "mk$n")
+  read -r x y < <(centre_of main "mk$n")
   xdotool mousemove --window "$win" "$x" "$y"
   [ "$n" -gt 1 ] || xdotool mousedown 1
-  wait_more "ototmp1" $((pulls + n - 1)) 10
+  wait_log 0 "ototmp1" $((pulls + n)) >/dev/null
 done
 xdotool mouseup 1
 voice_heard() { louder_than "$(peak_from "$before")" 0.05; }
@@ -103,24 +72,19 @@ other=$(xdotool search --sync --name "^xmessage$" | head -n 1)
 saves=$(log_count "書き込み完了")
 catch_ups=$(log_count "読み込み中")
 xdotool windowfocus --sync "$other"
-wait_log "背面に回った" 10
-wait_more "書き込み完了" "$saves" 10
+wait_log 0 "背面に回った" 1 >/dev/null
+wait_log 0 "書き込み完了" $((saves + 1)) >/dev/null  # a save's flush to disk may take a while
 grep -q -E '(^|&)point=[1-9][0-9]*(&|$)' "$save" || fail "the background save holds no points"
 grep -q -E '(^|&)seito[0-9]+=1(&|$)' "$save" || fail "the background save holds no found kind"
 saved_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
 xdotool windowfocus --sync "$win"
-wait_log "前面に戻った" 10
+wait_log 0 "前面に戻った" 1 >/dev/null
 # Back in front the game reads the file again and replays the time away.
-wait_more "読み込み中" "$catch_ups" 10
+wait_log 0 "読み込み中" $((catch_ups + 1)) >/dev/null
 
-# Close the window: the program saves and ends at once with status 0.
+# Close the window: the program saves and ends with status 0.
 saves=$(log_count "書き込み完了")
-"$close" "$win"
-status=0
-game_ended() { ! kill -0 "$gamepid" 2>/dev/null; }
-wait_until 5 game_ended || fail "the game did not end after its window was closed"
-wait "$gamepid" || status=$?
-[ "$status" -eq 0 ] || fail "the game exited with status $status"
+close_game
 [ "$(log_count "書き込み完了")" -gt "$saves" ] || fail "closing the window did not save"
 final_point=$(grep -o -E '(^|&)point=[0-9]+' "$save" | tr -dc 0-9)
 [ "$final_point" -ge "$saved_point" ] || fail "the save on closing lost points"
