@@ -35,6 +35,26 @@ bool EventQueue::empty() {
 Runtime::Runtime(const Art& art, const Services& services)
     : art_(art), services_(services), log_(services.log) {
   standIn_ = std::make_unique<View>(art_, standInPlace_, nullptr, nullptr);
+  if (const Scene* notice = art_.scene("notice")) {
+    for (const Placement& p : notice->places) {
+      notice_.push_back(std::make_unique<View>(art_, p, nullptr, &dirty_));
+      notice_.back()->hide();
+    }
+  }
+}
+
+void Runtime::showNotice(const std::string& line1, const std::string& line2) {
+  for (auto& v : notice_) {
+    if (v->name() == "notice_line1") v->setText(line1);
+    if (v->name() == "notice_line2") v->setText(line2);
+    v->show();
+  }
+  noticeShown_ = !notice_.empty();
+}
+
+void Runtime::hideNotice() {
+  for (auto& v : notice_) v->hide();
+  noticeShown_ = false;
 }
 
 const std::string& Runtime::label() const {
@@ -108,9 +128,16 @@ void Runtime::buildScene(const std::string& name) {
 
 View* Runtime::find(std::string_view path) {
   auto dot = path.find('.');
-  auto it = index_.find(std::string(path.substr(0, dot)));
-  if (it == index_.end()) return nullptr;
-  View* v = it->second;
+  std::string root(path.substr(0, dot));
+  View* v = nullptr;
+  auto it = index_.find(root);
+  if (it != index_.end()) {
+    v = it->second;
+  } else {
+    for (auto& n : notice_)  // the notice's views are found on every screen
+      if (n->name() == root) v = n.get();
+    if (!v) return nullptr;
+  }
   while (v && dot != std::string_view::npos) {
     path.remove_prefix(dot + 1);
     dot = path.find('.');
@@ -323,6 +350,7 @@ void Runtime::draw(Canvas& canvas) {
     }
   };
   for (auto& r : roots_) paint(*r);
+  for (auto& r : notice_) paint(*r);
   dirty_ = false;
 }
 

@@ -107,6 +107,12 @@ class Runtime {
   double pointerY() const { return py_; }
   bool pointerHeld() const { return down_; }
 
+  // --- The notice: a banner over every screen, from the art's scene "notice" (a view named
+  // "notice" and the fields notice_line1 and notice_line2); hidden until shown ---
+  void showNotice(const std::string& line1, const std::string& line2);
+  void hideNotice();
+  bool noticeShown() const { return noticeShown_; }
+
   // Draws the current screen; dirty() says whether anything changed since the last draw.
   void draw(Canvas& canvas);
   bool dirty() const { return dirty_; }
@@ -150,6 +156,8 @@ class Runtime {
   bool down_ = false;
   std::string pressed_;  // the button the current press started on
   bool dirty_ = true;
+  std::vector<std::unique_ptr<View>> notice_;  // the notice's views, kept across screens
+  bool noticeShown_ = false;
   std::unique_ptr<View> standIn_;
   Placement standInPlace_;
 };

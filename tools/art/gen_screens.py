@@ -26,7 +26,7 @@ from artkit import (  # noqa: E402
     WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD,
     GOLD_D, RUBY, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
-    C, T, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
+    C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
     picture_saver, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
 from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
 
@@ -1071,6 +1071,32 @@ def draw_icon():
 
 # ---------------------------------------------------------------------------------------------
 
+# The notice: a banner the game lays over any screen to say what can cost progress (a save
+# that cannot be written, an old save kept aside). Two text lines the code fills.
+NOTICE_AT = (90, 82)
+NOTICE_W, NOTICE_H = 780, 72
+
+
+def build_notice(art):
+    d = Doc(NOTICE_W, NOTICE_H)
+    d.add(el('rect', x=4, y=7, width=NOTICE_W - 6, height=NOTICE_H - 8, rx=18, fill=OUT, fill_opacity=0.25))
+    d.add(el('rect', x=2, y=2, width=NOTICE_W - 6, height=NOTICE_H - 8, rx=18,
+             fill=d.lin([(0, '#fff4dc'), (1, '#fde2b8')], 0, 0, 0, 1), **line_style(3)))
+    d.add(el('rect', x=10, y=10, width=8, height=NOTICE_H - 24, rx=4, fill=RUBY))
+    cx, cy = 50, (NOTICE_H - 6) / 2
+    d.add(el('circle', cx=cx, cy=cy, r=19, fill=RUBY, **line_style(2.6)))
+    d.add(el('rect', x=cx - 3.2, y=cy - 12, width=6.4, height=15, rx=3.2, fill=WHITE))
+    d.add(el('circle', cx=cx, cy=cy + 8.5, r=3.6, fill=WHITE))
+    panel = save('notice', d)
+    art.symbol('scr_notice', [[I(panel, 0, 0, NOTICE_W, NOTICE_H)]],
+               note='the notice banner; the game fills notice_line1 and notice_line2 over it')
+    x, y = NOTICE_AT
+    art.scene('notice', [('notice', 'scr_notice', x, y),
+                         F('notice_line1', x + 84, y + 9, NOTICE_W - 108, 24, 17, TEXT, 'left', '', True),
+                         F('notice_line2', x + 84, y + 35, NOTICE_W - 108, 22, 15, TEXT, 'left', '')],
+              note='laid over every screen while the game has something to tell (hidden otherwise)')
+
+
 def main():
     out = output_dir(__doc__)
     art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
@@ -1078,6 +1104,7 @@ def main():
     build_front_screens(art)
     build_clear(art)
     build_diploma(art)
+    build_notice(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     positions = []
