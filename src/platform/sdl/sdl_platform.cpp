@@ -30,6 +30,10 @@ double monotonicMs() {
 
 }  // namespace
 
+void showMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 std::string programDirectory() {
   char* base = SDL_GetBasePath();
   if (!base) return "./";
@@ -51,11 +55,21 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-bool SdlPlatform::init(std::string* error) {
+SdlPlatform::Start SdlPlatform::init(std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
-    return false;
+    return Start::Failed;
   };
+  // The data folder before anything else, the save file above all: a second copy on it stops
+  // here, before it has opened a window or a sound device or read a byte of the save.
+  storageDir_ = storageDirectory();
+  lock_ = InstanceLock::take(storageDir_);
+  if (lock_.state() == InstanceLock::State::HeldByOther) return Start::AlreadyRunning;
+  if (lock_.state() == InstanceLock::State::Unavailable && !storageDir_.empty()) {
+    std::fprintf(stderr, "sprout-academy: %s: %s; another copy on this folder would not be seen\n",
+                 lock_.path().c_str(), lock_.problem().c_str());
+  }
+
   // A windowed idle game should leave the desktop compositor and the screen saver alone.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -66,7 +80,6 @@ bool SdlPlatform::init(std::string* error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
   assetDir_ = programDirectory() + "assets";
-  storageDir_ = storageDirectory();
 
   // Without a sound device the game plays on in silence: every sound load then fails.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -101,7 +114,7 @@ bool SdlPlatform::init(std::string* error) {
     SDL_PushEvent(&e);
   });
   canvas_ = std::make_unique<SdlCanvas>(renderer_, assetDir_ + "/art");
-  return true;
+  return Start::Ready;
 }
 
 void SdlPlatform::setIcon() {
