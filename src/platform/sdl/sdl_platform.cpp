@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,25 @@ double monotonicMs() {
   using Ms = std::chrono::duration<double, std::milli>;
   return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// SDL turns SIGINT and SIGTERM into SDL_QUIT but leaves SIGHUP (the terminal closed, the session
+// ended) to its default, which ends the program on the spot without a save. The handler only
+// sets this flag; the main loop looks at it each time its wait for events ends, a frame's time
+// at the longest, and quits as it does on SDL_QUIT.
+volatile sig_atomic_t hangupSeen = 0;
+
+extern "C" void onHangup(int) { hangupSeen = 1; }
+
+// A SIGHUP ignored by whoever started the game (nohup) stays ignored.
+void catchHangup() {
+  struct sigaction old {};
+  if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction act {};
+  act.sa_handler = onHangup;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_RESTART;  // file operations in progress carry on
+  sigaction(SIGHUP, &act, nullptr);
 }
 
 }  // namespace
@@ -69,6 +89,7 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
     std::fprintf(stderr, "sprout-academy: %s: %s; another copy on this folder would not be seen\n",
                  lock_.path().c_str(), lock_.problem().c_str());
   }
+  catchHangup();
 
   // A windowed idle game should leave the desktop compositor and the screen saver alone.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -165,7 +186,7 @@ void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
 
 SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtime) {
   switch (e.type) {
-    case SDL_QUIT:  // also what SIGINT and SIGTERM become
+    case SDL_QUIT:  // also what SIGINT and SIGTERM become (SIGHUP: see hangupSeen)
       return Outcome::Quit;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -249,7 +270,13 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     nextTick = monotonicMs() + interval();
   };
 
+  auto quit = [&] {
+    if (onQuit) onQuit();
+    return 0;
+  };
+
   for (;;) {
+    if (hangupSeen) return quit();
     if (runtime.dirty() || needDraw_) redraw();
     double deadline = lastFrame + period();
     if (runtime.timerRunning()) deadline = std::min(deadline, nextTick);
@@ -258,10 +285,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     int got =
         wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait))) : SDL_PollEvent(&e);
     while (got) {
-      if (handle(e, runtime) == Outcome::Quit) {
-        if (onQuit) onQuit();
-        return 0;
-      }
+      if (handle(e, runtime) == Outcome::Quit) return quit();
       deliver();
       follow();
       got = SDL_PollEvent(&e);

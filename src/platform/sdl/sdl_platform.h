@@ -53,7 +53,8 @@ class SdlPlatform {
   const std::string& assetDir() const { return assetDir_; }
   rt::Services services();
 
-  // Runs until the window is closed or the program is asked to end; onQuit() is called then.
+  // Runs until the window is closed or the program is asked to end (SIGINT, SIGTERM or SIGHUP);
+  // onQuit() is called then.
   int run(rt::Runtime& runtime, std::function<void()> onQuit);
 
  private:
