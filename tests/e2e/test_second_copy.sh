@@ -37,9 +37,12 @@ find_box() {
 # The state of a data folder that a second copy must leave alone: every file's name, size,
 # inode, modification time (to the nanosecond) and checksum.
 folder_state() {  # DIR
-  (cd "$1" && for f in $(ls -A); do
-    echo "$f $(stat -c '%s %i %y' "$f") $(sha256sum <"$f")"
-  done)
+  (
+    shopt -s nullglob dotglob
+    for f in "$1"/*; do
+      echo "${f##*/} $(stat -c '%s %i %y' "$f") $(sha256sum <"$f")"
+    done
+  )
 }
 # Starts a copy of the game on a data folder (XDG_DATA_HOME) with its own debug log and
 # standard error; its pid goes to $copypid.
@@ -71,11 +74,14 @@ data="$work/first/data"
 folder="$data/sprout-academy"
 [ -f "$folder/sprout-academy.lock" ] || fail "no lock file in the data folder"
 before=$(folder_state "$folder")
+grep -q "^userdata.txt " <<<"$before" || fail "no save file in the folder's state: $before"
 [ "$(named_windows | wc -l)" -eq 1 ] || fail "more than the game's window at the start"
 
 for how in Return close-button; do
   start_copy "$data" "$work/second-$how.log" "$work/second-$how.err"
-  wait_until "$timeout_s" find_box || fail "no message box from the second copy ($how)"
+  # SDL draws the box with the X server's core fonts (the package xfonts-base).
+  wait_until "$timeout_s" find_box ||
+    fail "no message box from the second copy ($how): $(cat "$work/second-$how.err")"
   kill -0 "$copypid" 2>/dev/null || fail "the second copy ended with its box still up ($how)"
   # A box, and no game window of its own: the game's window and the box are the only ones.
   [ "$(named_windows | wc -l)" -eq 2 ] || fail "the second copy opened more than its box ($how)"
@@ -129,7 +135,7 @@ wait "$gamepid" 2>/dev/null || status=$?  # (quietly: bash would tell of the kil
 [ "$status" -eq 137 ] || fail "the killed game ended with status $status"
 [ -f "$work/killed/data/sprout-academy/sprout-academy.lock" ] || fail "the lock file went"
 rm -f "$log"
-start_game killed point=78 # fails without a game window (a box instead)
+start_game killed point=78 # a lock left held would show a box here, not the game
 wait_log 0 "読み取り完了" 1 >/dev/null
 close_game
 grep -q -E '(^|&)point=78(&|$)' "$save" || fail "the start after the kill did not save its state"
