@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,7 +29,30 @@ double monotonicMs() {
       .count();
 }
 
+// SDL turns SIGINT and SIGTERM into SDL_QUIT but leaves SIGHUP (the terminal closed, the session
+// ended) to its default, which ends the program on the spot without a save. The handler only
+// sets this flag; the main loop looks at it each time its wait for events ends, a frame's time
+// at the longest, and quits as it does on SDL_QUIT.
+volatile sig_atomic_t hangupSeen = 0;
+
+extern "C" void onHangup(int) { hangupSeen = 1; }
+
+// A SIGHUP ignored by whoever started the game (nohup) stays ignored.
+void catchHangup() {
+  struct sigaction old {};
+  if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction act {};
+  act.sa_handler = onHangup;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_RESTART;  // file operations in progress carry on
+  sigaction(SIGHUP, &act, nullptr);
+}
+
 }  // namespace
+
+void showMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
 
 std::string programDirectory() {
   char* base = SDL_GetBasePath();
@@ -51,11 +75,22 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-bool SdlPlatform::init(std::string* error) {
+SdlPlatform::Start SdlPlatform::init(std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
-    return false;
+    return Start::Failed;
   };
+  // The data folder before anything else, the save file above all: a second copy on it stops
+  // here, before it has opened a window or a sound device or read a byte of the save.
+  storageDir_ = storageDirectory();
+  lock_ = InstanceLock::take(storageDir_);
+  if (lock_.state() == InstanceLock::State::HeldByOther) return Start::AlreadyRunning;
+  if (lock_.state() == InstanceLock::State::Unavailable && !storageDir_.empty()) {
+    std::fprintf(stderr, "sprout-academy: %s: %s; another copy on this folder would not be seen\n",
+                 lock_.path().c_str(), lock_.problem().c_str());
+  }
+  catchHangup();
+
   // A windowed idle game should leave the desktop compositor and the screen saver alone.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -66,7 +101,6 @@ bool SdlPlatform::init(std::string* error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
   assetDir_ = programDirectory() + "assets";
-  storageDir_ = storageDirectory();
 
   // Without a sound device the game plays on in silence: every sound load then fails.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -101,7 +135,7 @@ bool SdlPlatform::init(std::string* error) {
     SDL_PushEvent(&e);
   });
   canvas_ = std::make_unique<SdlCanvas>(renderer_, assetDir_ + "/art");
-  return true;
+  return Start::Ready;
 }
 
 void SdlPlatform::setIcon() {
@@ -152,7 +186,7 @@ void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
 
 SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtime) {
   switch (e.type) {
-    case SDL_QUIT:  // also what SIGINT and SIGTERM become
+    case SDL_QUIT:  // also what SIGINT and SIGTERM become (SIGHUP: see hangupSeen)
       return Outcome::Quit;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -236,7 +270,13 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     nextTick = monotonicMs() + interval();
   };
 
+  auto quit = [&] {
+    if (onQuit) onQuit();
+    return 0;
+  };
+
   for (;;) {
+    if (hangupSeen) return quit();
     if (runtime.dirty() || needDraw_) redraw();
     double deadline = lastFrame + period();
     if (runtime.timerRunning()) deadline = std::min(deadline, nextTick);
@@ -245,10 +285,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     int got =
         wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait))) : SDL_PollEvent(&e);
     while (got) {
-      if (handle(e, runtime) == Outcome::Quit) {
-        if (onQuit) onQuit();
-        return 0;
-      }
+      if (handle(e, runtime) == Outcome::Quit) return quit();
       deliver();
       follow();
       got = SDL_PollEvent(&e);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/fast_random.h"
+#include "platform/posix/instance_lock.h"
 #include "platform/posix/posix_files.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_services.h"
@@ -26,6 +27,10 @@ std::string programDirectory();
 // too), the runtime's views drawn, then presented. outputScale is the pixels per stage unit.
 void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime, double outputScale);
 
+// A message in a small window of its own with an OK button; returns when it is closed, or at once
+// when it cannot be shown (no display).
+void showMessage(const std::string& title, const std::string& text);
+
 class SdlPlatform {
  public:
   SdlPlatform();
@@ -33,13 +38,23 @@ class SdlPlatform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Opens the window, the renderer and (when it can) the audio device.
-  bool init(std::string* error);
+  enum class Start {
+    Ready,           // the window is open: run() may follow
+    AlreadyRunning,  // another copy of the game holds the data folder; nothing was opened
+    Failed,          // SDL or the window could not be started (the error says why)
+  };
+  // Takes the data folder's lock first, then opens the window, the renderer and (when it can)
+  // the audio device. Only another copy holding the lock stops the start: when the folder
+  // cannot be made or locked for another reason the game runs and its saves report the trouble.
+  Start init(std::string* error);
+  // The data folder, "" when there is none (known after init).
+  const std::string& storageDir() const { return storageDir_; }
   // The program's own files: the folder "assets" beside the executable.
   const std::string& assetDir() const { return assetDir_; }
   rt::Services services();
 
-  // Runs until the window is closed or the program is asked to end; onQuit() is called then.
+  // Runs until the window is closed or the program is asked to end (SIGINT, SIGTERM or SIGHUP);
+  // onQuit() is called then.
   int run(rt::Runtime& runtime, std::function<void()> onQuit);
 
  private:
@@ -48,6 +63,8 @@ class SdlPlatform {
   void draw(rt::Runtime& runtime);
   void setIcon();
 
+  // First, so that it is given up last, after everything else has been closed.
+  InstanceLock lock_;
   std::string assetDir_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
