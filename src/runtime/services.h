@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "runtime/art.h"
 
@@ -49,19 +50,32 @@ class SoundDevice {
 };
 
 // Raw file operations; paths are absolute. Each step can fail on its own so that the game can
-// replace a file safely.
+// replace a file safely; after a failed call lastError() gives its errno.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual bool exists(const std::string& path) = 0;
+  virtual bool exists(const std::string& path) = 0;  // a regular file (through links)
   virtual bool readFile(const std::string& path, std::string& out) = 0;
-  virtual int openForWrite(const std::string& path) = 0;  // create or empty; -1 on failure
+  // Makes a new empty file whose name is path with its closing "XXXXXX" replaced so that no other
+  // file has it, and opens it for writing; path becomes that name; -1 on failure. Until it is
+  // renamed or removed, removeAbandoned() in any process leaves it alone.
+  virtual int createUnique(std::string& path) = 0;
   virtual bool write(int fd, const std::string& bytes) = 0;
   virtual bool sync(int fd) = 0;
   virtual bool close(int fd) = 0;
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual bool syncDirectory(const std::string& dir) = 0;
   virtual bool remove(const std::string& path) = 0;
+  // The names in a folder (without "." and "..").
+  virtual bool listDirectory(const std::string& dir, std::vector<std::string>& names) = 0;
+  // Removes a plain file that createUnique made and nobody holds any more (left by a process that
+  // died); false, and the file stays, for anything else or a file still in use.
+  virtual bool removeAbandoned(const std::string& path) = 0;
+  // Where a chain of symbolic links starting at path ends (the last name, which need not exist);
+  // path itself when it is no link, or when the links go round in a circle.
+  virtual std::string resolveLink(const std::string& path) = 0;
+  // The errno of the last call that failed; 0 before any did.
+  virtual int lastError() const = 0;
 };
 
 class DebugLog {

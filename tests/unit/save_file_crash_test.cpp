@@ -1,12 +1,15 @@
 // The save file when the program dies in the middle of saving: a child process saves one known
 // game state after another through the real SaveFile and POSIX files and is killed with SIGKILL
-// at a random moment; after every kill the file must hold one whole state, and the right one, and
-// only a save cut short may have left its temporary file. Where the kills land depends on the
-// machine's load; it is printed, not checked.
+// at a random moment; after every kill the file must hold one whole state, and the right one,
+// only a save cut short may have left its temporary file (of a name of its own), and the next
+// child's start removes it. Once with the save in the storage folder, once with the save a link
+// to a file elsewhere, which must stay a link. Where the kills land depends on the machine's
+// load; it is printed, not checked.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,6 +26,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "persistence/save_codec.h"
@@ -30,12 +34,17 @@
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
+#include "save_file_harness.h"
 #include "state/game_state.h"
 
 namespace sprout {
 namespace {
 
 namespace fs = std::filesystem;
+using sprout::testing::isLink;
+using sprout::testing::isTemporaryOf;
+using sprout::testing::Layout;
+using sprout::testing::layoutName;
 
 constexpr int kCycles = 256;
 constexpr int kMaxDelayUs = 5000;
@@ -121,17 +130,38 @@ std::string contents(const std::string& file, bool& exists) {
   }
 }
 
-TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
-  const std::string dir = pickDirectory();
-  ASSERT_FALSE(dir.empty());
+// The file a temporary file was made as, to tell it from a later one of the same name.
+struct FileId {
+  std::string path;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool present() const {
+    struct stat st;
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino;
+  }
+};
+
+class SaveFileCrash : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
+  const std::string root = pickDirectory();
+  ASSERT_FALSE(root.empty());
   struct RemoveAfterwards {
     const std::string& dir;
     ~RemoveAfterwards() {
       std::error_code ec;
       fs::remove_all(dir, ec);
     }
-  } removeAfterwards{dir};
+  } removeAfterwards{root};
+  const bool linked = GetParam() == Layout::Linked;
+  const std::string dir = root + "/save";  // the storage folder
   const std::string path = dir + "/" + SaveFile::kFileName;
+  const std::string targetDir = linked ? root + "/real" : dir;
+  const std::string targetName = linked ? "progress.txt" : SaveFile::kFileName;
+  const std::string linkText = "../real/progress.txt";
+  fs::create_directories(dir);
+  fs::create_directories(targetDir);
+  if (linked) fs::create_symlink(linkText, path);
 
   // The exact text of each state, stamped with the headless clock as every save is.
   platform::headless::HeadlessPlatform platform("/nonexistent", dir);
@@ -159,8 +189,8 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
 
   std::mt19937 rng(kSeed);
   std::uniform_int_distribution<int> delayUs(0, kMaxDelayUs);
-  int inFile = 0;         // which known state the file holds
-  bool leftover = false;  // whether the last kill left a temporary file
+  int inFile = 0;   // which known state the file holds
+  FileId leftover;  // the temporary file the last kill left, if any
   // Where the kills landed, for the record only: the machine's load decides that, not the code.
   int killsBetweenSaves = 0, killsBeforeRename = 0, killsWithTemporary = 0, killsAfterRename = 0;
   long totalSaves = 0;
@@ -186,6 +216,8 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     } while (got < 0 && errno == EINTR);
     bool started = got == 1;
     ::close(ready[0]);
+    // The child has started, so what the last kill left is gone.
+    bool leftoverStayed = leftover.present();
 
     timespec pause{0, static_cast<long>(delayUs(rng)) * 1000};
     if (started) nanosleep(&pause, nullptr);
@@ -195,6 +227,7 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     ASSERT_TRUE(started) << "cycle " << cycle << ": the saving child died before it got going";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "cycle " << cycle << ": the child ended on its own, status " << status;
+    ASSERT_FALSE(leftoverStayed) << "cycle " << cycle << ": the start left " << leftover.path;
 
     int begun = shared->started.load(), done = shared->finished.load();
     bool cut = begun > done;  // killed inside saveData()
@@ -215,19 +248,28 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     ASSERT_EQ(encodeSave(back), known[static_cast<std::size_t>(now)]);
     inFile = now;
 
-    // Only a save cut short may leave its temporary file behind, holding the start of a state: a
-    // save that returned has renamed its own and replaced any earlier one. So one is there only
-    // when this child's last save was cut, or when it returned no save and the last kill left one.
-    bool temporary = false;
-    for (auto& e : fs::directory_iterator(dir)) {
+    // Only a save cut short may leave its temporary file behind, holding the start of a state:
+    // a save that returned has renamed its own, and the child's start removed what the last
+    // kill left. The link stays a link, alone in its folder.
+    if (linked) {
+      std::error_code ec;
+      ASSERT_TRUE(isLink(path) && fs::read_symlink(path, ec).string() == linkText)
+          << "cycle " << cycle << ": the link was replaced";
+      for (auto& e : fs::directory_iterator(dir))
+        ASSERT_EQ(e.path().filename().string(), SaveFile::kFileName)
+            << "cycle " << cycle << ": stray file beside the link";
+    }
+    FileId temporary;
+    for (auto& e : fs::directory_iterator(targetDir)) {
       std::string name = e.path().filename().string();
-      ASSERT_TRUE(name == "userdata.txt" || name == "userdata.txt.tmp")
-          << "cycle " << cycle << ": stray file " << name;
-      if (name != "userdata.txt.tmp") continue;
-      temporary = true;
-      ASSERT_TRUE(cut || (done == 0 && leftover))
-          << "cycle " << cycle << " (saves begun " << begun << ", returned " << done
-          << "): a temporary file outlived a save that returned";
+      if (name == targetName) continue;
+      ASSERT_TRUE(isTemporaryOf(name, targetName)) << "cycle " << cycle << ": stray file " << name;
+      ASSERT_TRUE(temporary.path.empty()) << "cycle " << cycle << ": two temporary files";
+      ASSERT_TRUE(cut) << "cycle " << cycle << " (saves begun " << begun << ", returned " << done
+                       << "): a temporary file outlived a save that returned";
+      struct stat st;
+      ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
+      temporary = FileId{e.path().string(), st.st_dev, st.st_ino};
       bool tmpExists = false;
       std::string partial = contents(e.path().string(), tmpExists);
       bool prefix = false;
@@ -242,7 +284,7 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
       ++killsAfterRename;
     else
       ++killsBeforeRename;
-    if (temporary) ++killsWithTemporary;
+    if (!temporary.path.empty()) ++killsWithTemporary;
     leftover = temporary;
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -264,8 +306,11 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     save.saveData();
     bool exists = false;
     EXPECT_EQ(contents(path, exists), known[static_cast<std::size_t>(next)]);
-    for (auto& e : fs::directory_iterator(dir))
-      EXPECT_EQ(e.path().filename().string(), "userdata.txt") << "left after a finished save";
+    for (auto& e : fs::directory_iterator(targetDir))
+      EXPECT_EQ(e.path().filename().string(), targetName) << "left after a finished save";
+    if (linked) {
+      EXPECT_TRUE(isLink(path));
+    }
   }
 
   RecordProperty("saves", static_cast<int>(totalSaves));
@@ -274,11 +319,17 @@ TEST(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
   RecordProperty("kills_with_temporary_file", killsWithTemporary);
   RecordProperty("kills_after_rename", killsAfterRename);
   std::printf(
-      "%d kills: %d between saves, %d inside a save before its rename (%d with the temporary file "
+      "%s: %d kills: %d between saves, %d inside a save before its rename (%d with the temporary "
+      "file "
       "on disk), %d inside a save after its rename; %ld saves returned; %.1f s\n",
-      kCycles, killsBetweenSaves, killsBeforeRename, killsWithTemporary, killsAfterRename,
-      totalSaves, seconds);
+      layoutName(GetParam()).c_str(), kCycles, killsBetweenSaves, killsBeforeRename,
+      killsWithTemporary, killsAfterRename, totalSaves, seconds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SaveFileCrash, ::testing::Values(Layout::Plain, Layout::Linked),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                           return layoutName(info.param);
+                         });
 
 }  // namespace
 }  // namespace sprout

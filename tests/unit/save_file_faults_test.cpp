@@ -1,213 +1,70 @@
-// The save file under storage faults: every step of the file replacement failing on its own, a
-// full disk that takes half the bytes, and a file on disk that cannot be decoded.
+// The save file under storage faults: every step of the file replacement failing on its own (for
+// a save in its folder and for one that is a link to a file elsewhere), a full disk that takes
+// half the bytes, a file on disk that cannot be decoded, and what the game can tell the player.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "persistence/save_codec.h"
-#include "persistence/save_file.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/posix/posix_files.h"
-#include "runtime/art.h"
-#include "runtime/runtime.h"
-#include "state/game_state.h"
+#include "save_file_harness.h"
 
 namespace sprout {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kSaved = "書き込み完了";
-constexpr const char* kFailed = "書き込み失敗";
-
-enum class Step { Open, Write, PartialWrite, Sync, Close, Rename, SyncDirectory };
-
-// Real files, with one chosen step failing every time it is reached until the fault is cleared.
-class FaultyFiles : public platform::PosixFiles {
- public:
-  std::optional<Step> fault;
-  int hits = 0;  // how often the fault struck
-
-  int openForWrite(const std::string& path) override {
-    if (strikes(Step::Open)) return -1;
-    return PosixFiles::openForWrite(path);
-  }
-  bool write(int fd, const std::string& bytes) override {
-    if (strikes(Step::Write)) return false;
-    if (strikes(Step::PartialWrite)) {
-      // A full disk: the first half lands, then the write fails.
-      PosixFiles::write(fd, bytes.substr(0, bytes.size() / 2));
-      return false;
-    }
-    return PosixFiles::write(fd, bytes);
-  }
-  bool sync(int fd) override { return !strikes(Step::Sync) && PosixFiles::sync(fd); }
-  bool close(int fd) override {
-    bool closed = PosixFiles::close(fd);  // a failing close still releases the descriptor
-    return !strikes(Step::Close) && closed;
-  }
-  bool rename(const std::string& from, const std::string& to) override {
-    return !strikes(Step::Rename) && PosixFiles::rename(from, to);
-  }
-  bool syncDirectory(const std::string& dir) override {
-    return !strikes(Step::SyncDirectory) && PosixFiles::syncDirectory(dir);
-  }
-
- private:
-  bool strikes(Step s) {
-    if (fault != s) return false;
-    ++hits;
-    return true;
-  }
-};
-
-std::string makeTempDir() {
-  std::string tmpl = (fs::temp_directory_path() / "sprout-save-faults-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) return "";
-  return buf.data();
-}
-
-// A save file in a fresh directory, on the headless platform with the faulty files underneath.
-struct Harness {
-  std::string dir = makeTempDir();
-  platform::headless::HeadlessPlatform platform{"/nonexistent", dir};
-  FaultyFiles files;
-  rt::Art art;
-  std::unique_ptr<rt::Runtime> runtime;
-  GameState s;
-  std::unique_ptr<SaveFile> save;
-
-  Harness() {
-    rt::Services services = platform.services();
-    services.files = &files;
-    runtime = std::make_unique<rt::Runtime>(art, services);
-    s.setDefaults();
-    save = std::make_unique<SaveFile>(*runtime, s);
-    save->locate();
-  }
-  ~Harness() {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-
-  // The start-up read, with its completion delivered.
-  void start() {
-    save->startupRead();
-    runtime->deliverEvents();
-  }
-  void read() {
-    save->readData();
-    runtime->deliverEvents();
-  }
-
-  std::string path() const { return dir + "/" + SaveFile::kFileName; }
-  static std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  std::string fileText() const { return contents(path()); }
-  void writeFile(const std::string& text) const {
-    std::ofstream out(path(), std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  // Debug lines since the last mark that start with a prefix.
-  std::vector<std::string> lines(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (auto& l : platform.linesSinceMark())
-      if (l.rfind(prefix, 0) == 0) out.push_back(l);
-    return out;
-  }
-};
-
-// Two distinct stages of progress.
-void earlyProgress(GameState& s) {
-  s.point = 120;
-  s.k[1] = 3;
-  s.seito[3] = 1;
-  s.hun = 1767227400000.0;
-  s.timeset = 1;
-}
-
-void laterProgress(GameState& s) {
-  s.point = 4567;
-  s.k[2] = 7;
-  s.k[27] = 12;
-  s.seito[7] = 1;
-  s.seito[12] = 1;
-  s.kyoukankounyuu[2] = 1;
-  s.hun = 1767229200000.0;
-}
-
-std::string stepName(Step s) {
-  switch (s) {
-    case Step::Open:
-      return "Open";
-    case Step::Write:
-      return "Write";
-    case Step::PartialWrite:
-      return "PartialWrite";
-    case Step::Sync:
-      return "Sync";
-    case Step::Close:
-      return "Close";
-    case Step::Rename:
-      return "Rename";
-    case Step::SyncDirectory:
-      return "SyncDirectory";
-  }
-  return "Unknown";
-}
+using namespace sprout::testing;
 
 struct FaultCase {
   Step step;
   const char* failedStep;  // as named in the debug line
+  int error;               // the errno the step fails with
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << stepName(c.step); }
 
-class SaveFault : public ::testing::TestWithParam<FaultCase> {};
+class SaveFault : public ::testing::TestWithParam<std::tuple<FaultCase, Layout>> {};
 
 TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
-  const FaultCase& c = GetParam();
-  Harness h;
-  ASSERT_FALSE(h.dir.empty());
+  const FaultCase& c = std::get<0>(GetParam());
+  Harness h(std::get<1>(GetParam()));
+  ASSERT_FALSE(h.root.empty());
   h.start();
   earlyProgress(h.s);
   h.save->saveData();
   const std::string old = h.fileText();
   ASSERT_EQ(old, encodeSave(h.s));
   ASSERT_NE(old.find("&point=120&"), std::string::npos);
+  ASSERT_TRUE(h.linkIntact());
+  EXPECT_FALSE(h.save->saveProblem().failing);
 
   // Progress moves on; the next save fails at the chosen step.
   laterProgress(h.s);
   h.files.fault = c.step;
+  h.files.error = c.error;
+  h.files.made.clear();
   h.platform.mark();
   h.save->saveData();
   EXPECT_GE(h.files.hits, 1) << "the fault was never reached";
 
   EXPECT_EQ(h.fileText(), old) << "the old file must stay whole";
-  EXPECT_EQ(h.entries(), std::vector<std::string>{"userdata.txt"}) << "no temporary file is left";
+  EXPECT_TRUE(h.linkIntact());
+  EXPECT_EQ(h.entries(), std::vector<std::string>{h.targetName}) << "no temporary file is left";
   EXPECT_EQ(h.lines(kFailed), std::vector<std::string>{std::string(kFailed) + " " + c.failedStep});
   EXPECT_TRUE(h.lines(kSaved).empty());
+  const SaveProblem& problem = h.save->saveProblem();
+  EXPECT_TRUE(problem.failing);
+  EXPECT_EQ(problem.step, c.failedStep);
+  EXPECT_EQ(problem.error, c.error) << std::strerror(problem.error);
+  // The temporary file had a name of its own beside the file it was to replace.
+  if (c.step != Step::Open) {
+    ASSERT_EQ(h.files.made.size(), 1u);
+    const std::string& tmp = h.files.made[0];
+    EXPECT_EQ(tmp.substr(0, h.targetDir.size() + 1), h.targetDir + "/") << tmp;
+    EXPECT_TRUE(isTemporaryOf(tmp.substr(h.targetDir.size() + 1), h.targetName)) << tmp;
+  }
 
   // A read now finds older progress than memory: memory stays, the time away is still replayed.
   h.files.fault.reset();
@@ -229,7 +86,11 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   EXPECT_NE(now.find("k2=7&"), std::string::npos);
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
   EXPECT_TRUE(h.lines(kFailed).empty());
-  EXPECT_EQ(h.entries(), std::vector<std::string>{"userdata.txt"});
+  EXPECT_EQ(h.entries(), std::vector<std::string>{h.targetName});
+  EXPECT_TRUE(h.linkIntact());
+  EXPECT_FALSE(h.save->saveProblem().failing);
+  EXPECT_EQ(h.save->saveProblem().step, "");
+  EXPECT_EQ(h.save->saveProblem().error, 0);
 
   // Once saved, reads apply the file again.
   h.s.point = 1;
@@ -243,10 +104,16 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, SaveFault,
-    ::testing::Values(FaultCase{Step::Open, "open"}, FaultCase{Step::Write, "write"},
-                      FaultCase{Step::PartialWrite, "write"}, FaultCase{Step::Sync, "sync"},
-                      FaultCase{Step::Close, "close"}, FaultCase{Step::Rename, "rename"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return stepName(info.param.step); });
+    ::testing::Combine(::testing::Values(FaultCase{Step::Open, "open", EACCES},
+                                         FaultCase{Step::Write, "write", ENOSPC},
+                                         FaultCase{Step::PartialWrite, "write", EDQUOT},
+                                         FaultCase{Step::Sync, "sync", EIO},
+                                         FaultCase{Step::Close, "close", EINTR},
+                                         FaultCase{Step::Rename, "rename", EROFS}),
+                       ::testing::Values(Layout::Plain, Layout::Linked)),
+    [](const ::testing::TestParamInfo<std::tuple<FaultCase, Layout>>& info) {
+      return stepName(std::get<0>(info.param).step) + layoutName(std::get<1>(info.param));
+    });
 
 TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
   Harness h;
@@ -262,6 +129,7 @@ TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
             std::vector<std::string>{"書き込み警告 directory flush failed"});
   EXPECT_EQ(h.lines(kSaved), std::vector<std::string>{std::string(kSaved) + now});
   EXPECT_TRUE(h.lines(kFailed).empty());
+  EXPECT_FALSE(h.save->saveProblem().failing);
 
   // The save counted: a read applies the file.
   h.files.fault.reset();
@@ -270,14 +138,59 @@ TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
   EXPECT_EQ(h.s.point.text(), "120");
 }
 
-struct UnreadableCase {
+TEST(SaveFaultNoStorage, WithoutAStorageFolderEverySaveFails) {
+  platform::headless::HeadlessPlatform platform{"/nonexistent", ""};
+  rt::Art art;
+  rt::Runtime runtime(art, platform.services());
+  GameState s;
+  s.setDefaults();
+  SaveFile save(runtime, s);
+  save.locate();
+  save.startupRead();
+  runtime.deliverEvents();
+  platform.mark();
+  save.saveData();
+  // Nothing was read, so the save is held back as ever; the problem still names the cause.
+  EXPECT_EQ(platform.linesSinceMark().back(), kHeldBack);
+  EXPECT_TRUE(save.saveProblem().failing);
+  EXPECT_EQ(save.saveProblem().step, "no storage directory");
+  EXPECT_EQ(save.saveProblem().error, ENOENT);
+}
+
+// A save asked for while the start-up read's completion is still queued (a focus change that
+// came first) is not written; once the read has completed, saves go through.
+TEST(SaveBeforeStartupRead, IsHeldBackUntilTheReadCompletes) {
+  Harness h;
+  earlyProgress(h.s);
+  h.writeFile(encodeSave(h.s));
+  const std::string old = h.fileText();
+  h.s = GameState();
+  h.s.setDefaults();
+  h.save->locate();
+  h.save->startupRead();
+  h.platform.mark();
+  h.save->saveData();
+  EXPECT_EQ(h.lines(kHeldBack), std::vector<std::string>{kHeldBack});
+  EXPECT_TRUE(h.lines(kSaved).empty());
+  EXPECT_EQ(h.fileText(), old);
+  EXPECT_FALSE(h.save->saveProblem().failing);
+
+  h.runtime->deliverEvents();
+  EXPECT_EQ(h.s.point.text(), "120");
+  h.platform.mark();
+  h.save->saveData();
+  EXPECT_EQ(h.lines(kSaved), h.savedLine());
+  EXPECT_EQ(h.fileText(), encodeSave(h.s));
+}
+
+struct UndecodableCase {
   const char* name;
   std::string text;
 };
 
-void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UndecodableCase& c, std::ostream* os) { *os << c.name; }
 
-class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};
+class UnreadableFile : public ::testing::TestWithParam<UndecodableCase> {};
 
 TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   const std::string junk = GetParam().text;
@@ -287,6 +200,11 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   // Nothing was taken from the file.
   EXPECT_EQ(h.s.point.text(), "0");
   EXPECT_EQ(h.s.haneiflg.text(), "0");
+  const UnusableFile& found = h.save->unusableFile();
+  EXPECT_TRUE(found.found);
+  EXPECT_EQ(found.readError, 0);
+  EXPECT_EQ(found.path, h.path());
+  EXPECT_EQ(found.keptAside, "");
 
   earlyProgress(h.s);
   h.platform.mark();
@@ -297,7 +215,8 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   const std::string aside =
       std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
   ASSERT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
-  EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
+  EXPECT_EQ(contents(h.dir + "/" + aside), junk);
+  EXPECT_EQ(h.save->unusableFile().keptAside, h.dir + "/" + aside);
 
   // Kept once: the next save just replaces the good file.
   laterProgress(h.s);
@@ -305,15 +224,16 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   h.save->saveData();
   EXPECT_EQ(h.fileText(), encodeSave(h.s));
   EXPECT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
-  EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
+  EXPECT_EQ(contents(h.dir + "/" + aside), junk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, UnreadableFile,
-    ::testing::Values(UnreadableCase{"NoEqualsSign", "this is not a save file"},
-                      UnreadableCase{"LastPairCut", "k1=5&k2=0&point"}, UnreadableCase{"Empty", ""},
-                      UnreadableCase{"BinaryBytes", std::string("\x00\x01\xff&\xfe", 5)}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+    ::testing::Values(UndecodableCase{"NoEqualsSign", "this is not a save file"},
+                      UndecodableCase{"LastPairCut", "k1=5&k2=0&point"},
+                      UndecodableCase{"Empty", ""},
+                      UndecodableCase{"BinaryBytes", std::string("\x00\x01\xff&\xfe", 5)}),
+    [](const ::testing::TestParamInfo<UndecodableCase>& info) { return info.param.name; });
 
 TEST(UnreadableFileKeepAside, FailedKeepAsideLeavesTheFileForTheNextSave) {
   const std::string junk = "no pairs here";
@@ -321,7 +241,9 @@ TEST(UnreadableFileKeepAside, FailedKeepAsideLeavesTheFileForTheNextSave) {
   h.writeFile(junk);
   h.start();
   earlyProgress(h.s);
+  // Every rename fails: neither moving the file aside nor saving beside it works.
   h.files.fault = Step::Rename;
+  h.files.error = EBUSY;
   h.platform.mark();
   h.save->saveData();
   EXPECT_GE(h.files.hits, 1);
@@ -329,15 +251,39 @@ TEST(UnreadableFileKeepAside, FailedKeepAsideLeavesTheFileForTheNextSave) {
   EXPECT_TRUE(h.lines(kSaved).empty());
   EXPECT_EQ(h.entries(), std::vector<std::string>{"userdata.txt"});
   EXPECT_EQ(h.fileText(), junk);
+  EXPECT_TRUE(h.save->saveProblem().failing);
+  EXPECT_EQ(h.save->saveProblem().step, "keep-aside");
+  EXPECT_EQ(h.save->saveProblem().error, EBUSY);
 
   h.files.fault.reset();
   h.save->saveData();
   const std::string aside =
       std::string("userdata.txt.unreadable-") + numberText(h.platform.clockMs);
   ASSERT_EQ(h.entries(), (std::vector<std::string>{"userdata.txt", aside}));
-  EXPECT_EQ(Harness::contents(h.dir + "/" + aside), junk);
+  EXPECT_EQ(contents(h.dir + "/" + aside), junk);
   EXPECT_EQ(h.fileText(), encodeSave(h.s));
   EXPECT_NE(h.fileText().find("&point=120&"), std::string::npos);
+  EXPECT_FALSE(h.save->saveProblem().failing);
+}
+
+struct WordsCase {
+  int error;
+  std::string words;
+};
+
+TEST(DescribeSaveError, GivesPlainWordsForTheCommonErrors) {
+  const WordsCase cases[] = {
+      {ENOSPC, "the disk is full"},
+      {EDQUOT, "the disk space allowed to this user is used up"},
+      {EROFS, "the disk is read-only"},
+      {EACCES, "the game is not allowed to change the save folder or file"},
+      {EPERM, "the game is not allowed to change the save folder or file"},
+      {EIO, "the disk reported an error while reading or writing"},
+      {0, "no error"},
+      {ENOENT, std::strerror(ENOENT)},
+      {EMFILE, std::strerror(EMFILE)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(describeSaveError(c.error), c.words) << c.error;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Headless services.
 #include "platform/headless/headless_platform.h"
 
+#include <cerrno>
 #include <memory>
 
 namespace platform::headless {
@@ -55,19 +56,23 @@ class HeadlessPlatform::Sound : public rt::SoundDevice {
   PosixFiles files_;
 };
 
+// A failing read or write reports EIO, as a failing disk would.
 class HeadlessPlatform::Files : public PosixFiles {
  public:
   explicit Files(HeadlessPlatform& p) : p_(p) {}
   bool readFile(const std::string& path, std::string& out) override {
-    if (p_.failReads) return false;
+    if (p_.failReads) {
+      out.clear();
+      return fail(EIO);
+    }
     return PosixFiles::readFile(path, out);
   }
-  int openForWrite(const std::string& path) override {
-    if (p_.failWrites) return -1;
-    return PosixFiles::openForWrite(path);
+  int createUnique(std::string& path) override {
+    if (p_.failWrites) return failFd(EIO);
+    return PosixFiles::createUnique(path);
   }
   bool rename(const std::string& from, const std::string& to) override {
-    if (p_.failWrites) return false;
+    if (p_.failWrites) return fail(EIO);
     return PosixFiles::rename(from, to);
   }
 

@@ -31,7 +31,7 @@ class HeadlessPlatform {
   // Sound: while set, every play finds no free channel.
   bool noFreeChannel = false;
 
-  // Storage faults: reads or writes fail from now on.
+  // Storage faults: from now on reads, or the creating and renaming of files, fail with EIO.
   bool failReads = false;
   bool failWrites = false;
 
