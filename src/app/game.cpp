@@ -17,7 +17,8 @@ Game::Game(rt::Runtime& runtime)
       council_{runtime, s_.staged, s_, s_, sound_},
       book_(runtime, s_, s_, sound_),
       help_(runtime, s_, sound_),
-      clear_(runtime, s_, save_, sound_) {}
+      clear_(runtime, s_, save_, sound_),
+      notice_(runtime, s_, save_) {}
 
 void Game::start() {
   rt_.onArrive("loading", [this] { arriveLoading(); });
@@ -57,6 +58,7 @@ void Game::arriveBoot() {
   lifecycle_.registerFocusHandlers();
   save_.locate();
   save_.startupRead();
+  notice_.start();
 }
 
 }  // namespace sprout

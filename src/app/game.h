@@ -11,6 +11,7 @@
 #include "screens/clear/clear_sequence.h"
 #include "screens/council/council.h"
 #include "screens/main/main_screen.h"
+#include "screens/notice/notice_banner.h"
 #include "screens/title/title_screen.h"
 #include "state/game_state.h"
 
@@ -47,6 +48,7 @@ class Game {
   BookScreen book_;
   HelpScreen help_;
   ClearSequence clear_;
+  NoticeBanner notice_;
 };
 
 }  // namespace sprout

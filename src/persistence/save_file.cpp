@@ -60,14 +60,14 @@ std::string describeSaveError(int error) {
     case ENOSPC:
       return "the disk is full";
     case EDQUOT:
-      return "the disk space allowed to this user is used up";
+      return "the disk quota is used up";
     case EROFS:
       return "the disk is read-only";
     case EACCES:
     case EPERM:
-      return "the game is not allowed to change the save folder or file";
+      return "the save folder cannot be written";
     case EIO:
-      return "the disk reported an error while reading or writing";
+      return "the disk reported an error";
     default:
       return std::strerror(error);
   }

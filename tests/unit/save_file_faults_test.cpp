@@ -274,11 +274,11 @@ struct WordsCase {
 TEST(DescribeSaveError, GivesPlainWordsForTheCommonErrors) {
   const WordsCase cases[] = {
       {ENOSPC, "the disk is full"},
-      {EDQUOT, "the disk space allowed to this user is used up"},
+      {EDQUOT, "the disk quota is used up"},
       {EROFS, "the disk is read-only"},
-      {EACCES, "the game is not allowed to change the save folder or file"},
-      {EPERM, "the game is not allowed to change the save folder or file"},
-      {EIO, "the disk reported an error while reading or writing"},
+      {EACCES, "the save folder cannot be written"},
+      {EPERM, "the save folder cannot be written"},
+      {EIO, "the disk reported an error"},
       {0, "no error"},
       {ENOENT, std::strerror(ENOENT)},
       {EMFILE, std::strerror(EMFILE)},

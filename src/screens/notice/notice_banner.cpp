@@ -1,0 +1,70 @@
+// The notice banner: a failing save with its reason and its retries, and a save file kept aside.
+#include "screens/notice/notice_banner.h"
+
+#include <cstdlib>
+
+namespace sprout {
+
+namespace {
+
+// A path under the home folder, written the short way.
+std::string shortPath(const std::string& path) {
+  const char* home = std::getenv("HOME");
+  if (home && *home) {
+    std::string h(home);
+    if (path.compare(0, h.size() + 1, h + "/") == 0) return "~" + path.substr(h.size());
+  }
+  return path;
+}
+
+}  // namespace
+
+void NoticeBanner::start() {
+  rt_.bind(rt::Event::Frame, "noticeBanner", [this] { onFrame(); });
+}
+
+void NoticeBanner::show(const std::string& line1, const std::string& line2) {
+  if (line1 == line1_ && line2 == line2_) return;
+  line1_ = line1;
+  line2_ = line2;
+  if (line1.empty())
+    rt_.hideNotice();
+  else
+    rt_.showNotice(line1, line2);
+}
+
+void NoticeBanner::onFrame() {
+  double now = rt_.now();
+  const SaveProblem& problem = save_.saveProblem();
+  if (problem.failing) {
+    if (failingSince_ < 0) failingSince_ = lastTry_ = now;
+    show("Progress could not be saved: " + describeSaveError(problem.error) + ".",
+         "It is kept in the game and saved again in a minute.");
+    // On the main screen in the foreground the minute's autosave tries again; elsewhere the
+    // save keeps the start of the time away, so nothing of it is lost by the try.
+    bool growing = rt_.label() == "main" && run_.kaitenflg == 0;
+    if (!growing && now - lastTry_ >= kRetryMs) {
+      lastTry_ = now;
+      save_.saveDataKeepingTime();
+    }
+    return;
+  }
+  failingSince_ = -1;
+  const UnusableFile& unusable = save_.unusableFile();
+  if (unusable.found && !keptAsideTold_ &&
+      (!unusable.keptAside.empty() || save_.savingTo() != save_.path())) {
+    keptAsideTold_ = true;
+    keptAsideShownAt_ = now;
+    std::string what = unusable.readError != 0 ? "read" : "understood";
+    std::string where = !unusable.keptAside.empty()
+                            ? "It was kept as " + shortPath(unusable.keptAside) + "."
+                            : "Progress now goes to " + shortPath(save_.savingTo()) + ".";
+    show("The old save file could not be " + what + "; a new one was started.", where);
+    return;
+  }
+  if (keptAsideShownAt_ >= 0 && now - keptAsideShownAt_ < kKeptAsideMs) return;
+  keptAsideShownAt_ = -1;
+  show("", "");
+}
+
+}  // namespace sprout

@@ -1,0 +1,61 @@
+// The notice over every screen says in plain words what can cost progress: a save that failed,
+// with its reason, until a save succeeds; a save file that could not be used, and where it went.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "headless_game.h"
+
+namespace {
+
+std::string line(HeadlessGame& h, const char* name) { return h.runtime->view(name).text(); }
+
+void frame(HeadlessGame& h) {
+  h.runtime->frame();
+  h.runtime->deliverEvents();
+}
+
+TEST(NoticeBanner, AFailedSaveIsToldWithItsReasonUntilASaveSucceeds) {
+  HeadlessGame h;
+  ASSERT_EQ(h.artError, "");
+  h.startToMain();
+  frame(h);
+  EXPECT_FALSE(h.runtime->noticeShown());
+  h.platform.failWrites = true;
+  h.runtime->focus(false);  // the background switch saves, and the save fails
+  h.runtime->deliverEvents();
+  frame(h);
+  ASSERT_TRUE(h.runtime->noticeShown());
+  EXPECT_TRUE(h.runtime->view("notice").shown());
+  EXPECT_EQ(line(h, "notice_line1"), "Progress could not be saved: the disk reported an error.");
+  EXPECT_EQ(line(h, "notice_line2"), "It is kept in the game and saved again in a minute.");
+  h.platform.failWrites = false;
+  h.platform.clockMs += sprout::NoticeBanner::kRetryMs;
+  frame(h);  // the minute's new try, in the background: it works now
+  frame(h);
+  EXPECT_FALSE(h.runtime->noticeShown());
+  EXPECT_FALSE(h.runtime->view("notice").shown());
+}
+
+TEST(NoticeBanner, ASaveFileThatCouldNotBeUsedIsToldWithWhereItWasKept) {
+  HeadlessGame h;
+  ASSERT_EQ(h.artError, "");
+  std::ofstream(h.storage / "userdata.txt") << "not a save file";
+  h.startToMain();
+  frame(h);
+  EXPECT_FALSE(h.runtime->noticeShown());  // nothing was moved yet
+  h.runtime->focus(false);                 // the first save keeps the old file aside
+  h.runtime->deliverEvents();
+  frame(h);
+  ASSERT_TRUE(h.runtime->noticeShown());
+  EXPECT_EQ(line(h, "notice_line1"),
+            "The old save file could not be understood; a new one was started.");
+  const std::string& kept = h.game->saveFile().unusableFile().keptAside;
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(line(h, "notice_line2"), "It was kept as " + kept + ".");
+  h.platform.clockMs += sprout::NoticeBanner::kKeptAsideMs;
+  frame(h);
+  EXPECT_FALSE(h.runtime->noticeShown());
+}
+
+}  // namespace
