@@ -426,7 +426,9 @@ HelpSheet = collections.namedtuple('HelpSheet', 'chapter title picture words blo
 #   ('facts', rows)                label and value rows; a value may be ('stars', tier, text)
 #   ('table', columns, rows)       columns (header, width, align), rows of cell texts
 #   ('note', text)                 a small line under the rest
-# figures: (key, value) of every game figure the page prints, value a whole number.
+# figures: (key, value) of every game figure the page prints, value a whole number. In any text,
+# NBSP joins words that must stay on one line ("1 in 1,159"); it is shown as a blank.
+NBSP = '~'
 
 
 class _Sheet:
@@ -444,7 +446,7 @@ class _Sheet:
         return number_text(value)
 
     def odds(self, key, value):
-        return '1 in ' + self.fig(key, value)
+        return '1%sin%s%s' % (NBSP, NBSP, self.fig(key, value))
 
     def para(self, text, lead=None, bullet=None):
         self.blocks.append(('para', lead, text, bullet))
@@ -572,7 +574,7 @@ RUN_NOTES = [  # how each run suits a player, shortest first
     'a short run, for a break of half an hour.',
     'a good run while you do something else.',
     'a long run, for an afternoon away.',
-    'the longest: for the night or a whole day out.',
+    'the longest run, for the night or a whole day out.',
 ]
 assert len(RUN_NOTES) == len(RUN_MINUTES)
 
@@ -581,7 +583,7 @@ def _chapter_runs():
     out = []
     p = _Sheet('runs', 'How sprouting works', ('sprouting',), tick='each second', chance='1 in N')
     p.para('Every second of a growth run, each empty plot gets one chance to sprout.')
-    p.para('These pages write that chance as 1 in N: the smaller N, the more sprouts.')
+    p.para('These pages write that chance as 1~in~N: the smaller N, the more sprouts.')
     p.para('N depends on the run, your secretary and your instructor.')
     p.para('When a plot sprouts, the kind roll picks the student (see Your rank).')
     out.append(p)
@@ -722,7 +724,8 @@ def _chapter_council():
     p.para('Press Council to spend your points.')
     p.para('Click an offer, then Yes to buy it. A level or a secretary you own goes back in use for free.')
     p.para('Your choices take effect when you go back to the garden.')
-    p.para('a higher rank brings rarer kinds.', lead='%s:' % department('roomchief'))
+    p.para('%s, %s, %s and %s each help in their own way: see the next pages.'
+           % tuple(department(k) for k in ('secretary', 'instructor', 'facility', 'roomchief')))
     out.append(p)
 
     p = _Sheet('council', 'Your rank', ('rank',), rank=COUNCIL_WORDS['rank'])
@@ -845,10 +848,11 @@ def _chapter_hints():
         rank = kind_rank(k)
         low, high = kind_rolls(k)
         p = _Sheet('hints', 'Student No. %d' % k, ('hint', k))
+        rolls = [p.fig('roll_low kind %d' % k, low), p.fig('roll_high kind %d' % k, high)]
         p.facts(('Rarity', ('stars', t, TIER_NAMES[t].split(' - ')[0])),
                 ('Points', p.fig('points kind %d' % k, POINTS[k])),
                 ('From rank', p.fig('unlock_rank kind %d' % k, rank)),
-                ('Kind roll', '%s to %s' % (p.fig('roll_low kind %d' % k, low), p.fig('roll_high kind %d' % k, high))))
+                ('Kind roll', '%s to %s' % tuple(rolls) if low < high else '%s only' % rolls[0]))
         if rank == 1:
             p.para('It can sprout from the very start.')
         else:

@@ -39,7 +39,7 @@ from artkit import (  # noqa: E402
     student_picture, staff_picture, pips_picture, item_picture, BOOK_SCENE, HELP_SCENE)
 from content import (  # noqa: E402
     KINDS, KINDS_RANGE, KINDS_PER_PAGE, POINTS, tier, TIER_NAMES, points_text, book_tabs, tab_label,
-    WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text, HELP_BOOK, HELP_CHAPTERS, HELP_FOOTER, GROWTH_RUN,
+    WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text, NBSP, HELP_BOOK, HELP_CHAPTERS, HELP_FOOTER, GROWTH_RUN,
     RUN_MINUTES, run_short, BEST_STAFF, LEVELS, TRACKS, SECRETARY_RANGE, COUNCIL_WORDS, PLOT_COUNT)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
@@ -692,11 +692,16 @@ CHAPTER_COLOURS = {'start': CORAL, 'runs': LEAF, 'points': GOLD_D, 'wither': WIT
 assert sorted(CHAPTER_COLOURS) == sorted(HELP_CHAPTERS)
 
 
+def shown(text):
+    """Text as the page shows it: the no-break marks of content.py become blanks."""
+    return text.replace(NBSP, ' ')
+
+
 def wrap(text, size, widths, bold=False, what=''):
     """The lines of a sentence: the first fits widths[0], the others widths[1]. A first line
-    that cannot take even one word is left empty."""
+    that cannot take even one word is left empty. Words joined by NBSP stay on one line."""
     lines, cur = [], ''
-    for word in text.split():
+    for word in (shown(w) for w in text.split()):
         width = widths[0] if not lines else widths[1]
         t = (cur + ' ' + word).strip()
         if text_w(t, size, bold) <= width:
@@ -717,6 +722,7 @@ def wrap(text, size, widths, bold=False, what=''):
 
 def fitted(x, y, w, h, sizes, color, align, text, bold=True):
     """A text layer at the first size that fits its box."""
+    text = shown(text)
     for size in sizes:
         if text_w(text, size, bold) <= w:
             return T(x, y + (sizes[0] - size) * 0.6, w, h, size, color, align, text, bold, min_size=15)
@@ -739,7 +745,7 @@ def para_layers(x, y, w, lead, text, bullet, size, what):
         out.append(T(tx, y, lw + 1, lh, size, TEXT, 'left', lead, True))
         first_x = lw + text_w(' ', size)
     if isinstance(text, list):
-        lines = list(text)
+        lines = [shown(t) for t in text]
     else:
         lines = wrap(text, size, (tw - first_x, tw), what=what)
     for k, line in enumerate(lines):
@@ -931,6 +937,7 @@ def help_pages(art, out_dir):
             lay += words_beside(sheet)
         lay.append(T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True))
         check_proportions(lay, out_dir, sheet.title)
+        assert not any(l[0] == 'text' and NBSP in l[-1] for l in lay), sheet.title
         poses.append(lay)
         figures += ['%d %s %d' % (n, key, value) for key, value in sheet.figures]
     art.symbol('book_help_page', poses,
