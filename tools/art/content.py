@@ -650,8 +650,11 @@ def _chapter_points():
         for c in range(3):
             k = 1 + r + c * per
             row += ['No. %d' % k, p.fig('points kind %d' % k, POINTS[k])] if k <= KIND_COUNT else ['', '']
+            row += [''] if c < 2 else []
         rows.append(row)
-    p.table([('', 70, 'left'), ('', 62, 'right')] * 3, rows)
+    gap = [('', 12, 'left')]   # between the three pairs of columns
+    p.table([('', 66, 'left'), ('', 58, 'right')] + gap + [('', 66, 'left'), ('', 58, 'right')] + gap +
+            [('', 66, 'left'), ('', 58, 'right')], rows)
     out.append(p)
 
     p = _Sheet('points', 'The score cap', ('score_cap',), cap=number_text(SCORE_CAP), label=POINTS_LABEL)
