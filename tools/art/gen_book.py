@@ -2,14 +2,19 @@
 """Draws the collection book and the help pages of Sprout Academy.
 
 Running this script rewrites:
-  assets/art/book/*.svg   the pictures of both screens (flat vector, no words in them)
-  assets/art/book.art     the book_ symbols and the scenes `zukan_book` and `help_pages`
+  assets/art/book/*.svg             the pictures of both screens (flat vector, no words in them)
+  assets/art/book.art               the book_ symbols and the scenes `zukan_book` and `help_pages`
+  assets/art/book/help_figures.txt  the game figures the help pages print: "page key value"
 (or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
 removed from book/ only).
 
 The students themselves are the main screen's drawings (assets/art/students/student_NN.svg, so
-gen_main.py runs first); every word comes from content.py and is a text layer in the .art file,
-checked against the widths of DejaVu Sans so no line runs out of its box. Both screens are still: nothing in them plays by itself.
+gen_main.py runs first; the help's shadows of them are made from those files, and its picture of
+the main screen from that screen's own pictures); every word comes from content.py and is a text
+layer in the .art file, checked against the widths of DejaVu Sans so no line runs out of its box.
+The help view has one pose per page of content.HELP_BOOK: the chapter on a ribbon, the page's
+title, a picture on the left and its words on the right, and "Page n of N". Both screens are
+still: nothing in them plays by itself.
 Standard library only, deterministic output.
 """
 
@@ -17,7 +22,9 @@ import functools
 import math
 import os
 import random
+import re
 import sys
+import xml.etree.ElementTree as ET
 
 # the shared helpers live next to this script, whatever the current folder is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -29,10 +36,11 @@ from artkit import (  # noqa: E402
     leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I,
     ArtFile, T, otext, shadowed, cap_shape, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
     write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
-    student_picture, BOOK_SCENE, HELP_SCENE)
+    student_picture, staff_picture, pips_picture, item_picture, BOOK_SCENE, HELP_SCENE)
 from content import (  # noqa: E402
     KINDS, KINDS_RANGE, KINDS_PER_PAGE, POINTS, tier, TIER_NAMES, points_text, book_tabs, tab_label,
-    HELP_PAGES, HELP_TITLE, HELP_FOOTER, WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text)
+    WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text, NBSP, HELP_BOOK, HELP_CHAPTERS, HELP_FOOTER, GROWTH_RUN,
+    RUN_MINUTES, run_short, BEST_STAFF, LEVELS, TRACKS, SECRETARY_RANGE, COUNCIL_WORDS, PLOT_COUNT)
 
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
@@ -195,10 +203,14 @@ def draw_plot_pair():
 
 
 PLOT = {}
+ENTRY = {}   # the parts of the book's entry view, by what they are
 
 
 def plot_layers(kind, x, y, s=1.0, lift=0.0):
-    """A student of this kind in a plot whose top-left is x,y (PLOT_W x PLOT_H at s = 1)."""
+    """A student of this kind in a plot whose top-left is x,y (PLOT_W x PLOT_H at s = 1). s is a
+    quarter step, so the plot and the student keep their proportions in whole pixels: the game
+    keeps a picture's proportions from the first size it draws it at."""
+    assert (s * 4).is_integer(), s
     back, front = PLOT['back'], PLOT['front']
     bx, by, bw, bh = PLOT_STUDENT
     lay = [I(back, x, y, PLOT_W * s, PLOT_H * s)]
@@ -523,6 +535,7 @@ def build_book(art):
 
     # the entry view
     parts = draw_entry_parts()
+    ENTRY.update(parts)   # the help's hint pages show these too
     frame, fw, fh = parts['frame']
     fx = (ENTRY_W - (fw - 8)) / 2
     fy = 0
@@ -666,269 +679,270 @@ def garden_card(name, w, h, night=False, grass_y=None, with_school=False):
     return save(name, d)
 
 
-def word_lines(x, y, w, lines, size=20, color=TEXT, gap=6, para=14, bullet=None):
-    """Bulleted paragraphs: lines is a list of paragraphs, each a list of lines. A paragraph may
-    start with a bold lead-in: ('Facility:', 'students wither slower')."""
+# ---------------------------------------------------------------------------------------------
+# The parts of a help page: chapter ribbon, title, picture card, the words beside it, the counter
+
+CARD = (ILL[0] + 12, ILL[1] + 12, ILL[2] - 24, ILL[3] - 24)   # the picture card inside its frame
+PARA_SIZES = (20, 19, 18, 17, 16)    # a page's words at the first of these sizes that fits
+FACT_H, FACT_LABEL_W = 34, 128       # a fact row and its label's room
+ROW_H = 25                           # a table row
+BLOCK_GAP = 12
+CHAPTER_COLOURS = {'start': CORAL, 'runs': LEAF, 'points': GOLD_D, 'wither': WITHER_D, 'council': TEAL,
+                   'book': VIOLET, 'hints': '#4f9ad8', 'tips': RUBY, 'credits': WOOD_B}
+assert sorted(CHAPTER_COLOURS) == sorted(HELP_CHAPTERS)
+
+
+def shown(text):
+    """Text as the page shows it: the no-break marks of content.py become blanks."""
+    return text.replace(NBSP, ' ')
+
+
+def wrap(text, size, widths, bold=False, what=''):
+    """The lines of a sentence: the first fits widths[0], the others widths[1]. A first line
+    that cannot take even one word is left empty. Words joined by NBSP stay on one line."""
+    lines, cur = [], ''
+    for word in (shown(w) for w in text.split()):
+        width = widths[0] if not lines else widths[1]
+        t = (cur + ' ' + word).strip()
+        if text_w(t, size, bold) <= width:
+            cur = t
+            continue
+        if not cur and not lines:
+            lines.append('')           # the lead-in leaves no room on the first line
+        elif not cur:
+            raise SystemExit('a word is wider than its column: %r (%s)' % (word, what))
+        else:
+            lines.append(cur)
+        cur = word
+        if text_w(cur, size, bold) > widths[1]:
+            raise SystemExit('a word is wider than its column: %r (%s)' % (word, what))
+    lines.append(cur)
+    return lines
+
+
+def fitted(x, y, w, h, sizes, color, align, text, bold=True):
+    """A text layer at the first size that fits its box."""
+    text = shown(text)
+    for size in sizes:
+        if text_w(text, size, bold) <= w:
+            return T(x, y + (sizes[0] - size) * 0.6, w, h, size, color, align, text, bold, min_size=15)
+    raise SystemExit('text does not fit its box at any size: %r' % text)
+
+
+def para_layers(x, y, w, lead, text, bullet, size, what):
+    """One paragraph with its bullet (the sprout, or a numbered badge); returns its layers and
+    the y below it."""
+    lh, gap = size * 1.3, size * 0.3
     out = []
-    lh = size * 1.3
-    for para_lines in lines:
-        if bullet:
-            out.append(I(bullet, x, y + lh / 2 - 12, 24, 24))
-        tx = x + 32
-        tw = w - 32
-        for k, line in enumerate(para_lines):
-            if isinstance(line, tuple):
-                lead, rest = line
-                lw = text_w(lead, size, True)
-                out.append(T(tx, y, lw + 1, lh, size, TEXT, 'left', lead, True))
-                sp = text_w(' ', size)
-                out.append(T(tx + lw + sp, y, tw - lw - sp, lh, size, color, 'left', rest))
-            else:
-                out.append(T(tx, y, tw, lh, size, color, 'left', line))
-            y += lh + (gap if k < len(para_lines) - 1 else 0)
-        y += para
+    if bullet is None:
+        out.append(I(PIECES['bullet'], x, y + lh / 2 - 12, 24, 24))
+    else:
+        out += number_badge(x + 12, y + lh / 2, bullet)
+    tx, tw = x + 32, w - 32
+    first_x = 0
+    if lead:
+        lw = text_w(lead, size, True)
+        out.append(T(tx, y, lw + 1, lh, size, TEXT, 'left', lead, True))
+        first_x = lw + text_w(' ', size)
+    if isinstance(text, list):
+        lines = [shown(t) for t in text]
+    else:
+        lines = wrap(text, size, (tw - first_x, tw), what=what)
+    for k, line in enumerate(lines):
+        lx = tx + (first_x if k == 0 else 0)
+        if line:
+            out.append(T(lx, y, tx + tw - lx, lh, size, TEXT, 'left', line, min_size=15))
+        y += lh + (gap if k < len(lines) - 1 else 0)
     return out, y
 
 
-def help_pages(art):
-    bg = draw_help_bg()
-    bullet = draw_bullet()
-    frame = draw_ill_frame()
-    ix, iy, iw, ih = ILL
-    cardw, cardh = iw - 24, ih - 24
-    cx0, cy0 = ix + 12, iy + 12           # the picture card inside the frame
+def facts_layers(x, y, w, rows):
+    out = []
+    for i, (label, value) in enumerate(rows):
+        out.append(I(PIECES['fact_row'][i % 2], x, y, w, FACT_H - 4))
+        out.append(T(x + 12, y + 6, FACT_LABEL_W - 16, 20, 16, SOFT, 'left', label, True, min_size=15))
+        vx, vw = x + FACT_LABEL_W, w - FACT_LABEL_W - 8
+        if isinstance(value, tuple):
+            _, t, words = value
+            sfile, sw = PIECES['stars'][t]
+            out.append(I(sfile, vx, y + 2, sw, 26))
+            out.append(fitted(vx + sw + 6, y + 3, vw - sw - 6, 24, (19, 17, 16, 15), TIER_LOOK[t][0], 'left', words))
+        else:
+            out.append(fitted(vx, y + 3, vw, 24, (19, 18, 17, 16, 15), TEXT, 'left', value))
+        y += FACT_H
+    return out, y - 4
 
-    def ill_base():
-        return [I(frame, ix - 2, iy - 2, iw + 8, ih + 10)]
 
-    pages = []
-    done = []
+def table_layers(x, y, w, columns, rows):
+    out = []
+    assert sum(c[1] for c in columns) <= w, columns
+    if any(c[0] for c in columns):
+        cx = x
+        for header, cw, align in columns:
+            if header:
+                out.append(fitted(cx + 6, y, cw - 12, 20, (15,), SOFT, align, header))
+            cx += cw
+        y += 22
+    for i, row in enumerate(rows):
+        out.append(I(PIECES['table_row'][i % 2], x, y, w, ROW_H - 2))
+        cx = x
+        for n, (cell, (_, cw, align)) in enumerate(zip(row, columns)):
+            if cell:
+                out.append(fitted(cx + 5, y + 2, cw - 10, 20, (16, 15), SOFT if n == 0 else TEXT, align, cell))
+            cx += cw
+        y += ROW_H
+    return out, y - 2
 
-    def page(key, ill, text_y=None):
-        """A help page: its title and words (content.HELP_PAGES[key]) beside the picture ill."""
-        title, words = HELP_PAGES[key].title, HELP_PAGES[key].paragraphs
-        done.append(key)
-        lay = []
-        lay.append(T(SHEET[0] + 20, 98, SHEET[2] - 40, 40, 30, TEXT, 'center', title, True))
-        tw = text_w(title, 30, True)
-        lay.append(I(PAGE_LEAVES, W / 2 - tw / 2 - 46, 104, 36, 28))
-        lay.append(I(PAGE_LEAVES_R, W / 2 + tw / 2 + 10, 104, 36, 28))
-        lay += ill
-        if words:
-            body, end_y = word_lines(TXT_X, 0, TXT_W, words, bullet=bullet)
-            height = end_y - 14
-            top = text_y if text_y is not None else iy + (ih - height) / 2
-            for l in body:
-                l = list(l)
-                if l[0] == 'image':
-                    l[3] += top
-                else:
-                    l[2] += top
-                lay.append(tuple(l))
-        pages.append(lay)
 
-    # decorations beside page titles
+def column_layers(sheet, size):
+    """The words beside the picture at paragraph size `size`, from y = 0: layers, height."""
+    x, w = TXT_X, TXT_W
+    out, y = [], 0
+    for n, b in enumerate(sheet.blocks):
+        if n:
+            y += BLOCK_GAP
+        if b[0] == 'para':
+            lay, y = para_layers(x, y, w, b[1], b[2], b[3], size, sheet.title)
+        elif b[0] == 'facts':
+            lay, y = facts_layers(x, y, w, b[1])
+        elif b[0] == 'table':
+            lay, y = table_layers(x, y, w, b[1], b[2])
+        else:
+            lines = wrap(b[1], 15, (w, w), what=sheet.title)
+            lay = []
+            for line in lines:
+                lay.append(T(x, y, w, 20, 15, SOFT, 'left', line, min_size=15))
+                y += 20
+        out += lay
+    return out, y
+
+
+def moved(layers, dy):
+    out = []
+    for l in layers:
+        l = list(l)
+        l[3 if l[0] == 'image' else 2] += dy
+        out.append(tuple(l))
+    return out
+
+
+def words_beside(sheet):
+    """The page's words at the largest size that fits beside the picture, centred on it."""
+    for size in PARA_SIZES:
+        lay, height = column_layers(sheet, size)
+        if height <= ILL[3]:
+            return moved(lay, ILL[1] + (ILL[3] - height) / 2)
+    raise SystemExit('the words of help page "%s" do not fit beside its picture (%d > %d)'
+                     % (sheet.title, height, ILL[3]))
+
+
+def number_badge(cx, cy, n, r=12):
+    return [I(PIECES['number'], cx - r, cy - r, 2 * r, 2 * r),
+            T(cx - r, cy - r * 0.72, 2 * r, r * 1.5, r * 1.15, WHITE, 'center', '%d' % n, True)]
+
+
+RIBBONS = {}
+
+
+def chapter_ribbon(chapter):
+    """The chapter's name on a ribbon across the top, in the chapter's colour."""
+    if chapter not in RIBBONS:
+        RIBBONS[chapter] = title_banner('ribbon_%s' % chapter, HELP_CHAPTERS[chapter], CHAPTER_COLOURS[chapter])
+    return RIBBONS[chapter]
+
+
+def page_title(title):
+    tw = text_w(title, 30, True)
+    assert tw <= SHEET[2] - 140, title
+    return [T(SHEET[0] + 20, 98, SHEET[2] - 40, 40, 30, TEXT, 'center', title, True),
+            I(PIECES['leaves_l'], W / 2 - tw / 2 - 46, 104, 36, 28),
+            I(PIECES['leaves_r'], W / 2 + tw / 2 + 10, 104, 36, 28)]
+
+
+def draw_page_parts():
+    """The pictures every help page is made of."""
+    PIECES['bullet'] = draw_bullet()
+    PIECES['frame'] = draw_ill_frame()
     d = Doc(36, 28)
     d.add(leaf(d, 32, 22, 22, -160, 0.5, (LEAF, GRASS_D), 2, vein=False), leaf(d, 32, 22, 18, -120, 0.5, ('#86d860', LEAF), 2, vein=False))
-    PAGE_LEAVES = save('title_leaves_l', d)
+    PIECES['leaves_l'] = save('title_leaves_l', d)
     d = Doc(36, 28)
     d.add(leaf(d, 4, 22, 22, -20, 0.5, (LEAF, GRASS_D), 2, vein=False), leaf(d, 4, 22, 18, -60, 0.5, ('#86d860', LEAF), 2, vein=False))
-    PAGE_LEAVES_R = save('title_leaves_r', d)
+    PIECES['leaves_r'] = save('title_leaves_r', d)
+    d = Doc(24, 24)
+    d.add(el('circle', cx=12, cy=13, r=10.5, fill=OUT, fill_opacity=0.2),
+          el('circle', cx=12, cy=12, r=10.5, fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)], 0, 0, 0, 1), **line_style(2)))
+    PIECES['number'] = save('number_badge', d)
+    rows = []
+    for n, fill in enumerate(('#fbeed2', '#fff8ea')):
+        d = Doc(TXT_W, FACT_H - 4)
+        d.add(rrect(1, 1, TXT_W - 2, FACT_H - 6, 9, fill=fill, stroke='#ead8b4', stroke_width=1.6))
+        rows.append(save('fact_row_%d' % (n + 1), d))
+    PIECES['fact_row'] = rows
+    rows = []
+    for n, fill in enumerate(('#fbeed2', '#fffaf0')):
+        d = Doc(TXT_W, ROW_H - 2)
+        d.add(rrect(0, 0, TXT_W, ROW_H - 2, 6, fill=fill))
+        rows.append(save('table_row_%d' % (n + 1), d))
+    PIECES['table_row'] = rows
+    PIECES['stars'] = {t: ('book/stars_%s.svg' % t, 4 + TIER_LOOK[t][1] * 24) for t in TIER_LOOK}
 
-    # 1 - the goal
-    card = garden_card('ill_garden', cardw, cardh, grass_y=cardh * 0.46, with_school=True)
-    ill = ill_base() + [I(card, cx0, cy0, cardw, cardh)]
-    cap = Doc(120, 90)
-    cap.add(cap_shape(cap, 60, 40, 1.0, tilt=-10, shine=False),
-            sparkle(12, 18, 8, WHITE, 1, GOLD_D), sparkle(108, 70, 6, WHITE, 1, GOLD_D))
-    cap_file = save('ill_cap', cap)
-    ill.append(I(cap_file, cx0 + 18, cy0 + 40, 120, 90))
-    s = 1.3
-    for k, px, py in ((17, 0.5, 150), (1, 0.2, 190), (25, 0.8, 190)):
-        ill += plot_layers(k, cx0 + cardw * px - 46 * s, cy0 + py, s)
-    ill.append(I(badges_for_help['fancy'], cx0 + cardw * 0.5 + 30, cy0 + 146, 32, 32))
-    ill.append(I(badges_for_help['rare'], cx0 + cardw * 0.8 + 30, cy0 + 186, 32, 32))
-    page('goal', ill)
 
-    # 2 - starting a growth run
-    d = Doc(cardw, cardh)
-    d.add(rrect(4, 8, cardw - 8, cardh - 12, 16, fill=OUT, fill_opacity=0.15))
-    d.add(rrect(2, 2, cardw - 6, cardh - 10, 16, fill=d.lin([(0, shade(WOOD, 0.25)), (1, WOOD)], 0, 0, 0, 1), **line_style(2.6)))
-    d.add(rrect(12, 12, cardw - 26, cardh - 30, 10, fill=PAPER, stroke=WOOD_B, stroke_width=2))
-    # lamp string
-    lamps_y = 118
-    d.add(el('path', d='M 20 %s Q %s %s %s %s' % (fmt(lamps_y - 20), fmt(cardw / 2), fmt(lamps_y + 4), fmt(cardw - 24), fmt(lamps_y - 20)),
-             fill='none', stroke=WOOD_D, stroke_width=2))
-    bx0, bdx = 26, 63
-    for n in range(5):
-        lx = bx0 + n * bdx + 27
-        on = n == 2
-        if on:
-            d.add(el('circle', cx=lx, cy=lamps_y, r=22, fill='#fff3a0', fill_opacity=0.5))
-        d.add(rrect(lx - 5, lamps_y - 22, 10, 8, 2, fill='#b7a58a', **line_style(1.6)))
-        d.add(el('path', d='M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
-            fmt(lx - 6), fmt(lamps_y - 14), fmt(lx - 14), fmt(lamps_y - 6), fmt(lx - 12), fmt(lamps_y + 12), fmt(lx), fmt(lamps_y + 12),
-            fmt(lx + 12), fmt(lamps_y + 12), fmt(lx + 14), fmt(lamps_y - 6), fmt(lx + 6), fmt(lamps_y - 14)),
-            fill=GOLD if on else '#f3ede2', **line_style(2)))
-        if on:
-            d.add(sparkle(lx + 14, lamps_y - 14, 5, WHITE, 1, GOLD_D))
-    for n in range(5):
-        bx = bx0 + n * bdx
-        top = 150 + (6 if n == 2 else 0)
-        col = CORAL_LO if n == 2 else CORAL
-        d.add(el('ellipse', cx=bx + 27, cy=206, rx=24, ry=5, fill=OUT, fill_opacity=0.2))
-        d.add(rrect(bx, top + 8, 54, 204 - top - 8, 12, fill=shade(col, -0.28), **line_style(2.4)))
-        d.add(rrect(bx, top, 54, 44, 12, fill=d.lin([(0, shade(col, 0.22)), (1, col)], 0, 0, 0, 1), **line_style(2.4)))
-        d.add(rrect(bx + 6, top + 4, 42, 12, 6, fill=WHITE, fill_opacity=0.28))
-    # the time bar
-    d.add(rrect(34, 252, cardw - 70, 24, 12, fill='#5a3a22', **line_style(2.4)))
-    d.add(rrect(38, 256, (cardw - 78) * 0.7, 16, 8, fill=d.lin([(0, '#a8e57c'), (1, '#4f9a3a')], 0, 0, 0, 1)))
-    d.add(*clock(d, 30, 264, 20))
-    runs = save('ill_runs', d)
-    ill = ill_base() + [I(runs, cx0, cy0, cardw, cardh)]
-    words = HELP_PAGES['runs'].words
-    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', words['panel'], True))
-    for n, label in enumerate(words['buttons']):
-        bx = cx0 + bx0 + n * bdx
-        top = cy0 + 150 + (6 if n == 2 else 0)
-        ill += shadowed(bx, top + 10, 54, 24, 18, WHITE, shade(CORAL, -0.42), 'center', label)
-    ill.append(I(HAND, cx0 + bx0 + 2 * bdx + 36, cy0 + 190, 44, 64))
-    page('runs', ill)
+PIECES = {}
 
-    # 3 - short and long runs
-    d = Doc(cardw, cardh)
-    for n, y0 in enumerate((6, cardh / 2 + 4)):
-        d.add(rrect(4, y0 + 4, cardw - 8, cardh / 2 - 14, 14, fill=OUT, fill_opacity=0.12))
-        d.add(rrect(2, y0, cardw - 6, cardh / 2 - 14, 14, fill='#fff6e4' if n == 0 else '#eef7ff', stroke='#dcc9a2', stroke_width=2.4))
-        # meters: sprouting (green) and withering (grey-brown)
-        for m, (fill_part, col) in enumerate(((0.9 if n == 0 else 0.4, LEAF), (0.9 if n == 0 else 0.25, WITHER))):
-            my = y0 + 52 + m * 44
-            d.add(rrect(150, my, 186, 18, 9, fill='#efe4cc', **line_style(2)))
-            d.add(rrect(152, my + 2, 182 * fill_part, 14, 7, fill=d.lin([(0, shade(col, 0.3)), (1, col)], 0, 0, 0, 1)))
-        d.add(*clock(d, 42, y0 + 82, 26, hands=((0, 0.55), (90 if n == 0 else 240, 0.8)), rim=CORAL if n == 0 else TEAL))
-    meters = save('ill_meters', d)
-    ill = ill_base() + [I(meters, cx0, cy0, cardw, cardh)]
-    words = HELP_PAGES['short_long'].words
-    for n, (label, y0) in enumerate(((words['short'], 6), (words['long'], cardh / 2 + 4))):
-        ill.append(T(cx0 + 6, cy0 + y0 + 10, 74, 24, 17, CORAL_LO if n == 0 else TEAL_LO, 'center', label, True))
-        ill.append(T(cx0 + 150, cy0 + y0 + 28, 186, 22, 16, SOFT, 'left', words['sprouting'][n], True))
-        ill.append(T(cx0 + 150, cy0 + y0 + 72, 186, 22, 16, SOFT, 'left', words['withering'][n], True))
-    ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + 6 + 46, 36, 30))
-    ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 46, 36, 30))
-    ill.append(I(WILT_ICON, cx0 + 106, cy0 + 6 + 90, 36, 30))
-    ill.append(I(WILT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 90, 36, 30))
-    page('short_long', ill)
 
-    # 4 - sweeping
-    card = PLAIN_CARD
-    ill = ill_base() + [I(card, cx0, cy0, cardw, cardh)]
-    s = 1.05
-    row_y = cy0 + 150
-    for n, k in enumerate((1, 12, 6)):
-        px = cx0 + 16 + n * 112
-        lift = 30 if n == 0 else 0
-        if n == 0:
-            ill.append(I(POP, px - 14, row_y - 56, 124, 100))
-        ill += plot_layers(k, px, row_y, s, lift=lift)
-    ill.append(I(SWOOSH, cx0, cy0 + 80, cardw, 150))
-    ill.append(I(HAND, cx0 + 268, cy0 + 132, 52, 76))
-    ill.append(I(MOUSE, cx0 + 26, cy0 + 22, 70, 84))
-    words = HELP_PAGES['sweep'].words
-    ill.append(T(cx0 + 100, cy0 + 44, 220, 24, 18, SOFT, 'left', words['hold'], True))
-    ill.append(T(cx0 + 120, cy0 + 276, 220, 24, 18, SOFT, 'left', words['sweep'], True))
-    page('sweep', ill)
+_SVG_SIZE = re.compile(r'<svg[^>]*?\swidth="([\d.]+)"[^>]*?\sheight="([\d.]+)"')
 
-    # 5 - points
-    ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    for n, k in enumerate((1, 13, 28, 22)):
-        col, row = n % 2, n // 2
-        px = cx0 + 28 + col * 172
-        py = cy0 + 14 + row * 166
-        ill += plot_layers(k, px, py, 1.0)
-        t = tier(k, jackpot='legendary')
-        if t != 'common':
-            ill.append(I(badges_for_help[t], px + 70, py + 4, 28, 28))
-        txt = number_text(POINTS[k])
-        ill.append(I(TAG, px + 2, py + 108, 112, 40))
-        ill.append(I(COIN_SMALL, px + 8, py + 114, 28, 28))
-        ill.append(T(px + 38, py + 112, 72, 30, 20, '#a86e00', 'left', txt, True))
-    page('points', ill)
 
-    # 6 - withering
-    ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    words, fresh = HELP_PAGES['wither'].words, 5     # a fresh student beside a withered one
-    ill += plot_layers(fresh, cx0 + 20, cy0 + 120, 1.2)
-    ill += plot_layers(WITHERED_KIND, cx0 + cardw - 20 - 110, cy0 + 120, 1.2)
-    ill.append(I(ARROW, cx0 + cardw / 2 - 40, cy0 + 160, 80, 40))
-    ill.append(I(CLOCK_SMALL, cx0 + cardw / 2 - 24, cy0 + 96, 48, 48))
-    ill.append(T(cx0 + 10, cy0 + 40, 150, 26, 18, '#4f9a3a', 'center', words['fresh'], True))
-    ill.append(T(cx0 + cardw - 160, cy0 + 40, 150, 26, 18, WITHER_D, 'center', words['withered'], True))
-    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', words['time'], True))
-    ill.append(I(TAG, cx0 + 20 + 6, cy0 + 254, 112, 40))
-    ill.append(I(COIN_SMALL, cx0 + 32, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + 62, cy0 + 258, 72, 30, 20, '#a86e00', 'left', number_text(POINTS[fresh]), True))
-    ill.append(I(TAG, cx0 + cardw - 20 - 110 + 4, cy0 + 254, 112, 40))
-    ill.append(I(COIN_SMALL, cx0 + cardw - 20 - 110 + 10, cy0 + 260, 28, 28))
-    ill.append(T(cx0 + cardw - 20 - 110 + 40, cy0 + 258, 72, 30, 20, WITHER_D, 'left', number_text(POINTS[WITHERED_KIND]), True))
-    page('wither', ill)
+def check_proportions(layers, out_dir, title):
+    """Every picture of a help page in a box of whole units with the picture's own proportions
+    (to the nearest unit). The game keeps a picture's proportions from the first size it draws it
+    at, so a picture drawn elsewhere in other proportions would come out a pixel different from
+    the art viewer's drawing of the page."""
+    for l in layers:
+        if l[0] != 'image':
+            continue
+        _, file, x, y, w, h, _ = l
+        if file in WRITTEN:
+            text = WRITTEN[file]
+        else:
+            with open(os.path.join(out_dir, file), encoding='utf-8') as fh:
+                text = fh.read(400)
+        pw, ph = (float(v) for v in _SVG_SIZE.search(text).groups())
+        if (fmt(w), fmt(h)) == (fmt(pw), fmt(ph)):
+            continue   # its own size
+        whole = abs(w - round(w)) < 1e-6 and abs(h - round(h)) < 1e-6
+        if not whole or (round(h * pw / ph) != round(w) and round(w * ph / pw) != round(h)):
+            raise SystemExit('help page "%s": %s in a box of %s x %s, not of its own proportions %s x %s'
+                             % (title, file, fmt(w), fmt(h), fmt(pw), fmt(ph)))
 
-    # 7 - time away
-    night = garden_card('ill_night', cardw, cardh, night=True, grass_y=cardh * 0.56)
-    ill = ill_base() + [I(night, cx0, cy0, cardw, cardh), I(MOON, cx0 + cardw - 96, cy0 + 16, 70, 70)]
-    for n, k in enumerate((9, 15)):
-        ill += plot_layers(k, cx0 + 30 + n * 120, cy0 + cardh - 126, 0.95)
-    ill.append(I(ZZZ, cx0 + 24, cy0 + 26, 70, 56))
-    ill.append(I(CATCHUP, cx0 + 58, cy0 + 96, 240, 76))
-    ill.append(T(cx0 + 118, cy0 + 98, 176, 64, 20, TEXT, 'left', HELP_PAGES['away'].words['catching_up'], True))
-    page('away', ill)
 
-    # 8 - the council
-    ill = ill_base() + [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    for n, (icon, label) in enumerate(zip(COUNCIL_ICONS, HELP_PAGES['council'].words['cards'])):
-        col, row = n % 2, n // 2
-        px = cx0 + 18 + col * 170
-        py = cy0 + 14 + row * 162
-        ill.append(I(COUNCIL_CARD, px, py, 150, 148))
-        ill.append(I(icon, px + 27, py + 30, 96, 96))
-        ill.append(T(px, py + 4, 146, 22, 16, WOOD_D, 'center', label, True))
-    page('council', ill)
-
-    # 9 - items
-    ill = ill_base() + [I(SHOP, cx0, cy0, cardw, cardh)]
-    for n, it in enumerate(ITEM_ICONS):
-        col, row = n % 2, n // 2
-        ill.append(I(it, cx0 + 46 + col * 160, cy0 + 28 + row * 124, 92, 92))
-    ill.append(I(BOOST_TAG, cx0 + cardw / 2 - 80, cy0 + cardh - 70, 160, 52))
-    ill.append(T(cx0 + cardw / 2 - 70, cy0 + cardh - 66, 140, 40, 22, WHITE, 'center', HELP_PAGES['items'].words['tag'], True))
-    page('items', ill)
-
-    # 10 - the book
-    ill = ill_base() + [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
-    wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(student_picture(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
-    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    page('book', ill)
-
-    # 11 - the end (also shown for any page past the last)
-    lay_extra = [I(FINALE, 80, 150, 800, 380)]
-    s = 1.5
-    for n, k in enumerate((5, 14, 22, 30, 4)):
-        x = 480 + (n - 2) * 150 - 46 * s
-        lay_extra += plot_layers(k, x, 318 + (0 if n % 2 == 0 else 18) - (12 if n == 2 else 0), s)
-    words = HELP_PAGES['end'].words
-    lay_extra.append(T(80, 172, 800, 40, 26, TEXT, 'center', words['lead'], True))
-    lay_extra.append(T(80, 212, 800, 30, 20, SOFT, 'center', words['sub']))
-    page('end', lay_extra)
-
-    assert done == list(HELP_PAGES), 'the pages drawn, in the order of content.HELP_PAGES'
-    total = len(pages)
-    poses = []
-    for n, lay in enumerate(pages, 1):
-        poses.append(lay + [T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True)])
-    art.symbol('book_help_page', poses, note='help page n = pose n; the last page is the friendly goodbye')
-
-    art.symbol('book_help_bg', [[I(bg, 0, 0, W, H)] + title_banner('help_ribbon', HELP_TITLE, CORAL)],
-               note='the help room: wall, floor, the paper sheet and its title')
+def help_pages(art, out_dir):
+    """The help view's poses, one per page of content.HELP_BOOK, and the help scene; returns the
+    figures the pages print as lines "page key value"."""
+    bg = draw_help_bg()
+    draw_page_parts()
+    ix, iy, iw, ih = ILL
+    poses, figures = [], []
+    total = len(HELP_BOOK)
+    assert {s.picture[0] for s in HELP_BOOK} == set(PICTURES), 'a picture for every page, and no picture left over'
+    for n, sheet in enumerate(HELP_BOOK, 1):
+        lay = chapter_ribbon(sheet.chapter) + page_title(sheet.title)
+        kind, args = sheet.picture[0], sheet.picture[1:]
+        if kind == 'finale':
+            lay += PICTURES[kind](sheet, *args)
+        else:
+            lay.append(I(PIECES['frame'], ix - 2, iy - 2, iw + 8, ih + 10))
+            lay += PICTURES[kind](sheet, *args)
+            lay += words_beside(sheet)
+        lay.append(T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True))
+        check_proportions(lay, out_dir, sheet.title)
+        assert not any(l[0] == 'text' and NBSP in l[-1] for l in lay), sheet.title
+        poses.append(lay)
+        figures += ['%d %s %d' % (n, key, value) for key, value in sheet.figures]
+    art.symbol('book_help_page', poses,
+               note='help page n = pose n: the chapter on a ribbon, the title, a picture and its words')
+    art.symbol('book_help_bg', [[I(bg, 0, 0, W, H)]], note='the help room: wall, floor and the paper sheet')
     make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), BOOK_WORDS['prev'], 24, 'prev')
     make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), NEXT, 24, 'next', icon_right=True)
     places = [('bg', 'book_help_bg', 0, 0, ''),
@@ -937,7 +951,576 @@ def help_pages(art):
               ('bt_kaisetu2', 'book_bt_next', NEXT_POS[0], NEXT_POS[1], 'button'),
               ('bt_kaisetu3', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button')]
     art.scene(HELP_SCENE, places, note='the help pages (timeline label help)')
-    return total
+    return figures
+
+
+FIGURES_HEADER = [
+    '# The game figures the help pages print, one a line: page, key, value.',
+    '# Written by tools/art/gen_book.py; tests/unit/help_figures_test.cpp checks each against the game.',
+]
+
+
+# ---------------------------------------------------------------------------------------------
+# The pictures of the help pages, by the name content.HELP_BOOK gives them; each draws into the
+# picture card (CARD) and returns its layers
+
+PICTURES = {}
+
+
+def picture(fn):
+    PICTURES[fn.__name__[4:]] = fn
+    return fn
+
+
+def card_origin():
+    return CARD[0], CARD[1], CARD[2], CARD[3]
+
+
+@picture
+def ill_goal(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(GARDEN_CARD, cx0, cy0, cardw, cardh), I(CAP_FILE, cx0 + 18, cy0 + 40, 120, 90)]
+    s = 1.25
+    for k, px, py in ((17, 0.5, 150), (1, 0.2, 190), (25, 0.8, 190)):
+        ill += plot_layers(k, cx0 + cardw * px - 46 * s, cy0 + py, s)
+    ill.append(I(badges_for_help['fancy'], cx0 + cardw * 0.5 + 30, cy0 + 146, 32, 32))
+    ill.append(I(badges_for_help['rare'], cx0 + cardw * 0.8 + 30, cy0 + 186, 32, 32))
+    return ill
+
+
+@picture
+def ill_garden(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    kinds = {1: 1, 3: 12, 6: 2, 8: 5, 9: 9, 11: 4}
+    for r in range(3):
+        for c in range(4):
+            ill += plot_layers(kinds.get(r * 4 + c, 0), cx0 + 18 + c * 82, cy0 + 84 + r * 86, 0.75)
+    ill.append(I(TAG, cx0 + cardw / 2 - 56, cy0 + 22, 112, 40))
+    ill.append(T(cx0 + cardw / 2 - 54, cy0 + 26, 104, 28, 20, TEXT, 'center', sheet.words['count'], True))
+    return ill
+
+
+@picture
+def ill_runs(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return run_card(3, sheet.words['panel'], sheet.words['buttons'])
+
+
+def run_card(on, panel, labels):
+    """The run panel with run `on` lit and pressed, the hand on its button."""
+    cx0, cy0, cardw, cardh = card_origin()
+    bx0, bdx = 26, 63
+    ill = [I(RUN_CARDS[on], cx0, cy0, cardw, cardh)]
+    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', panel, True))
+    for n, label in enumerate(labels):
+        bx = cx0 + bx0 + n * bdx
+        top = cy0 + 150 + (6 if n == on - 1 else 0)
+        ill += shadowed(bx, top + 10, 54, 24, 18, WHITE, shade(CORAL, -0.42), 'center', label)
+    ill.append(I(HAND, cx0 + bx0 + (on - 1) * bdx + 36, cy0 + 190, 44, 64))
+    return ill
+
+
+@picture
+def ill_run(sheet, run):
+    return run_card(run, GROWTH_RUN, [run_short(m) for m in RUN_MINUTES])
+
+
+@picture
+def ill_short_long(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(METERS, cx0, cy0, cardw, cardh)]
+    words = sheet.words
+    for n, (label, y0) in enumerate(((words['short'], 6), (words['long'], cardh / 2 + 4))):
+        ill.append(T(cx0 + 6, cy0 + y0 + 10, 74, 24, 17, CORAL_LO if n == 0 else TEAL_LO, 'center', label, True))
+        ill.append(T(cx0 + 150, cy0 + y0 + 28, 186, 22, 16, SOFT, 'left', words['sprouting'][n], True))
+        ill.append(T(cx0 + 150, cy0 + y0 + 72, 186, 22, 16, SOFT, 'left', words['withering'][n], True))
+    ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + 6 + 46, 36, 30))
+    ill.append(I(SPROUT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 46, 36, 30))
+    ill.append(I(WILT_ICON, cx0 + 106, cy0 + 6 + 90, 36, 30))
+    ill.append(I(WILT_ICON, cx0 + 106, cy0 + cardh / 2 + 4 + 90, 36, 30))
+    return ill
+
+
+@picture
+def ill_sweep(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    s = 1.0
+    row_y = cy0 + 150
+    for n, k in enumerate((1, 12, 6)):
+        px = cx0 + 16 + n * 112
+        lift = 30 if n == 0 else 0
+        if n == 0:
+            ill.append(I(POP, px - 14, row_y - 56, 124, 100))
+        ill += plot_layers(k, px, row_y, s, lift=lift)
+    ill.append(I(SWOOSH, cx0, cy0 + 80, cardw, 150))
+    ill.append(I(HAND, cx0 + 266, cy0 + 130, 55, 80))
+    ill.append(I(MOUSE, cx0 + 26, cy0 + 22, 70, 84))
+    ill.append(T(cx0 + 100, cy0 + 44, 220, 24, 18, SOFT, 'left', sheet.words['hold'], True))
+    ill.append(T(cx0 + 120, cy0 + 276, 220, 24, 18, SOFT, 'left', sheet.words['sweep'], True))
+    return ill
+
+
+def points_tag(px, py, value, color='#a86e00'):
+    return [I(TAG, px, py, 112, 40), I(COIN_SMALL, px + 6, py + 6, 28, 28),
+            T(px + 36, py + 4, 72, 30, 20, color, 'left', number_text(value), True)]
+
+
+@picture
+def ill_points(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    for n, k in enumerate(sheet.words['kinds']):
+        col, row = n % 2, n // 2
+        px = cx0 + 28 + col * 172
+        py = cy0 + 14 + row * 166
+        ill += plot_layers(k, px, py, 1.0)
+        t = tier(k, jackpot='legendary')
+        if t != 'common':
+            ill.append(I(badges_for_help[t], px + 70, py + 4, 28, 28))
+        ill += points_tag(px + 2, py + 108, POINTS[k])
+    return ill
+
+
+def frame_pic(x, y, size, pic, color, inset=10):
+    """A picture in a coloured frame, as the council shows its offers."""
+    return [I(OFFER_FRAMES[color], x, y, size, size),
+            I(pic, x + inset + 4, y + inset + 4, size - 2 * inset - 8, size - 2 * inset - 8)]
+
+
+MAIN_MINI = (339, 226)    # the main screen in small: 960 x 640 at 339 / 960, in whole pixels
+
+
+def main_screen_parts():
+    """The pictures of the main screen as it places them (file, x, y, w, h), with a few students
+    in the plots, for the help's picture of that screen."""
+    parts = [('main/bg.svg', 0, 0, W, H), ('main/icon_points.svg', 20, 17, 44, 44),
+             ('main/icon_clock.svg', 268, 17, 44, 44), ('main/timebar_fill.svg', 318, 38, 250, 17.5)]
+    for (x, y), icon in zip(((616, 10), (772, 10), (866, 10)), ('council', 'book', 'help')):
+        parts += [('main/btn_nav_up.svg', x, y, 84, 56), ('main/icon_%s.svg' % icon, x + 27, y + 4, 30, 30)]
+    parts.append(('main/roster_closed.svg', 707, 8, 62, 60))
+    kinds = {2: 1, 5: 12, 11: 2, 15: 5, 20: 9, 24: 4}
+    for i in range(PLOT_COUNT):
+        x, y = 34 + 100 * (i % 9), 146 + 110 * (i // 9)
+        if i in kinds:
+            parts += [('main/plot_soil.svg', x, y, 92, 104), (student_picture(kinds[i]), x + 6, y, 80, 104),
+                      ('main/plot_rim.svg', x, y, 92, 104)]
+        else:
+            parts.append(('main/plot_empty.svg', x, y, 92, 104))
+    for n in range(5):
+        parts += [('main/lamp_off.svg', 37 + 84 * n, 508, 36, 36), ('main/btn_run_up.svg', 17 + 84 * n, 554, 76, 60)]
+    for x, key in zip((446, 544, 642, 740), ('secretary', 'instructor', 'facility', 'roomchief')):
+        parts += [('main/card_%s.svg' % key, x, 482, 94, 150), (staff_picture(key, 1), x + 5, 508, 84, 84)]
+    parts.append(('main/card_item.svg', 842, 482, 108, 150))
+    return parts
+
+
+def composed(out_dir, parts, w, h):
+    """One SVG of w x h holding other SVGs of the art being written, each moved and scaled into
+    its box (x, y, w, h); the gradients of each keep to their own picture."""
+    ns = 'http://www.w3.org/2000/svg'
+    ET.register_namespace('', ns)
+    root = ET.Element('{%s}svg' % ns, {'width': fmt(w), 'height': fmt(h), 'viewBox': '0 0 %s %s' % (fmt(w), fmt(h))})
+    defs = ET.SubElement(root, '{%s}defs' % ns)
+    for n, (file, x, y, bw, bh) in enumerate(parts):
+        src = ET.parse(os.path.join(out_dir, file)).getroot()
+        vx, vy, vw, vh = (float(v) for v in src.get('viewBox').split())
+        prefix = 'p%d' % n
+        for e in src.iter():
+            if 'id' in e.attrib:
+                e.attrib['id'] = prefix + e.attrib['id']
+            for a in ('fill', 'stroke'):
+                if e.attrib.get(a, '').startswith('url(#'):
+                    e.attrib[a] = 'url(#%s%s' % (prefix, e.attrib[a][5:])
+        group = ET.SubElement(root, '{%s}g' % ns, {'transform': 'translate(%s %s) scale(%s %s) translate(%s %s)' % (
+            fmt(x), fmt(y), fmt(bw / vw), fmt(bh / vh), fmt(-vx), fmt(-vy))})
+        for child in src:
+            if child.tag == '{%s}defs' % ns:
+                defs.extend(list(child))
+            else:
+                group.append(child)
+    return ET.tostring(root, encoding='unicode') + '\n'
+
+
+@picture
+def ill_mainscreen(sheet):
+    """The main screen in small, made of its own pictures, with numbers on its parts."""
+    cx0, cy0, cardw, cardh = card_origin()
+    mw, mh = MAIN_MINI
+    ox, oy = cx0 + (cardw - mw) / 2, cy0 + (cardh - mh) / 2
+    s = mw / W
+    ill = [I(SHOP_PLAIN, cx0, cy0, cardw, cardh), I(MAIN_PICTURE, ox, oy, mw, mh)]
+    for n, (x, y) in enumerate(((130, 40), (450, 40), (830, 40), (480, 310), (223, 590), (698, 590)), 1):
+        ill += number_badge(ox + x * s, oy + y * s, n, 13)
+    return ill
+
+
+@picture
+def ill_screens(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    icons = ['main/icon_council.svg', 'main/icon_book.svg', 'main/icon_help.svg', None]
+    for n, (icon, label) in enumerate(zip(icons, sheet.words['cards'])):
+        col, row = n % 2, n // 2
+        px, py = cx0 + 18 + col * 170, cy0 + 14 + row * 162
+        ill.append(I(COUNCIL_CARD, px, py, 150, 148))
+        ill.append(T(px, py + 4, 146, 22, 16, WOOD_D, 'center', label, True))
+        if icon:
+            ill.append(I(icon, px + 35, py + 38, 80, 80))
+        else:
+            ill += plot_layers(1, px + 29, py + 30, 1.0)
+    return ill
+
+
+@picture
+def ill_sprouting(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    ill += plot_layers(0, cx0 + 24, cy0 + 166, 1.25)
+    ill.append(I(ARROW, cx0 + cardw / 2 - 40, cy0 + 210, 80, 40))
+    ill += plot_layers(1, cx0 + cardw - 24 - 115, cy0 + 166, 1.25, lift=8)
+    ill.append(I(SPARKS, cx0 + cardw - 30 - 120, cy0 + 140, 130, 60))
+    ill.append(I(CLOCK_SMALL, cx0 + 40, cy0 + 34, 48, 48))
+    ill.append(T(cx0 + 94, cy0 + 44, 220, 26, 19, SOFT, 'left', sheet.words['tick'], True))
+    ill.append(I(TAG, cx0 + cardw / 2 - 56, cy0 + 100, 112, 40))
+    ill.append(T(cx0 + cardw / 2 - 54, cy0 + 104, 108, 28, 20, TEXT, 'center', sheet.words['chance'], True))
+    return ill
+
+
+@picture
+def ill_staff_odds(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    staff = [('secretary', BEST_STAFF['secretary'], CORAL), ('instructor', LEVELS, TEAL), ('facility', LEVELS, LEAF)]
+    for n, (key, lv, color) in enumerate(staff):
+        x, y = cx0 + 14 + n * 112, cy0 + 40
+        ill += frame_pic(x, y, 104, staff_picture(key, lv), color)
+        if key != 'secretary':
+            ill.append(I(pips_picture(lv), x + 3, y + 110, 98, 14))
+    ill.append(I(BIG_CLOCK, cx0 + cardw / 2 - 70, cy0 + 180, 140, 140))
+    return ill
+
+
+@picture
+def ill_pulling(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    px, py = cx0 + cardw / 2 - 69, cy0 + 150
+    ill.append(I(POP, px - 30, py - 80, 186, 150))
+    ill += plot_layers(sheet.words['kind'], px, py, 1.5, lift=40)
+    ill.append(I(HAND, cx0 + cardw - 110, cy0 + 200, 55, 80))
+    ill.append(I(TAG, cx0 + 24, cy0 + 40, 112, 40))
+    ill.append(I(COIN_SMALL, cx0 + 30, cy0 + 46, 28, 28))
+    ill.append(T(cx0 + 60, cy0 + 44, 72, 30, 20, '#a86e00', 'left', sheet.words['plus'], True))
+    return ill
+
+
+@picture
+def ill_coins(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(PLAIN_CARD, cx0, cy0, cardw, cardh), I(COIN_PILE, cx0, cy0 + cardh - 260, cardw, 240)]
+
+
+@picture
+def ill_score_cap(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh), I(COIN_PILE, cx0 + cardw / 8, cy0 + cardh - 196, cardw * 3 / 4, 180),
+           I(POINTS_PANEL, cx0 + 28, cy0 + 40, 300, 86), I('main/icon_points.svg', cx0 + 46, cy0 + 58, 50, 50),
+           T(cx0 + 104, cy0 + 54, 200, 18, 15, WOOD_D, 'left', sheet.words['label'], True),
+           T(cx0 + 104, cy0 + 70, 206, 40, 30, TEXT, 'right', sheet.words['cap'], True)]
+    return ill
+
+
+@picture
+def ill_wither(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    words, fresh = sheet.words, sheet.words['kind']     # a fresh student beside a withered one
+    ill += plot_layers(fresh, cx0 + 18, cy0 + 116, 1.25)
+    ill += plot_layers(WITHERED_KIND, cx0 + cardw - 18 - 115, cy0 + 116, 1.25)
+    ill.append(I(ARROW, cx0 + cardw / 2 - 40, cy0 + 160, 80, 40))
+    ill.append(I(CLOCK_SMALL, cx0 + cardw / 2 - 24, cy0 + 96, 48, 48))
+    ill.append(T(cx0 + 10, cy0 + 40, 150, 26, 18, '#4f9a3a', 'center', words['fresh'], True))
+    ill.append(T(cx0 + cardw - 160, cy0 + 40, 150, 26, 18, WITHER_D, 'center', words['withered'], True))
+    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 206, 160, 22, 16, SOFT, 'center', words['time'], True))
+    ill += points_tag(cx0 + 26, cy0 + 254, POINTS[fresh])
+    ill += points_tag(cx0 + cardw - 126, cy0 + 254, POINTS[WITHERED_KIND], WITHER_D)
+    return ill
+
+
+@picture
+def ill_times_up(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(RUN_CARDS[0], cx0, cy0, cardw, cardh)]
+    ill.append(T(cx0 + 20, cy0 + 30, cardw - 40, 24, 18, SOFT, 'left', GROWTH_RUN, True))
+    for n, label in enumerate(run_short(m) for m in RUN_MINUTES):
+        ill += shadowed(cx0 + 26 + n * 63, cy0 + 160, 54, 24, 18, WHITE, shade(CORAL, -0.42), 'center', label)
+    ill.append(I(WILT_ICON, cx0 + cardw - 70, cy0 + 40, 36, 30))
+    ill.append(T(cx0 + cardw / 2 - 80, cy0 + 222, 160, 22, 16, SOFT, 'center', sheet.words['time'], True))
+    return ill
+
+
+def entry_window(x, y, k, student, silhouette=False):
+    """The book's entry frame with kind k's window, its student (or the student's shadow), the
+    soil, the tape and the rarity badge; 280 x 302 from x, y."""
+    parts = ENTRY
+    frame, fw, fh = parts['frame']
+    wx, wy, ww, wh = parts['win']
+    t = tier(k, jackpot='legendary')
+    lay = [I(frame, x, y, fw, fh), I(parts['bgs'][t], x + wx, y + wy, ww, wh)]
+    sw, sh = 170, 221
+    lay.append(I(student, x + wx + ww / 2 - sw / 2, y + wy + wh - sh, sw, sh))
+    lay.append(I(parts['fronts']['dry' if t == 'withered' else 'fresh'], x + wx, y + wy, ww, wh))
+    lay.append(I(parts['tape'], x - 18, y - 6, 70, 30))
+    lay.append(I(badges_for_help[t], x + fw - 8 - 34, y - 10, 44, 44))
+    lay.append(T(x + 14, y + wy + wh + 6, fw - 36, 40, 22, SOFT, 'center', BOOK_WORDS['number'] % k, True))
+    if silhouette:
+        lay.append(I(BUBBLE, x + wx + 8, y + wy + 8, 52, 52))
+        lay.append(T(x + wx + 8, y + wy + 12, 52, 40, 30, WHITE, 'center', BOOK_WORDS['unknown'], True))
+    return lay
+
+
+def entry_at_card(k, student, silhouette=False):
+    cx0, cy0, cardw, cardh = card_origin()
+    fw, fh = ENTRY['frame'][1:]
+    return entry_window(cx0 + (cardw - fw) / 2 + 4, cy0 + (cardh - fh) / 2 + 4, k, student, silhouette)
+
+
+@picture
+def ill_withered(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(SHOP_PLAIN, cx0, cy0, cardw, cardh)] + entry_at_card(WITHERED_KIND, student_picture(WITHERED_KIND))
+
+
+@picture
+def ill_away(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(NIGHT_CARD, cx0, cy0, cardw, cardh), I(MOON, cx0 + cardw - 96, cy0 + 16, 70, 70)]
+    for n, k in enumerate((9, 15)):
+        ill += plot_layers(k, cx0 + 30 + n * 120, cy0 + cardh - 130, 1.0)
+    ill.append(I(ZZZ, cx0 + 24, cy0 + 26, 70, 56))
+    ill.append(I(CATCHUP, cx0 + 58, cy0 + 96, 240, 76))
+    ill.append(T(cx0 + 118, cy0 + 98, 176, 64, 20, TEXT, 'left', sheet.words['catching_up'], True))
+    return ill
+
+
+@picture
+def ill_catchup(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    kinds = (1, 5, 2, 9, 3, 12, 4, 6, 1, 7, 3, 2)
+    for i, k in enumerate(kinds):
+        ill += plot_layers(k, cx0 + 18 + (i % 4) * 82, cy0 + 32 + (i // 4) * 96, 0.75)
+    ill.append(I(CATCHUP, cx0 + 58, cy0 + 130, 240, 76))
+    ill.append(T(cx0 + 118, cy0 + 132, 176, 64, 20, TEXT, 'left', sheet.words['catching_up'], True))
+    return ill
+
+
+@picture
+def ill_council(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    for n, (icon, label) in enumerate(zip(COUNCIL_ICONS, sheet.words['cards'])):
+        col, row = n % 2, n // 2
+        px = cx0 + 18 + col * 170
+        py = cy0 + 14 + row * 162
+        ill.append(I(COUNCIL_CARD, px, py, 150, 148))
+        ill.append(I(icon, px + 27, py + 30, 96, 96))
+        ill.append(T(px, py + 4, 146, 22, 16, WOOD_D, 'center', label, True))
+    return ill
+
+
+def rank_picture(levels, word):
+    """Three staff portraits with their pips, and the rosette of the lowest level: the rank."""
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    for n, (key, lv, color) in enumerate(zip(TRACKS, levels, (TEAL, LEAF, VIOLET))):
+        x = cx0 + 14 + n * 112
+        ill += frame_pic(x, cy0 + 24, 104, staff_picture(key, lv), color)
+        ill.append(I(pips_picture(lv), x + 3, cy0 + 132, 98, 14))
+    ill.append(I(ROSETTE, cx0 + cardw / 2 - 60, cy0 + 166, 120, 156))
+    ill.append(T(cx0 + cardw / 2 - 40, cy0 + 196, 80, 20, 16, WOOD_D, 'center', word, True))
+    ill.append(T(cx0 + cardw / 2 - 40, cy0 + 214, 80, 40, 32, TEXT, 'center', '%d' % min(levels), True))
+    return ill
+
+
+@picture
+def ill_rank(sheet):
+    return rank_picture((5, 4, 6), sheet.words['rank'])
+
+
+OFFER_COLOURS = {'secretary': CORAL, 'instructor': TEAL, 'facility': LEAF, 'roomchief': VIOLET, 'items': GOLD_D}
+
+
+@picture
+def ill_offer(sheet, key, n):
+    cx0, cy0, cardw, cardh = card_origin()
+    color = OFFER_COLOURS[key]
+    ill = [I(SHOP_PLAIN, cx0, cy0, cardw, cardh), I(OFFER_GLOW[color], cx0 + cardw / 2 - 150, cy0 + 6, 300, 300)]
+    pic = item_picture(n) if key == 'items' else staff_picture(key, n)
+    ill += frame_pic(cx0 + cardw / 2 - 110, cy0 + 36, 220, pic, color, inset=16 if key != 'items' else 30)
+    plate_y = cy0 + 270
+    ill.append(I(NAME_PLATE, cx0 + cardw / 2 - 130, plate_y, 260, 62))
+    if key in TRACKS:
+        ill.append(I(pips_picture(n), cx0 + cardw / 2 - 70, plate_y + 34, 140, 20))
+        ill.append(T(cx0 + cardw / 2 - 120, plate_y + 6, 240, 28, 20, TEXT, 'center', sheet.words['level'], True))
+    elif key == 'secretary':
+        ill.append(T(cx0 + cardw / 2 - 120, plate_y + 4, 240, 28, 22, TEXT, 'center', sheet.words['name'], True))
+        ill.append(T(cx0 + cardw / 2 - 120, plate_y + 32, 240, 22, 16, SOFT, 'center', sheet.words['role'], True))
+    else:
+        ill.append(T(cx0 + cardw / 2 - 120, plate_y + 16, 240, 30, 22, TEXT, 'center', sheet.words['name'], True))
+    return ill
+
+
+@picture
+def ill_items(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(SHOP, cx0, cy0, cardw, cardh)]
+    for n, it in enumerate(ITEM_ICONS):
+        col, row = n % 2, n // 2
+        ill.append(I(it, cx0 + 46 + col * 160, cy0 + 28 + row * 124, 92, 92))
+    return ill
+
+
+@picture
+def ill_item_use(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh), I(ITEM_ICONS[3], cx0 + cardw / 2 - 60, cy0 + 26, 120, 120)]
+    for i in range(6):
+        ill.append(I(SPROUT_ICON, cx0 + 32 + i * 50, cy0 + 190, 42, 35))
+    ill.append(I(BOOST_TAG, cx0 + cardw / 2 - 80, cy0 + cardh - 90, 160, 52))
+    ill.append(T(cx0 + cardw / 2 - 70, cy0 + cardh - 86, 140, 40, 22, WHITE, 'center', sheet.words['tag'], True))
+    return ill
+
+
+@picture
+def ill_book(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
+    wx, wy, ww, wh = MINI_WINDOW
+    ill.append(I(student_picture(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
+    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
+    return ill
+
+
+@picture
+def ill_entry(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(SHOP_PLAIN, cx0, cy0, cardw, cardh)] + entry_at_card(1, student_picture(1))
+
+
+@picture
+def ill_graduation(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(FINALE_SMALL, cx0, cy0, cardw, cardh), I(DIPLOMA_PIC, cx0 + 48, cy0 + 120, 260, 200),
+            T(cx0 + 78, cy0 + 150, 200, 36, 26, TEXT, 'center', sheet.words['diploma'], True),
+            I(CAP_FILE, cx0 + cardw / 2 - 60, cy0 + 20, 120, 90)]
+
+
+@picture
+def ill_hint_intro(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(SHOP_PLAIN, cx0, cy0, cardw, cardh)] + entry_at_card(1, SILHOUETTES[1], silhouette=True)
+
+
+@picture
+def ill_hint(sheet, k):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(SHOP_PLAIN, cx0, cy0, cardw, cardh)] + entry_at_card(k, SILHOUETTES[k], silhouette=True)
+
+
+@picture
+def ill_tip_night(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(NIGHT_CARD, cx0, cy0, cardw, cardh), I(MOON, cx0 + cardw - 96, cy0 + 16, 70, 70),
+           I(ZZZ, cx0 + 24, cy0 + 26, 70, 56)]
+    for n, k in enumerate((9, 15, 2)):
+        ill += plot_layers(k, cx0 + 20 + n * 110, cy0 + cardh - 134, 1.0)
+    return ill
+
+
+@picture
+def ill_tip_short(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh), I(BIG_CLOCK, cx0 + cardw / 2 - 70, cy0 + 24, 140, 140),
+           I(RUN_BUTTON, cx0 + cardw / 2 - 50, cy0 + 200, 100, 80)]
+    ill += shadowed(cx0 + cardw / 2 - 46, cy0 + 218, 92, 30, 26, WHITE, shade(CORAL, -0.42), 'center', sheet.words['run'])
+    ill.append(I(HAND, cx0 + cardw / 2 + 30, cy0 + 246, 44, 64))
+    return ill
+
+
+@picture
+def ill_tip_room(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    for n, k in enumerate((3, 1, 3, 2)):
+        ill += plot_layers(k, cx0 + 16 + n * 84, cy0 + 160, 0.75)
+    ill.append(I(SWOOSH, cx0, cy0 + 70, cardw, 150))
+    ill.append(I(HAND, cx0 + 280, cy0 + 130, 55, 80))
+    return ill
+
+
+@picture
+def ill_tip_rank(sheet):
+    return rank_picture((4, 4, 4), COUNCIL_WORDS['rank'])
+
+
+@picture
+def ill_tip_secretary(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
+    best = BEST_STAFF['secretary']
+    for n in SECRETARY_RANGE:
+        x, y = cx0 + 22 + ((n - 1) % 2) * 160, cy0 + 20 + ((n - 1) // 2) * 160
+        ill += frame_pic(x, y, 150, staff_picture('secretary', n), CORAL if n == best else WITHER)
+    ill.append(I(STAR_BADGE, cx0 + 22 + 160 + 112, cy0 + 20 + 160 - 6, 44, 44))
+    return ill
+
+
+
+
+@picture
+def ill_tip_bonus(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(PLAIN_CARD, cx0, cy0, cardw, cardh), I(GAUGE, cx0 + 18, cy0 + 60, cardw - 36, 240)]
+
+
+@picture
+def ill_tip_hints(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
+    wx, wy, ww, wh = MINI_WINDOW
+    ill.append(I(SILHOUETTES[14], cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
+    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
+    return ill
+
+
+@picture
+def ill_credits(sheet):
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(GARDEN_CARD, cx0, cy0, cardw, cardh), I(HEART, cx0 + cardw / 2 - 40, cy0 + 20, 80, 72)]
+    for k, px in ((1, 0.2), (5, 0.5), (8, 0.8)):
+        ill += plot_layers(k, cx0 + cardw * px - 46 * 1.25, cy0 + 196, 1.25)
+    return ill
+
+
+@picture
+def ill_licences(sheet, n):
+    cx0, cy0, cardw, cardh = card_origin()
+    return [I(PLAIN_CARD, cx0, cy0, cardw, cardh), I(LICENCE_PICS[n], cx0 + 28, cy0 + 40, cardw - 56, 260)]
+
+
+@picture
+def ill_finale(sheet):
+    lay = [I(FINALE, 80, 150, 800, 380)]
+    s = 1.5
+    for n, k in enumerate((5, 14, 22, 30, 4)):
+        x = 480 + (n - 2) * 150 - 46 * s
+        lay += plot_layers(k, x, 318 + (0 if n % 2 == 0 else 18) - (12 if n == 2 else 0), s)
+    lay.append(T(80, 172, 800, 40, 26, TEXT, 'center', sheet.words['lead'], True))
+    lay.append(T(80, 212, 800, 30, 20, SOFT, 'center', sheet.words['sub']))
+    return lay
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1203,6 +1786,310 @@ def draw_mini_book(w, h):
     return back, front
 
 
+
+def draw_run_card(on):
+    """The run panel of the main screen in small: lamps on a string, the five buttons (run `on`
+    lit and pressed; 0 for none) and the time bar (empty when no run is lit)."""
+    cardw, cardh = CARD[2], CARD[3]
+    d = Doc(cardw, cardh)
+    d.add(rrect(4, 8, cardw - 8, cardh - 12, 16, fill=OUT, fill_opacity=0.15))
+    d.add(rrect(2, 2, cardw - 6, cardh - 10, 16, fill=d.lin([(0, shade(WOOD, 0.25)), (1, WOOD)], 0, 0, 0, 1), **line_style(2.6)))
+    d.add(rrect(12, 12, cardw - 26, cardh - 30, 10, fill=PAPER, stroke=WOOD_B, stroke_width=2))
+    lamps_y = 118
+    d.add(el('path', d='M 20 %s Q %s %s %s %s' % (fmt(lamps_y - 20), fmt(cardw / 2), fmt(lamps_y + 4), fmt(cardw - 24), fmt(lamps_y - 20)),
+             fill='none', stroke=WOOD_D, stroke_width=2))
+    bx0, bdx = 26, 63
+    for n in range(5):
+        lx = bx0 + n * bdx + 27
+        lit = n == on - 1
+        if lit:
+            d.add(el('circle', cx=lx, cy=lamps_y, r=22, fill='#fff3a0', fill_opacity=0.5))
+        d.add(rrect(lx - 5, lamps_y - 22, 10, 8, 2, fill='#b7a58a', **line_style(1.6)))
+        d.add(el('path', d='M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+            fmt(lx - 6), fmt(lamps_y - 14), fmt(lx - 14), fmt(lamps_y - 6), fmt(lx - 12), fmt(lamps_y + 12), fmt(lx), fmt(lamps_y + 12),
+            fmt(lx + 12), fmt(lamps_y + 12), fmt(lx + 14), fmt(lamps_y - 6), fmt(lx + 6), fmt(lamps_y - 14)),
+            fill=GOLD if lit else '#f3ede2', **line_style(2)))
+        if lit:
+            d.add(sparkle(lx + 14, lamps_y - 14, 5, WHITE, 1, GOLD_D))
+    for n in range(5):
+        bx = bx0 + n * bdx
+        top = 150 + (6 if n == on - 1 else 0)
+        col = CORAL_LO if n == on - 1 else CORAL
+        d.add(el('ellipse', cx=bx + 27, cy=206, rx=24, ry=5, fill=OUT, fill_opacity=0.2))
+        d.add(rrect(bx, top + 8, 54, 204 - top - 8, 12, fill=shade(col, -0.28), **line_style(2.4)))
+        d.add(rrect(bx, top, 54, 44, 12, fill=d.lin([(0, shade(col, 0.22)), (1, col)], 0, 0, 0, 1), **line_style(2.4)))
+        d.add(rrect(bx + 6, top + 4, 42, 12, 6, fill=WHITE, fill_opacity=0.28))
+    d.add(rrect(34, 252, cardw - 70, 24, 12, fill='#5a3a22', **line_style(2.4)))
+    if on:
+        d.add(rrect(38, 256, (cardw - 78) * 0.7, 16, 8, fill=d.lin([(0, '#a8e57c'), (1, '#4f9a3a')], 0, 0, 0, 1)))
+    d.add(*clock(d, 30, 264, 20, hands=((0, 0.55), (120, 0.78)) if on else ((0, 0.55), (0, 0.85))))
+    return save('ill_runs' if on == 3 else 'ill_runs_%d' % on, d)
+
+
+def silhouette(svg, colour):
+    """A student's drawing as a shadow: every shape that is painted at all in one colour, the
+    see-through ones (glows, shadows, shine) left out, the gradients gone."""
+    ns = 'http://www.w3.org/2000/svg'
+    ET.register_namespace('', ns)
+    root = ET.fromstring(svg)
+
+    def see_through(e):
+        return any(float(e.attrib.get(a, 1)) < 1 for a in ('opacity', 'fill-opacity', 'stroke-opacity'))
+
+    def paint(parent):
+        for e in list(parent):
+            if e.tag == '{%s}defs' % ns or see_through(e):
+                parent.remove(e)
+                continue
+            for a in ('fill', 'stroke'):
+                if e.attrib.get(a, 'none') != 'none':
+                    e.attrib[a] = colour
+            paint(e)
+    paint(root)
+    return ET.tostring(root, encoding='unicode') + '\n'
+
+
+class Written:
+    """A picture whose text is already made (the silhouettes are made from the students' files)."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def render(self):
+        return self.text
+
+
+def draw_silhouettes(out_dir):
+    """Each kind's shadow, from the main screen's drawing of it in the art being written."""
+    out = {}
+    for k in KINDS_RANGE:
+        with open(os.path.join(out_dir, student_picture(k)), encoding='utf-8') as fh:
+            out[k] = save('silhouette_%02d' % k, Written(silhouette(fh.read(), SHADOW)))
+    return out
+
+
+SHADOW = '#4b3a5c'   # the one colour of a student's shadow on the hint pages
+
+
+def draw_more_help_pieces(out_dir):
+    """The pictures of the pages of the help's later chapters."""
+    global GARDEN_CARD, CAP_FILE, RUN_CARDS, METERS, NIGHT_CARD, SHOP_PLAIN, SPARKS, COIN_PILE, POINTS_PANEL
+    global OFFER_FRAMES, OFFER_GLOW, NAME_PLATE, ROSETTE, BUBBLE, FINALE_SMALL, DIPLOMA_PIC, BIG_CLOCK, RUN_BUTTON
+    global STAR_BADGE, GAUGE, HEART, LICENCE_PICS, SILHOUETTES, MAIN_PICTURE
+    cardw, cardh = CARD[2], CARD[3]
+
+    GARDEN_CARD = garden_card('ill_garden', cardw, cardh, grass_y=cardh * 0.46, with_school=True)
+    cap = Doc(120, 90)
+    cap.add(cap_shape(cap, 60, 40, 1.0, tilt=-10, shine=False),
+            sparkle(12, 18, 8, WHITE, 1, GOLD_D), sparkle(108, 70, 6, WHITE, 1, GOLD_D))
+    CAP_FILE = save('ill_cap', cap)
+    RUN_CARDS = {on: draw_run_card(on) for on in range(0, 6)}
+    NIGHT_CARD = garden_card('ill_night', cardw, cardh, night=True, grass_y=cardh * 0.56)
+
+    d = Doc(cardw, cardh)
+    for n, y0 in enumerate((6, cardh / 2 + 4)):
+        d.add(rrect(4, y0 + 4, cardw - 8, cardh / 2 - 14, 14, fill=OUT, fill_opacity=0.12))
+        d.add(rrect(2, y0, cardw - 6, cardh / 2 - 14, 14, fill='#fff6e4' if n == 0 else '#eef7ff', stroke='#dcc9a2', stroke_width=2.4))
+        for m, (fill_part, col) in enumerate(((0.9 if n == 0 else 0.4, LEAF), (0.9 if n == 0 else 0.25, WITHER))):
+            my = y0 + 52 + m * 44
+            d.add(rrect(150, my, 186, 18, 9, fill='#efe4cc', **line_style(2)))
+            d.add(rrect(152, my + 2, 182 * fill_part, 14, 7, fill=d.lin([(0, shade(col, 0.3)), (1, col)], 0, 0, 0, 1)))
+        d.add(*clock(d, 42, y0 + 82, 26, hands=((0, 0.55), (90 if n == 0 else 240, 0.8)), rim=CORAL if n == 0 else TEAL))
+    METERS = save('ill_meters', d)
+
+    d = Doc(cardw, cardh)
+    d.add(rrect(2, 2, cardw - 4, cardh - 4, 14, fill=d.lin([(0, '#fff3dc'), (1, '#f6e2bc')], 0, 0, 0, 1), **line_style(2.4)))
+    d.add(rrect(12, 12, cardw - 24, cardh - 24, 10, fill='none', stroke='#e6d2a8', stroke_width=2, stroke_dasharray='7 5'))
+    SHOP_PLAIN = save('ill_paper', d)
+
+    d = Doc(130, 60)
+    d.add(sparkle(18, 34, 9, WHITE, 1, GOLD_D), sparkle(64, 12, 11, WHITE, 1, GOLD_D), sparkle(112, 30, 8, WHITE, 1, GOLD_D))
+    SPARKS = save('ill_sparks', d)
+
+    d = Doc(cardw, 240)
+    rnd = random.Random(5)
+    stacks = ((70, 6), (150, 9), (230, 7), (300, 4))
+    d.add(el('ellipse', cx=cardw / 2, cy=224, rx=160, ry=12, fill=OUT, fill_opacity=0.16))
+    for x, n in stacks:
+        for k in range(n):
+            y = 206 - k * 15
+            d.add(el('ellipse', cx=x, cy=y + 5, rx=31, ry=11, fill=GOLD_D, **line_style(2.2)))
+            d.add(el('ellipse', cx=x, cy=y, rx=31, ry=11, fill=d.lin([(0, '#fff3b0'), (1, GOLD)], 0, 0, 0, 1), **line_style(2.2)))
+    for _ in range(5):
+        x, y = rnd.uniform(30, cardw - 30), rnd.uniform(10, 60)
+        d.add(sparkle(x, y, rnd.uniform(5, 9), WHITE, 1, GOLD_D))
+    d.add(*coin(d, 110, 186, 24))
+    d.add(*coin(d, 268, 196, 20))
+    COIN_PILE = save('ill_coin_pile', d)
+
+    d = Doc(300, 86)
+    d.add(rrect(4, 8, 292, 74, 16, fill=OUT, fill_opacity=0.22),
+          rrect(3, 2, 292, 74, 16, fill=d.lin([(0, WOOD), (1, '#e2b877')], 0, 0, 0, 1), **line_style(2.8)),
+          rrect(12, 11, 274, 56, 10, fill=PAPER, **line_style(2.2)))
+    POINTS_PANEL = save('ill_points_panel', d)
+
+    OFFER_FRAMES, OFFER_GLOW = {}, {}
+    for color in (CORAL, TEAL, LEAF, VIOLET, GOLD_D, WITHER):
+        d = Doc(100, 100)
+        d.add(rrect(4, 6, 94, 92, 16, fill=OUT, fill_opacity=0.2),
+              rrect(2, 2, 94, 92, 16, fill=d.lin([(0, shade(color, 0.3)), (1, color)], 0, 0, 0, 1), **line_style(2.4)),
+              rrect(9, 9, 80, 78, 10, fill=d.lin([(0, WHITE), (1, '#f3ead8')], 0, 0, 0, 1), **line_style(2)))
+        OFFER_FRAMES[color] = save('offer_frame_%s' % color[1:], d)
+        d = Doc(300, 300)
+        for r, op in ((150, 0.1), (120, 0.12), (90, 0.16)):
+            d.add(el('circle', cx=150, cy=150, r=r, fill=shade(color, 0.5), fill_opacity=op))
+        OFFER_GLOW[color] = save('offer_glow_%s' % color[1:], d)
+
+    d = Doc(260, 62)
+    d.add(rrect(4, 8, 252, 52, 14, fill=OUT, fill_opacity=0.18),
+          rrect(2, 2, 252, 52, 14, fill=PAPER, stroke=WOOD_B, stroke_width=2.6))
+    NAME_PLATE = save('ill_name_plate', d)
+
+    d = Doc(120, 156)
+    for side in (-1, 1):
+        tail = [(60 + side * 8, 90), (60 + side * 34, 90), (60 + side * 40, 152), (60 + side * 22, 140), (60 + side * 6, 150)]
+        d.add(el('polygon', points=pts(tail), fill=shade(LEAF, -0.1), **line_style(2.4)))
+    for k in range(16):
+        d.add(leaf(d, 60, 62, 44, k * 22.5, 0.5, ('#86d860', GRASS_D) if k % 2 else (LEAF, GRASS_D), 2, vein=False))
+    d.add(el('circle', cx=60, cy=62, r=40, fill=d.lin([(0, '#fff1a8'), (1, GOLD_D)], 0, 0, 0, 1), **line_style(2.6)),
+          el('circle', cx=60, cy=62, r=32, fill=PAPER, **line_style(2)))
+    ROSETTE = save('ill_rosette', d)
+
+    d = Doc(52, 52)
+    d.add(el('circle', cx=26, cy=28, r=22, fill=OUT, fill_opacity=0.2),
+          el('circle', cx=26, cy=26, r=22, fill=d.lin([(0, '#8d79b8'), (1, SHADOW)], 0, 0, 0, 1), **line_style(2.4)))
+    BUBBLE = save('ill_question', d)
+
+    d = Doc(cardw, cardh)
+    d.add(rrect(2, 2, cardw - 4, cardh - 4, 14, fill=d.lin([(0, SKY_TOP), (1, SKY_LOW)], 0, 0, 0, 1), **line_style(2.4)))
+    rnd = random.Random(31)
+    for _ in range(26):
+        x, y = rnd.uniform(16, cardw - 16), rnd.uniform(14, cardh - 14)
+        col = rnd.choice(CONFETTI)
+        if rnd.random() < 0.5:
+            d.add(g([el('rect', x=-5, y=-3, width=10, height=6, rx=1.5, fill=col, stroke=OUT, stroke_width=1.2)], x, y,
+                    rot=rnd.uniform(0, 180)))
+        else:
+            d.add(el('circle', cx=x, cy=y, r=rnd.uniform(3, 5), fill=col, stroke=OUT, stroke_width=1.2))
+    FINALE_SMALL = save('ill_confetti', d)
+
+    d = Doc(260, 200)
+    d.add(rrect(6, 10, 250, 186, 12, fill=OUT, fill_opacity=0.2),
+          rrect(2, 4, 250, 186, 12, fill=d.lin([(0, WHITE), (1, '#f6efe0')], 0, 0, 0, 1), **line_style(2.6)),
+          rrect(14, 16, 226, 162, 8, fill='none', stroke=GOLD_D, stroke_width=2.4))
+    for k in range(3):
+        d.add(el('path', d='M 50 %s L 204 %s' % (fmt(92 + k * 22), fmt(92 + k * 22)), stroke='#d8c8a6', stroke_width=4,
+                 stroke_linecap='round'))
+    d.add(el('circle', cx=206, cy=160, r=22, fill=RUBY, **line_style(2.4)),
+          star(206, 160, 12, GOLD, 1.8, 0.45))
+    DIPLOMA_PIC = save('ill_diploma', d)
+
+    d = Doc(140, 140)
+    d.add(*clock(d, 70, 68, 62, hands=((0, 0.55), (90, 0.8))))
+    BIG_CLOCK = save('ill_big_clock', d)
+    d = Doc(100, 80)
+    d.add(el('ellipse', cx=50, cy=74, rx=44, ry=6, fill=OUT, fill_opacity=0.2),
+          rrect(4, 14, 92, 60, 14, fill=shade(CORAL, -0.28), **line_style(2.4)),
+          rrect(4, 4, 92, 58, 14, fill=d.lin([(0, shade(CORAL, 0.22)), (1, CORAL)], 0, 0, 0, 1), **line_style(2.4)),
+          rrect(12, 8, 76, 14, 7, fill=WHITE, fill_opacity=0.28))
+    RUN_BUTTON = save('ill_run_button', d)
+
+    d = Doc(44, 44)
+    d.add(el('circle', cx=22, cy=24, r=19, fill=OUT, fill_opacity=0.2),
+          el('circle', cx=22, cy=22, r=19, fill=d.lin([(0, '#fff1a8'), (1, GOLD_D)], 0, 0, 0, 1), **line_style(2.6)),
+          star(22, 23, 12, WHITE, 1.8, 0.45))
+    STAR_BADGE = save('ill_star_badge', d)
+
+    w = cardw - 36
+    d = Doc(w, 240)
+    cap_x = w * 0.72
+    d.add(rrect(10, 150, w - 20, 30, 15, fill='#efe4cc', **line_style(2.4)),
+          rrect(14, 154, cap_x - 14, 22, 11, fill=d.lin([(0, '#a8e57c'), (1, '#4f9a3a')], 0, 0, 0, 1)))
+    for k in range(11):
+        x = 20 + k * (w - 40) / 10
+        d.add(el('line', x1=x, y1=186, x2=x, y2=196, stroke=WOOD_D, stroke_width=2, stroke_linecap='round'))
+    d.add(el('path', d='M %s 120 L %s 210' % (fmt(cap_x), fmt(cap_x)), stroke=RUBY, stroke_width=5, stroke_linecap='round'),
+          el('polygon', points=pts([(cap_x - 14, 106), (cap_x + 14, 106), (cap_x, 124)]), fill=RUBY, **line_style(2)))
+    # a boost that stays below the cap is added; one that would pass it is dropped
+    for x0, x1, ok in ((w * 0.34, w * 0.56, True), (w * 0.62, w * 0.86, False)):
+        d.add(el('path', d='M %s 146 Q %s 60 %s 146' % (fmt(x0), fmt((x0 + x1) / 2), fmt(x1)), fill='none',
+                 stroke=LEAF if ok else WITHER, stroke_width=5, stroke_linecap='round',
+                 stroke_dasharray=None if ok else '8 8'))
+        d.add(el('circle', cx=x0, cy=146, r=7, fill=GOLD, **line_style(2)))
+        if ok:
+            d.add(g([check_mark(0, 0, 0.9, WHITE)], (x0 + x1) / 2, 60))
+            d.add(el('circle', cx=x1, cy=146, r=7, fill=LEAF, **line_style(2)))
+        else:
+            d.add(g([el('path', d='M -10 -10 L 10 10 M 10 -10 L -10 10', fill='none', stroke=OUT, stroke_width=8,
+                        stroke_linecap='round'),
+                     el('path', d='M -10 -10 L 10 10 M 10 -10 L -10 10', fill='none', stroke=RUBY, stroke_width=4.5,
+                        stroke_linecap='round')], (x0 + x1) / 2, 62))
+    GAUGE = save('ill_gauge', d)
+
+    d = Doc(80, 72)
+    heart = 'M 40 68 C 10 48 2 30 8 18 C 14 4 34 2 40 18 C 46 2 66 4 72 18 C 78 30 70 48 40 68 Z'
+    d.add(el('path', d=heart, fill=OUT, fill_opacity=0.2, transform='translate(2 3)'),
+          el('path', d=heart, fill=d.lin([(0, '#ff8fa0'), (1, RUBY)], 0, 0, 0, 1), **line_style(2.6)),
+          el('path', d='M 18 20 Q 22 12 30 14', fill='none', stroke=WHITE, stroke_width=3, stroke_linecap='round',
+             stroke_opacity=0.7))
+    HEART = save('ill_heart', d)
+
+    LICENCE_PICS = [draw_licence_picture(n, cardw - 56, 260) for n in range(3)]
+    SILHOUETTES = draw_silhouettes(out_dir)
+    scale = MAIN_MINI[0] / W
+    MAIN_PICTURE = save('ill_main_screen', Written(composed(
+        out_dir, [(f, x * scale, y * scale, w * scale, h * scale) for f, x, y, w, h in main_screen_parts()], *MAIN_MINI)))
+
+
+def draw_licence_picture(n, w, h):
+    d = Doc(w, h)
+    if n == 0:   # a window with a little garden, the pointer and a speaker
+        d.add(rrect(14, 16, w - 24, h - 40, 14, fill=OUT, fill_opacity=0.18),
+              rrect(10, 10, w - 24, h - 40, 14, fill=WHITE, **line_style(2.6)),
+              el('path', d='M 10 46 L %s 46' % fmt(w - 14), stroke=OUT, stroke_width=2.4),
+              el('path', d='M 24 10 L %s 10 Q %s 10 %s 24 L %s 46 L 10 46 L 10 24 Q 10 10 24 10 Z' % (
+                  fmt(w - 28), fmt(w - 14), fmt(w - 14), fmt(w - 14)), fill=TEAL, **line_style(2.4)))
+        for k, col in enumerate((RUBY, GOLD, LEAF)):
+            d.add(el('circle', cx=30 + k * 20, cy=28, r=6, fill=col, **line_style(1.6)))
+        d.add(rrect(22, 58, w - 48, h - 100, 8, fill=d.lin([(0, SKY_TOP), (0.55, SKY_LOW), (0.56, GRASS), (1, GRASS_D)],
+                                                               0, 0, 0, 1), **line_style(2)))
+        d.add(sprout(d, 80, h - 60, 1.1), sprout(d, 150, h - 56, 0.9))
+        d.add(g([hand_pointer(d, 0, 0, 0.9)], w - 120, h - 120))
+        d.add(g([el('path', d='M 0 -10 L 10 -10 L 24 -22 L 24 22 L 10 10 L 0 10 Z', fill=GOLD, **line_style(2.4)),
+                 el('path', d='M 32 -12 Q 42 0 32 12 M 40 -20 Q 56 0 40 20', fill='none', stroke=OUT, stroke_width=3,
+                    stroke_linecap='round')], w - 80, 96))
+    elif n == 1:  # a sheet with big letters drawn in strokes, and a pencil
+        d.add(rrect(20, 14, w - 60, h - 30, 10, fill=OUT, fill_opacity=0.16),
+              rrect(16, 10, w - 60, h - 30, 10, fill=PAPER, **line_style(2.6)))
+        for k in range(4):
+            d.add(el('path', d='M 36 %s L %s %s' % (fmt(180 + k * 16), fmt(w - 64), fmt(180 + k * 16)), stroke='#d8c8a6',
+                     stroke_width=3, stroke_linecap='round'))
+        big_a = 'M 46 150 L 86 40 L 126 150 M 62 108 L 110 108'
+        small_a = 'M 200 96 C 200 72 160 72 160 110 C 160 148 200 148 200 118 M 200 86 L 200 150'
+        for p, col in ((big_a, TEAL), (small_a, CORAL)):
+            d.add(el('path', d=p, fill='none', stroke=OUT, stroke_width=16, stroke_linecap='round', stroke_linejoin='round'),
+                  el('path', d=p, fill='none', stroke=col, stroke_width=9, stroke_linecap='round', stroke_linejoin='round'))
+        d.add(g([rrect(-7, -62, 14, 124, 3, fill=GOLD, **line_style(2.4)),
+                 rrect(-7, -62, 14, 14, 3, fill='#ff9fb4', **line_style(2.2)),
+                 el('polygon', points=pts([(-7, 62), (7, 62), (0, 80)]), fill='#f8e2c0', **line_style(2.2))], w - 36, 120, rot=16))
+    else:         # a speaker with its sound and a few notes
+        cx, cy = 92, h / 2
+        d.add(el('ellipse', cx=cx, cy=h - 20, rx=70, ry=8, fill=OUT, fill_opacity=0.16),
+              el('path', d='M %s %s L %s %s L %s %s L %s %s L %s %s L %s %s Z' % (
+                  fmt(cx - 56), fmt(cy - 28), fmt(cx - 20), fmt(cy - 28), fmt(cx + 24), fmt(cy - 70), fmt(cx + 24), fmt(cy + 70),
+                  fmt(cx - 20), fmt(cy + 28), fmt(cx - 56), fmt(cy + 28)), fill=d.lin([(0, TEAL_HI), (1, TEAL_LO)], 0, 0, 0, 1),
+                 **line_style(2.8)))
+        for r in (40, 70, 100):
+            d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(cx + 24 + r * 0.5), fmt(cy - r * 0.8), fmt(cx + 24 + r * 1.1), fmt(cy),
+                                                       fmt(cx + 24 + r * 0.5), fmt(cy + r * 0.8)),
+                     fill='none', stroke=CORAL, stroke_width=6, stroke_linecap='round'))
+        for x, y, s in ((w - 70, 60, 1.0), (w - 40, 150, 0.8)):
+            d.add(g([el('ellipse', cx=0, cy=0, rx=11, ry=8, fill=VIOLET, **line_style(2.2), transform='rotate(-20)'),
+                     el('path', d='M 10 -3 L 10 -46 L 26 -40', fill='none', stroke=OUT, stroke_width=3.4,
+                        stroke_linecap='round', stroke_linejoin='round')], x, y, s))
+    return save('ill_licence_%d' % (n + 1), d)
+
+
 # ---------------------------------------------------------------------------------------------
 
 def main():
@@ -1214,10 +2101,13 @@ def main():
                   'book_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     build_book(art)
     draw_help_pieces()
-    pages = help_pages(art)
+    draw_more_help_pieces(out)
+    figures = help_pages(art, out)
 
-    write_out(out, ['book'], WRITTEN, {'book.art': art.text()})
-    print('wrote %d pictures and book.art (%d help pages)' % (len(WRITTEN), pages))
+    write_out(out, ['book'], WRITTEN, {'book.art': art.text(),
+                                       'book/help_figures.txt': '\n'.join(FIGURES_HEADER + figures) + '\n'})
+    print('wrote %d pictures, book.art (%d help pages) and the %d figures they print'
+          % (len(WRITTEN), len(HELP_BOOK), len(figures)))
 
 
 if __name__ == '__main__':
