@@ -47,7 +47,7 @@ std::vector<Need> needs() {
   for (int i = 1; i <= 14; ++i)
     n.push_back({"zukan", "bt_zukan" + std::to_string(i), K::Button, 1});
   n.push_back({"zukan", "zentai", K::Sprite, 30});
-  n.push_back({"help", "mckaisetu", K::Sprite, 2});
+  n.push_back({"help", "mckaisetu", K::Sprite, 111});
   for (int i = 1; i <= 3; ++i)
     n.push_back({"help", "bt_kaisetu" + std::to_string(i), K::Button, 1});
   // The council: the hub, then each page with its offers, controls, badges and dialog.
@@ -165,6 +165,19 @@ TEST_F(ArtCheck, PlotsDoNotOverlapAndStayOnTheStage) {
                    o.y < first.y + first.h)
           << "mk" << i;
     boxes.push_back(first);
+  }
+}
+
+TEST_F(ArtCheck, HasTheNoticeOverEveryScreen) {
+  ASSERT_EQ(error_, "");
+  for (const char* screen : {"title", "main", "seitokai1", "zukan", "help", "clearend"}) {
+    runtime_->gotoAndStop(screen);
+    for (const char* name : {"notice", "notice_line1", "notice_line2"}) {
+      rt::View* v = runtime_->find(name);
+      ASSERT_NE(v, nullptr) << name << " at " << screen;
+      EXPECT_FALSE(v->shown()) << name << " at " << screen;
+    }
+    EXPECT_EQ(runtime_->find("notice_line1")->kind(), rt::ViewKind::Field);
   }
 }
 
