@@ -5,7 +5,8 @@
 #                 build/           the plain build, warnings as errors: every test but the fuzzing
 #                 build-sanitize/  ASan and UBSan on everything: the unit tests, the scenarios and
 #                                  the end-to-end tests (the real game and its helpers)
-#                 build-fuzz/      clang++ with libFuzzer: the fuzz tests
+#                 build-fuzz/      clang++ with libFuzzer: the fuzz tests (the save reader and the
+#                                  start-up path)
 #               each tree is built and tested even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
@@ -54,7 +55,7 @@ test-sanitize: test-deps
 test-fuzz: test-deps
 	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$$(command -v clang++) -DSPROUT_TESTS=OFF \
 	  -DSPROUT_BENCH=OFF -DSPROUT_WERROR=ON -DSPROUT_SANITIZE=OFF -DSPROUT_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target save_reader_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target save_reader_fuzz startup_fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 test: test-deps

@@ -40,9 +40,10 @@ seed deadline-passed timhouti=$((now - 6 * hour)) hun=$((now - 5 * hour)) timese
 seed cleared timhouti=$((now - 2 * hour)) hun=NaN timeset=0 kuriaflg=1 point=99999 \
   $(for n in $(seq 30); do echo "seito$n=1"; done)
 
-# Values no play gives: plots that hold no kind, a negative score, NaN and infinite times, levels
-# and an item out of range, a fractional count.
-seed odd-values timhouti=-Infinity hun=Infinity timeset=7 point=-3 imanorank=0 \
+# Values no play gives: plots that hold no kind, a negative score, NaN, a start at -Infinity and
+# a deadline past any date (its text has an exponent), levels and an item out of range, a
+# fractional count.
+seed odd-values timhouti=-Infinity hun=1e22 timeset=7 point=-3 imanorank=0 \
   k1=-1 k2=2.5 k3=NaN k4=31 k5=3 senzokuhisyo=NaN kyoukan=11 sisetu=-2 situtyou=1e300 \
   itemflg=1 itema=1e300 itemno=29.5 seito5=2
 ls "$out"
