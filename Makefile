@@ -3,8 +3,10 @@
 #   make run    installs the [build] packages, builds the game alone in build-game/ and starts it
 #   make test   installs the [build] and [test] packages and builds and tests three trees:
 #                 build/           the plain build, warnings as errors: every test but the fuzzing
-#                 build-sanitize/  ASan and UBSan on everything: the unit tests and the scenarios
-#                 build-fuzz/      clang++ with libFuzzer: the fuzz tests
+#                 build-sanitize/  ASan and UBSan on everything: the unit tests, the scenarios and
+#                                  the end-to-end tests (the real game and its helpers)
+#                 build-fuzz/      clang++ with libFuzzer: the fuzz tests (the save reader and the
+#                                  start-up path)
 #               each tree is built and tested even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
@@ -47,13 +49,13 @@ test-plain: build
 test-sanitize: test-deps
 	$(CONFIGURE) -B $(SANITIZE_BUILD) -DSPROUT_TESTS=ON -DSPROUT_BENCH=OFF -DSPROUT_WERROR=ON \
 	  -DSPROUT_SANITIZE=ON -DSPROUT_FUZZ=OFF
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target sprout_unit_tests sprout-academy-scenario
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|scenario' -E '^(layers|art)\.'
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L 'unit|scenario|e2e' -E '^(layers|art)\.'
 
 test-fuzz: test-deps
 	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$$(command -v clang++) -DSPROUT_TESTS=OFF \
 	  -DSPROUT_BENCH=OFF -DSPROUT_WERROR=ON -DSPROUT_SANITIZE=OFF -DSPROUT_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target save_reader_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target save_reader_fuzz startup_fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 test: test-deps

@@ -1,15 +1,15 @@
-# Runs the save reader fuzz target.
+# Runs a fuzz target.
 #   MODE=replay: every seed and every file under REGRESSIONS, once each.
 #   MODE=fuzz:   fuzzes a fresh copy of CORPUS in WORK for at most SECONDS seconds and RUNS inputs.
-# Either mode fails when the target crashes or breaks one of its rules.
-foreach(v FUZZER CORPUS REGRESSIONS DICT MODE WORK)
+# Either mode fails when the target crashes, breaks one of its rules or spends more than TIMEOUT
+# seconds on one input.
+foreach(v FUZZER CORPUS REGRESSIONS DICT MODE WORK TIMEOUT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "run_fuzz.cmake: ${v} is not set")
   endif()
 endforeach()
 if(NOT EXISTS ${FUZZER})
-  message(FATAL_ERROR "no fuzz target at ${FUZZER}: build the save_reader_fuzz target of the "
-                      "fuzz tree first (make test-fuzz)")
+  message(FATAL_ERROR "no fuzz target at ${FUZZER}: build the fuzz tree first (make test-fuzz)")
 endif()
 
 file(REMOVE_RECURSE ${WORK})
@@ -28,7 +28,7 @@ if(MODE STREQUAL "replay")
   set(failed "")
   # One run per file, so one crash does not hide the others.
   foreach(f ${seeds} ${regressions})
-    execute_process(COMMAND ${FUZZER} -artifact_prefix=${WORK}/artifacts/ ${f}
+    execute_process(COMMAND ${FUZZER} -timeout=${TIMEOUT} -artifact_prefix=${WORK}/artifacts/ ${f}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)
       message("${out}")
@@ -37,13 +37,14 @@ if(MODE STREQUAL "replay")
   endforeach()
   if(failed)
     string(REPLACE ";" "\n  " failed "${failed}")
-    message(FATAL_ERROR "the save reader fails on:\n  ${failed}")
+    get_filename_component(target ${FUZZER} NAME)
+    message(FATAL_ERROR "${target} fails on:\n  ${failed}")
   endif()
 elseif(MODE STREQUAL "fuzz")
   file(GLOB seeds ${CORPUS}/*)
   file(COPY ${seeds} DESTINATION ${WORK}/corpus)
   execute_process(
-    COMMAND ${FUZZER} -max_total_time=${SECONDS} -runs=${RUNS} -max_len=8192 -timeout=10
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -runs=${RUNS} -max_len=8192 -timeout=${TIMEOUT}
             -dict=${DICT} -print_final_stats=1 -artifact_prefix=${WORK}/artifacts/
             ${WORK}/corpus
     RESULT_VARIABLE rc)
@@ -51,7 +52,7 @@ elseif(MODE STREQUAL "fuzz")
     file(GLOB found ${WORK}/artifacts/*)
     string(REPLACE ";" "\n  " found "${found}")
     message(FATAL_ERROR "the fuzzer found a failing input (exit ${rc}):\n  ${found}\n"
-            "Copy it under tests/fuzz/regressions/ so the replay test keeps it.")
+            "Copy it into ${REGRESSIONS}/ so the replay test keeps it.")
   endif()
 else()
   message(FATAL_ERROR "run_fuzz.cmake: MODE is replay or fuzz")
