@@ -40,3 +40,4 @@ if(SPROUT_TESTS)
                    ${PROJECT_BINARY_DIR}/packaging/${SPROUT_APP_ID}.metainfo.xml)
   set_tests_properties(packaging.desktop_entry packaging.metainfo PROPERTIES LABELS unit)
 endif()
+
