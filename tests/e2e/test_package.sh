@@ -12,8 +12,10 @@ set -euo pipefail
 build=$(dirname "$(readlink -f "$1")")
 # shellcheck disable=SC2034  # read by game_session.sh
 centre=$(readlink -f "$2") close=$(readlink -f "$3")
+# shellcheck disable=SC2034  # read by game_session.sh
 runner=$build/sprout-academy-scenario artview=$build/sprout-academy-artview
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/e2e/xvfb_session.sh disable=SC2154  # $work comes from it
 source "$(dirname "$0")/xvfb_session.sh" sprout-e2e-package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
@@ -36,9 +38,10 @@ for n in 16 24 32 48 64 128 256 512; do
     { echo "FAIL: the ${n}x$n icon is not ${n}x$n pixels"; exit 1; }
 done
 # The same files as the source tree's data, byte for byte.
-diff -r "$source_dir/assets/art" "$work/prefix/share/sprout-academy/art" >/dev/null &&
-  diff -r "$source_dir/assets/sounds" "$work/prefix/share/sprout-academy/sounds" >/dev/null ||
-  { echo "FAIL: the installed data differ from assets/"; exit 1; }
+for d in art sounds; do
+  diff -r "$source_dir/assets/$d" "$work/prefix/share/sprout-academy/$d" >/dev/null ||
+    { echo "FAIL: the installed $d differ from assets/$d"; exit 1; }
+done
 
 # --- The Debian package. ---
 deb=$("$source_dir/packaging/build-deb.sh" "$build" "$work/deb") || { echo "FAIL: build-deb.sh"; exit 1; }
