@@ -8,6 +8,7 @@
 # nothing of it in the root, only the player's own data folder. A game without its data folder
 # ends at once with status 1, naming the places it looked in.
 # usage: test_package.sh GAME VIEW_CENTRE CLOSE_WINDOW
+# shellcheck disable=SC2034,SC2154  # the helpers read and set the session's variables
 set -euo pipefail
 build=$(dirname "$(readlink -f "$1")")
 # shellcheck disable=SC2034  # read by game_session.sh
@@ -108,6 +109,7 @@ TABLE
 
 # --- The installed game plays: the title, Start, the main screen, closed with a save. ---
 game=$installed art=$root/usr/share/sprout-academy/art
+# shellcheck source=tests/e2e/game_session.sh
 source "$(dirname "$0")/game_session.sh"
 start_display 230
 # The title screen as the art viewer draws it from the installed art.
@@ -151,7 +153,9 @@ dpkg_root -P sprout-academy >>"$work/dpkg-remove.txt" 2>&1 ||
 left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' \
   -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*' -print)
 [ -z "$left" ] || fail "left in the root after the removal: $left"
-[ -z "$(ls "$root/var/lib/dpkg/info" | grep sprout || true)" ] || fail "dpkg still knows the package"
+if dpkg-query --admindir="$root/var/lib/dpkg" -W sprout-academy >/dev/null 2>&1; then
+  fail "dpkg still knows the package"
+fi
 # The player's own data stay where they were.
 [ -f "$work/installed/data/sprout-academy/userdata.txt" ] || fail "the player's save went"
 echo "e2e: package: install tree, lintian, scratch-root install, options, play, no data, moved prefix, removal: ok"
