@@ -68,5 +68,11 @@ test: test-deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The Debian package sprout-academy_VERSION_ARCH.deb, from a Release build of the game alone.
+PACKAGE_BUILD ?= build-package
+.PHONY: package
+package: deps
+	packaging/make-package.sh $(PACKAGE_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

@@ -1,5 +1,6 @@
 // Sprout Academy on the desktop: the SDL platform, the art, the runtime and the game.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/game.h"
@@ -7,7 +8,47 @@
 #include "runtime/art.h"
 #include "runtime/runtime.h"
 
-int main() {
+#ifndef SPROUT_VERSION
+#error "SPROUT_VERSION comes from the build (the version of the CMake project)"
+#endif
+
+namespace {
+
+void printHelp(std::FILE* out) {
+  std::fputs(
+      "usage: sprout-academy [OPTION]\n"
+      "A single-player idle game: grow students in the garden plots and pull them.\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help     show this help and end\n"
+      "  -v, --version  show the version and end\n"
+      "\n"
+      "Environment:\n"
+      "  SPROUT_ACADEMY_LOG  the debug log: \"stderr\" for standard error, or a file path to\n"
+      "                      append it to (off when unset)\n"
+      "  XDG_DATA_HOME       the base of the data folder: the save is kept in\n"
+      "                      $XDG_DATA_HOME/sprout-academy/userdata.txt\n"
+      "                      (by default ~/.local/share/sprout-academy/userdata.txt)\n",
+      out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      printHelp(stdout);
+      return 0;
+    }
+    if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
+      std::printf("sprout-academy %s\n", SPROUT_VERSION);
+      return 0;
+    }
+    std::fprintf(stderr, "sprout-academy: unknown option '%s'\n", arg);
+    printHelp(stderr);
+    return 2;
+  }
   platform::sdl::SdlPlatform platform;
   std::string error;
   switch (platform.init(&error)) {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform::sdl {
 
@@ -62,6 +64,24 @@ std::string programDirectory() {
   return dir;
 }
 
+std::vector<std::string> dataFolderCandidates(const std::string& programDir) {
+  std::string dir = programDir.empty() ? "./" : programDir;
+  if (dir.back() != '/') dir += '/';
+  // Relative to the program, so that an installed tree can be moved as a whole.
+  return {dir + "../share/sprout-academy", dir + "assets"};
+}
+
+std::string findDataFolder(const std::vector<std::string>& candidates) {
+  for (const std::string& dir : candidates) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir + "/art", ec) &&
+        std::filesystem::is_directory(dir + "/sounds", ec)) {
+      return std::filesystem::path(dir).lexically_normal().string();
+    }
+  }
+  return "";
+}
+
 SdlPlatform::SdlPlatform() : log_(std::getenv("SPROUT_ACADEMY_LOG")) {}
 
 SdlPlatform::~SdlPlatform() {
@@ -80,6 +100,19 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
     if (error) *error = what + ": " + SDL_GetError();
     return Start::Failed;
   };
+  // The game's own files first: without them there is nothing to show, so the start ends here
+  // with the places looked in, before a window or the save's lock is touched.
+  const std::vector<std::string> candidates = dataFolderCandidates(programDirectory());
+  assetDir_ = findDataFolder(candidates);
+  if (assetDir_.empty()) {
+    if (error) {
+      *error = "the game's art and sounds were not found; looked for art/ and sounds/ in:";
+      for (const std::string& dir : candidates) {
+        *error += "\n  " + std::filesystem::path(dir).lexically_normal().string();
+      }
+    }
+    return Start::Failed;
+  }
   // The data folder before anything else, the save file above all: a second copy on it stops
   // here, before it has opened a window or a sound device or read a byte of the save.
   storageDir_ = storageDirectory();
@@ -100,7 +133,6 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
   // through llvmpipe: many threads and tens of megabytes for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
-  assetDir_ = programDirectory() + "assets";
 
   // Without a sound device the game plays on in silence: every sound load then fails.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

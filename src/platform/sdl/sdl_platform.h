@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/fast_random.h"
 #include "platform/posix/instance_lock.h"
@@ -20,8 +21,15 @@ union SDL_Event;
 
 namespace platform::sdl {
 
-// The folder of the program's own files (with a trailing slash): the art and sounds sit there.
+// The folder of the program itself, with a trailing slash.
 std::string programDirectory();
+
+// Where the game's own files (art/ and sounds/) may be, in the order they are tried: the
+// installed tree's PROGRAM_DIR/../share/sprout-academy, then the build tree's
+// PROGRAM_DIR/assets. Nowhere else.
+std::vector<std::string> dataFolderCandidates(const std::string& programDir);
+// The first of the candidates that holds both art/ and sounds/, "" when none does.
+std::string findDataFolder(const std::vector<std::string>& candidates);
 
 // One picture of the stage: the whole output cleared to the backdrop (the bars around the stage
 // too), the runtime's views drawn, then presented. outputScale is the pixels per stage unit.
@@ -49,7 +57,7 @@ class SdlPlatform {
   Start init(std::string* error);
   // The data folder, "" when there is none (known after init).
   const std::string& storageDir() const { return storageDir_; }
-  // The program's own files: the folder "assets" beside the executable.
+  // The program's own files (found by init, which fails without them).
   const std::string& assetDir() const { return assetDir_; }
   rt::Services services();
 
