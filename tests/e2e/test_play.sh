@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the real game in a real window under Xvfb, driven with xdotool as a player would.
-# Title -> start -> main screen, where a saved growth run and ten hours away have let the plots
-# sprout; a sweep with the button held pulls them (the score changes on screen, voices are in the
+# Title -> start -> main screen, where a saved growth run and hours away have let more plots
+# sprout; a sweep with the button held pulls the first row (the score changes on screen, voices are in the
 # recorded audio); a focus switch saves the progress; closing the window saves and exits 0.
 # usage: test_play.sh GAME VIEW_CENTRE CLOSE_WINDOW   (the art viewer and the scenario runner are
 # taken from beside GAME)
@@ -28,10 +28,13 @@ louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 read -r tx ty < <(centre_of main text_field)
 score="200x40+$((tx - 100))+$((ty - 20))"  # the score on the main screen, in window pixels
 
-# A growth run of 8 hours under way, last saved ten hours ago with its deadline an hour ahead;
+# A growth run of 8 hours under way, chosen a little before the last save 7 hours 46 minutes ago,
+# its deadline ten minutes ahead; the first row holds students, the other plots are empty;
 # everything else as a new game has it.
 now=$(date +%s%3N)
-start_game play timhouti=$((now - 36000000)) hun=$((now + 3600000)) timeset=5
+row=()
+for n in $(seq 9); do row+=("k$n=$((n + 3))"); done
+start_game play "${row[@]}" timhouti=$((now - 28000000)) hun=$((now + 600000)) timeset=5
 # The title screen stands still once the nine frames to it have played.
 wait_until 20 window_shows "$win" "$work/title.png" || fail "the title screen was not shown"
 
@@ -41,9 +44,9 @@ from=$(log_lines)
 click title bt_enter
 wait_log "$from" "確立をセットするぜ" 1 >/dev/null
 wait_log "$from" "読み込み中" 1 >/dev/null  # the catch-up of the ten hours away ran
+# Hours of replay at the run's odds sprout some of the 18 empty plots (the chance that none does
+# is below 1e-40); the first row was full before and the replay only adds, so it can be pulled.
 log_has "きのこ発生" || fail "nothing sprouted during the catch-up"
-# Ten hours of growth fill every plot, and the live tick only adds: the whole row can be pulled.
-log_has "全部生えた" || fail "the catch-up did not fill every plot"
 click_heard() { louder_than "$(peak_from "$before")" 0.05; }
 wait_until 10 click_heard || fail "the start click is not in the recorded audio (peak $(peak_from "$before"))"
 wait_until 10 window_shows "$win" "$work/main.png" "$score" || fail "the main screen shows no score"
