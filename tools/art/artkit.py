@@ -924,3 +924,12 @@ def game_tables(path=TABLES_H):
         with open(path, encoding='utf-8') as fh:
             _TABLES[path] = GameTables(parse_tables(fh.read(), os.path.relpath(path, ROOT)), os.path.relpath(path, ROOT))
     return _TABLES[path]
+
+
+def game_version(path=os.path.join(ROOT, 'CMakeLists.txt')):
+    """The game's version: the one place that holds it is the CMake project line."""
+    with open(path, encoding='utf-8') as fh:
+        m = re.search(r'project\(\s*sprout_academy\s+VERSION\s+([0-9][0-9.]*)', fh.read())
+    if not m:
+        raise SystemExit('%s: no project(sprout_academy VERSION ...) line' % path)
+    return m.group(1)

@@ -27,7 +27,7 @@ from artkit import (  # noqa: E402
     GOLD_D, RUBY, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
-    picture_saver, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
+    picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
 from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
 
 
@@ -577,8 +577,9 @@ def build_front_screens(art):
     # the title
     title = garden() + [I(crown, LOGO_X + SPROUT_BOX[0] * LOGO_S, LOGO_Y + SPROUT_BOX[1] * LOGO_S,
                           SPROUT_BOX[2] * LOGO_S, SPROUT_BOX[3] * LOGO_S),
-                        C('logo', 'scr_logo', LOGO_X, LOGO_Y, LOGO_S)]
-    art.symbol('scr_title_look', [title], note='title screen picture')
+                        C('logo', 'scr_logo', LOGO_X, LOGO_Y, LOGO_S),
+                        T(W - 212, H - 27, 200, 18, 13, '#6b4a30', 'right', 'Version ' + game_version(), True)]
+    art.symbol('scr_title_look', [title], note='title screen picture, with the version in its corner')
 
     lf = draw_curtain_half(5, False)
     rf = draw_curtain_half(9, True)
