@@ -2,10 +2,10 @@
 // runtime, no art, no screen.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "growth_fixture.h"
 #include "simulation/catch_up.h"
 #include "simulation/live_tick.h"
 #include "simulation/odds.h"
@@ -15,44 +15,7 @@
 namespace sprout {
 namespace {
 
-class ScriptedRandom : public rt::Random {
- public:
-  double uniform() override {
-    ++draws;
-    if (queue.empty()) return fallback;
-    double u = queue.front();
-    queue.pop_front();
-    return u;
-  }
-  std::deque<double> queue;
-  double fallback = 0;
-  long long draws = 0;
-};
-
-struct FixedClock : rt::Clock {
-  double nowMs() override { return ms; }
-  double ms = 1767225600000;
-};
-
-// What the rules asked the screen to show, in order.
-class RecordingDisplay : public GrowthDisplay {
- public:
-  void showPlot(int plot, int kind) override {
-    shown.push_back("plot" + std::to_string(plot) + "=" + std::to_string(kind));
-  }
-  void showTimeBar(double width) override { shown.push_back("bar=" + Value(width).text()); }
-  void showDurationLamps(int lit) override { shown.push_back("lamp=" + std::to_string(lit)); }
-  std::vector<std::string> shown;
-};
-
-struct Rules {
-  Rules() { state.setDefaults(); }
-  GameState state;
-  ScriptedRandom random;
-  FixedClock clock;
-  RecordingDisplay display;
-  Growth growth{state, state, random, clock, rt::Log(), display};
-};
+using sprout::testing::Rules;
 
 TEST(GrowthRules, SproutRollsAKindAndShowsIt) {
   struct Case {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "growth_fixture.h"
 #include "headless_game.h"
 #include "screens/council/council_hub.h"
 #include "simulation/odds.h"
@@ -71,39 +71,9 @@ std::vector<Figure> helpFigures() {
   return readFigures(in);
 }
 
-// --- The growth rules on a plain state (as growth_rules_test.cpp runs them) ------------------
+// --- The growth rules on a plain state (growth_fixture.h) -----------------------------------
 
-class ScriptedRandom : public rt::Random {
- public:
-  double uniform() override {
-    if (queue.empty()) return fallback;
-    double u = queue.front();
-    queue.pop_front();
-    return u;
-  }
-  std::deque<double> queue;
-  double fallback = 0;
-};
-
-struct FixedClock : rt::Clock {
-  double nowMs() override { return 1767225600000; }
-};
-
-class NoDisplay : public GrowthDisplay {
- public:
-  void showPlot(int, int) override {}
-  void showTimeBar(double) override {}
-  void showDurationLamps(int) override {}
-};
-
-struct Rules {
-  Rules() { state.setDefaults(); }
-  GameState state;
-  ScriptedRandom random;
-  FixedClock clock;
-  NoDisplay display;
-  Growth growth{state, state, random, clock, rt::Log(), display};
-};
+using sprout::testing::Rules;
 
 struct RollSeen : SproutObserver {
   void rollDrawn(int, double r) override { drawn = r; }

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <new>
 #include <sstream>
 #include <string>
@@ -22,8 +21,6 @@
 #include "persistence/save_codec.h"
 #include "persistence/save_file.h"
 #include "platform/headless/headless_platform.h"
-#include "runtime/art.h"
-#include "runtime/runtime.h"
 #include "save_file_harness.h"
 #include "state/game_state.h"
 
@@ -39,10 +36,7 @@ constexpr int kCopies = 2;
 // Four states of different lengths, every saved field set so that each one prints, reads back
 // and prints again as the same text: copy c saves 2c and 2c + 1 in turn.
 GameState knownState(int which) {
-  GameState s;
-  s.setDefaults();
-  s.hun = std::numeric_limits<double>::quiet_NaN();
-  s.timeset = 0;
+  GameState s = testing::clocklessState();
   s.point = 1000 * (which + 1);
   for (int n = 1; n <= which * 9; ++n) s.k[n] = 100 + n;
   for (int n = 1; n <= which * 10; ++n) s.seito[n] = 1;
@@ -57,28 +51,10 @@ struct Shared {
   std::atomic<int> failed[kCopies];
 };
 
-std::string pickDirectory() {
-  std::error_code ec;
-  fs::path base = fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
-                      ? fs::path("/dev/shm")
-                      : fs::temp_directory_path();
-  std::string tmpl = (base / "sprout-save-concurrent-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
-
 [[noreturn]] void saveUntilStopped(const std::string& dir, int copy, Shared* shared, int readyFd) {
-  platform::headless::HeadlessPlatform platform("/nonexistent", dir);
-  platform.logEnabled = false;
-  rt::Art art;
-  rt::Runtime runtime(art, platform.services());
-  GameState s;
-  s.setDefaults();
-  SaveFile save(runtime, s);
-  save.locate();
-  save.startupRead();
-  runtime.deliverEvents();
+  testing::StartedSave game(dir, /*log=*/false);
+  GameState& s = game.s;
+  SaveFile& save = game.save;
   const GameState mine[2] = {knownState(2 * copy), knownState(2 * copy + 1)};
   char byte = 1;
   if (::write(readyFd, &byte, 1) != 1) _exit(3);
@@ -95,15 +71,9 @@ std::string pickDirectory() {
 }
 
 TEST(SaveFileConcurrent, TwoCopiesSavingAtOnceNeverLeaveAPartialFile) {
-  const std::string dir = pickDirectory();
+  const std::string dir = testing::makeMemoryTempDir("sprout-save-concurrent-XXXXXX");
   ASSERT_FALSE(dir.empty());
-  struct RemoveAfterwards {
-    const std::string& dir;
-    ~RemoveAfterwards() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } removeAfterwards{dir};
+  testing::RemoveAfterwards removeAfterwards{dir};
   const std::string path = dir + "/" + SaveFile::kFileName;
 
   platform::headless::HeadlessPlatform platform("/nonexistent", dir);
@@ -141,13 +111,7 @@ TEST(SaveFileConcurrent, TwoCopiesSavingAtOnceNeverLeaveAPartialFile) {
     }
     children.push_back(pid);
     ::close(ready[1]);
-    char byte;
-    ssize_t got;
-    do {
-      got = ::read(ready[0], &byte, 1);
-    } while (got < 0 && errno == EINTR);
-    ::close(ready[0]);
-    if (got != 1) {
+    if (!testing::awaitReady(ready[0])) {
       stopChildren();
       FAIL() << "copy " << copy << " died before it got going";
     }

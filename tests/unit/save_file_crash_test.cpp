@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <new>
 #include <random>
@@ -32,8 +31,6 @@
 #include "persistence/save_codec.h"
 #include "persistence/save_file.h"
 #include "platform/headless/headless_platform.h"
-#include "runtime/art.h"
-#include "runtime/runtime.h"
 #include "save_file_harness.h"
 #include "state/game_state.h"
 
@@ -41,6 +38,7 @@ namespace sprout {
 namespace {
 
 namespace fs = std::filesystem;
+using sprout::testing::contents;
 using sprout::testing::isLink;
 using sprout::testing::isTemporaryOf;
 using sprout::testing::Layout;
@@ -53,10 +51,7 @@ constexpr unsigned kSeed = 20260101;
 // Three distinct states of different lengths, every saved field set, so each one prints, reads
 // back and prints again as the same text.
 GameState knownState(int which) {
-  GameState s;
-  s.setDefaults();
-  s.hun = std::numeric_limits<double>::quiet_NaN();
-  s.timeset = 0;
+  GameState s = testing::clocklessState();
   if (which == 1) {
     s.point = 120;
     s.hun = 1767227400000.0;
@@ -85,40 +80,12 @@ struct Shared {
   std::atomic<int> finished;  // the iteration whose save has returned
 };
 
-std::string pickDirectory() {
-  // Memory-backed when there is one: a kill of the process (not a power cut) sees the same file
-  // system state there as on a disk, and the saves run fast, so kills land inside them often.
-  std::error_code ec;
-  fs::path base = fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
-                      ? fs::path("/dev/shm")
-                      : fs::temp_directory_path();
-  std::string tmpl = (base / "sprout-save-crash-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
-
-std::string contents(const std::string& file, bool& exists) {
-  std::ifstream in(file, std::ios::binary);
-  exists = static_cast<bool>(in);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The child: reads the file like a starting game, then saves state (first + j) % 3 for j = 1, 2,
 // ... until it is killed. Never returns.
 [[noreturn]] void saveForever(const std::string& dir, int first, Shared* shared, int readyFd) {
-  platform::headless::HeadlessPlatform platform("/nonexistent", dir);
-  platform.logEnabled = false;  // the log would only grow
-  rt::Art art;
-  rt::Runtime runtime(art, platform.services());
-  GameState s;
-  s.setDefaults();
-  SaveFile save(runtime, s);
-  save.locate();
-  save.startupRead();
-  runtime.deliverEvents();
+  testing::StartedSave game(dir, /*log=*/false);  // the log would only grow
+  GameState& s = game.s;
+  SaveFile& save = game.save;
   const GameState states[3] = {knownState(0), knownState(1), knownState(2)};
   char byte = 1;
   if (::write(readyFd, &byte, 1) != 1) _exit(3);
@@ -144,15 +111,9 @@ struct FileId {
 class SaveFileCrash : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
-  const std::string root = pickDirectory();
+  const std::string root = testing::makeMemoryTempDir("sprout-save-crash-XXXXXX");
   ASSERT_FALSE(root.empty());
-  struct RemoveAfterwards {
-    const std::string& dir;
-    ~RemoveAfterwards() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
-    }
-  } removeAfterwards{root};
+  testing::RemoveAfterwards removeAfterwards{root};
   const bool linked = GetParam() == Layout::Linked;
   const std::string dir = root + "/save";  // the storage folder
   const std::string path = dir + "/" + SaveFile::kFileName;
@@ -165,8 +126,6 @@ TEST_P(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
 
   // The exact text of each state, stamped with the headless clock as every save is.
   platform::headless::HeadlessPlatform platform("/nonexistent", dir);
-  rt::Art art;
-  rt::Runtime runtime(art, platform.services());
   GameState s;
   std::vector<std::string> known;
   for (int i = 0; i < 3; ++i) {
@@ -209,13 +168,7 @@ TEST_P(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
     }
     ::close(ready[1]);
     // The child writes one byte once it has read the file; if it dies first the pipe closes.
-    char byte;
-    ssize_t got;
-    do {
-      got = ::read(ready[0], &byte, 1);
-    } while (got < 0 && errno == EINTR);
-    bool started = got == 1;
-    ::close(ready[0]);
+    bool started = testing::awaitReady(ready[0]);
     // The child has started, so what the last kill left is gone.
     bool leftoverStayed = leftover.present();
 
@@ -292,18 +245,10 @@ TEST_P(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
 
   // One more save, left to finish: it replaces whatever the last kill left, temporary file and all.
   {
-    platform::headless::HeadlessPlatform finalPlatform("/nonexistent", dir);
-    finalPlatform.logEnabled = false;
-    rt::Runtime finalRuntime(art, finalPlatform.services());
-    GameState state;
-    state.setDefaults();
-    SaveFile save(finalRuntime, state);
-    save.locate();
-    save.startupRead();
-    finalRuntime.deliverEvents();
+    testing::StartedSave last(dir, /*log=*/false);
     int next = (inFile + 1) % 3;
-    state = knownState(next);
-    save.saveData();
+    last.s = knownState(next);
+    last.save.saveData();
     bool exists = false;
     EXPECT_EQ(contents(path, exists), known[static_cast<std::size_t>(next)]);
     for (auto& e : fs::directory_iterator(targetDir))

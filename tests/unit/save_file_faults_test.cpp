@@ -139,15 +139,9 @@ TEST(SaveFaultDirectoryFlush, FailedDirectoryFlushStillCountsAsSaved) {
 }
 
 TEST(SaveFaultNoStorage, WithoutAStorageFolderEverySaveFails) {
-  platform::headless::HeadlessPlatform platform{"/nonexistent", ""};
-  rt::Art art;
-  rt::Runtime runtime(art, platform.services());
-  GameState s;
-  s.setDefaults();
-  SaveFile save(runtime, s);
-  save.locate();
-  save.startupRead();
-  runtime.deliverEvents();
+  StartedSave game("");
+  auto& platform = game.platform;
+  SaveFile& save = game.save;
   platform.mark();
   save.saveData();
   // Nothing was read, so the save is held back as ever; the problem still names the cause.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -120,19 +121,51 @@ class FaultyFiles : public platform::PosixFiles {
   }
 };
 
-inline std::string makeTempDir(const char* name = "sprout-save-XXXXXX") {
-  std::string tmpl = (fs::temp_directory_path() / name).string();
+// A fresh folder made from a mkdtemp pattern below base; "" if it cannot be made.
+inline std::string makeTempDirIn(const fs::path& base, const char* name) {
+  std::string tmpl = (base / name).string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) return "";
   return buf.data();
 }
 
-inline std::string contents(const std::string& file) {
+inline std::string makeTempDir(const char* name = "sprout-save-XXXXXX") {
+  return makeTempDirIn(fs::temp_directory_path(), name);
+}
+
+// A fresh folder, memory-backed when /dev/shm can be written: a kill of the process (not a power
+// cut) sees the same file system state there as on a disk, and the saves run fast, so many of
+// them fit in a test and kills land inside them often.
+inline std::string makeMemoryTempDir(const char* name) {
+  std::error_code ec;
+  fs::path base = fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+                      ? fs::path("/dev/shm")
+                      : fs::temp_directory_path();
+  return makeTempDirIn(base, name);
+}
+
+// Removes a folder and all in it when the scope ends.
+struct RemoveAfterwards {
+  const std::string& dir;
+  ~RemoveAfterwards() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+// The bytes of a file, and whether it could be opened.
+inline std::string contents(const std::string& file, bool& exists) {
   std::ifstream in(file, std::ios::binary);
+  exists = static_cast<bool>(in);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+inline std::string contents(const std::string& file) {
+  bool exists = false;
+  return contents(file, exists);
 }
 
 inline void writeText(const std::string& file, const std::string& text) {
@@ -239,6 +272,48 @@ struct Harness {
   }
   std::vector<std::string> savedLine() { return {std::string(kSaved) + encodeSave(s)}; }
 };
+
+// A save file on the headless platform in dir, on the real files, after the start-up read a
+// starting game makes (its completion delivered). With log off the debug lines are dropped, as
+// in a process that saves in a loop.
+struct StartedSave {
+  platform::headless::HeadlessPlatform platform;
+  rt::Art art;
+  rt::Runtime runtime;
+  GameState s;
+  SaveFile save;
+
+  explicit StartedSave(const std::string& dir, bool log = true)
+      : platform("/nonexistent", dir), runtime(art, platform.services()), save(runtime, s) {
+    platform.logEnabled = log;
+    s.setDefaults();
+    save.locate();
+    save.startupRead();
+    runtime.deliverEvents();
+  }
+};
+
+// Waits for the byte a child process writes on its ready pipe once it is under way, then closes
+// the pipe's read end: false when the child died first and the pipe closed.
+inline bool awaitReady(int readFd) {
+  char byte;
+  ssize_t got;
+  do {
+    got = ::read(readFd, &byte, 1);
+  } while (got < 0 && errno == EINTR);
+  ::close(readFd);
+  return got == 1;
+}
+
+// A default state with no clock reading yet, the base of the known states the process tests
+// save: each one prints, reads back and prints again as the same text.
+inline GameState clocklessState() {
+  GameState s;
+  s.setDefaults();
+  s.hun = std::numeric_limits<double>::quiet_NaN();
+  s.timeset = 0;
+  return s;
+}
 
 // base.tmp-XXXXXX as mkstemp makes it.
 inline bool isTemporaryOf(const std::string& name, const std::string& base) {
