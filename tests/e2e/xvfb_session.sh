@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests and bench/run.sh: a scratch folder ($work) and the processes in
-# $pids are removed and ended on exit (KEEP_E2E=1 keeps the folder), and start_display FIRST
-# starts an Xvfb display of our own, the first free one from FIRST on, and exports DISPLAY.
+# $pids are removed and ended on exit (KEEP_E2E=1 keeps the folder), and start_display starts an
+# Xvfb display of our own on a free display number and exports DISPLAY.
 # wait_until and the screen helpers below wait for conditions, never for a fixed time.
 # usage: source xvfb_session.sh NAME
 work=$(mktemp -d "/tmp/$1-XXXXXX")
@@ -23,11 +23,16 @@ wait_until() {  # SECONDS COMMAND...
   done
 }
 
+# The server picks a free display number itself (-displayfd) and says which, so sessions started
+# at the same moment never take the same one. (The FIRST that callers pass is no longer needed.)
 start_display() {
-  local d=$1
-  while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-  Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  local shown="$work/display"
+  : >"$shown"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$shown" >/dev/null 2>&1 &
   pids+=($!)
+  wait_until 10 grep -q '[0-9]' "$shown" || { echo "no X display"; return 1; }
+  local d
+  d=$(tr -dc '0-9' <"$shown")
   export DISPLAY=":$d"
   wait_until 10 xdpyinfo >/dev/null 2>&1 || { echo "no X display :$d"; return 1; }
 }
