@@ -12,7 +12,11 @@ std::string shortPath(const std::string& path) {
   const char* home = std::getenv("HOME");
   if (home && *home) {
     std::string h(home);
-    if (path.compare(0, h.size() + 1, h + "/") == 0) return "~" + path.substr(h.size());
+    if (path.size() > h.size() && path.compare(0, h.size(), h) == 0 && path[h.size()] == '/') {
+      std::string shortened = "~";
+      shortened.append(path, h.size(), std::string::npos);
+      return shortened;
+    }
   }
   return path;
 }
@@ -38,8 +42,11 @@ void NoticeBanner::onFrame() {
   const SaveProblem& problem = save_.saveProblem();
   if (problem.failing) {
     if (failingSince_ < 0) failingSince_ = lastTry_ = now;
-    show("Progress could not be saved: " + describeSaveError(problem.error) + ".",
-         "It is kept in the game and saved again in a minute.");
+    // Built by appends: GCC 12 warns wrongly about a literal followed by a string temporary.
+    std::string why = "Progress could not be saved: ";
+    why += describeSaveError(problem.error);
+    why += '.';
+    show(why, "It is kept in the game and saved again in a minute.");
     // On the main screen in the foreground the minute's autosave tries again; elsewhere the
     // save keeps the start of the time away, so nothing of it is lost by the try.
     bool growing = rt_.label() == "main" && run_.kaitenflg == 0;
@@ -55,11 +62,13 @@ void NoticeBanner::onFrame() {
       (!unusable.keptAside.empty() || save_.savingTo() != save_.path())) {
     keptAsideTold_ = true;
     keptAsideShownAt_ = now;
-    std::string what = unusable.readError != 0 ? "read" : "understood";
-    std::string where = !unusable.keptAside.empty()
-                            ? "It was kept as " + shortPath(unusable.keptAside) + "."
-                            : "Progress now goes to " + shortPath(save_.savingTo()) + ".";
-    show("The old save file could not be " + what + "; a new one was started.", where);
+    std::string what = "The old save file could not be ";
+    what += unusable.readError != 0 ? "read" : "understood";
+    what += "; a new one was started.";
+    std::string where = unusable.keptAside.empty() ? "Progress now goes to " : "It was kept as ";
+    where += shortPath(unusable.keptAside.empty() ? save_.savingTo() : unusable.keptAside);
+    where += '.';
+    show(what, where);
     return;
   }
   if (keptAsideShownAt_ >= 0 && now - keptAsideShownAt_ < kKeptAsideMs) return;
