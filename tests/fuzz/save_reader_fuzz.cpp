@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "persistence/save_codec.h"
+#include "shown_bytes.h"
 #include "state/game_state.h"
 #include "state/value.h"
 
@@ -37,24 +38,7 @@ using sprout::Value;
   std::abort();
 }
 
-std::string shown(std::string_view s) {
-  auto printable = [](std::string_view part) {
-    std::string out;
-    for (unsigned char c : part) {
-      if (c >= 0x20 && c < 0x7f) {
-        out += static_cast<char>(c);
-      } else {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\x%02x", c);
-        out += buf;
-      }
-    }
-    return out;
-  };
-  if (s.size() <= 160) return "\"" + printable(s) + "\"";
-  return "\"" + printable(s.substr(0, 100)) + "\" ... (" + std::to_string(s.size()) +
-         " bytes) ... \"" + printable(s.substr(s.size() - 40)) + "\"";
-}
+std::string shown(std::string_view s) { return shownBytes(s); }
 
 std::string real(double v) {
   char buf[64];

@@ -37,6 +37,7 @@
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
+#include "shown_bytes.h"
 #include "state/game_state.h"
 
 namespace {
@@ -155,20 +156,6 @@ struct Program {
   std::unique_ptr<sprout::Game> game;
 };
 
-std::string shownInput(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s.substr(0, 200)) {
-    if (c >= 0x20 && c < 0x7f) {
-      out += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    }
-  }
-  return "\"" + out + (s.size() > 200 ? "\"..." : "\"");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -191,11 +178,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Program p(proc.art, platform, random);
     p.frames(9);
     if (!p.runtime->stoppedAt("title"))
-      broken("the title stands still after nine frames", p.screen() + " for " + shownInput(input));
+      broken("the title stands still after nine frames", p.screen() + " for " + shownBytes(input));
     p.click("bt_enter");
     p.frames(10);
     if (p.runtime->label() != "main")
-      broken("Start leads to the main screen", p.screen() + " for " + shownInput(input));
+      broken("Start leads to the main screen", p.screen() + " for " + shownBytes(input));
     p.frames(1);  // the catch-up of the time away
     for (int i = 0; i < 3; ++i) {
       p.tick();
@@ -209,10 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::string file;
-  if (!readFile(proc.savePath(), file)) broken("the quit writes the save file", shownInput(input));
+  if (!readFile(proc.savePath(), file)) broken("the quit writes the save file", shownBytes(input));
   if (file != expectedFile)
     broken("the save file holds the state at the quit",
-           "file " + shownInput(file) + ", state " + shownInput(expectedFile));
+           "file " + shownBytes(file) + ", state " + shownBytes(expectedFile));
 
   // What the value rules make of a text written for an unset field.
   GameState fresh;
@@ -228,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (read[i] != atQuit[i])
         broken("the second start reads back what the quit saved",
                fields[i].name + "=" + read[i] + ", saved " + fields[i].name + "=" + atQuit[i] +
-                   " for " + shownInput(input));
+                   " for " + shownBytes(input));
   }
   return 0;
 }
