@@ -38,10 +38,13 @@ void NoticeBanner::show(const std::string& line1, const std::string& line2) {
 }
 
 void NoticeBanner::onFrame() {
-  double now = rt_.now();
   const SaveProblem& problem = save_.saveProblem();
   if (problem.failing) {
-    if (failingSince_ < 0) failingSince_ = lastTry_ = now;
+    double now = rt_.now();
+    if (!failureSeen_) {  // the failed save itself was the last try
+      failureSeen_ = true;
+      lastTry_ = now;
+    }
     // Built by appends: GCC 12 warns wrongly about a literal followed by a string temporary.
     std::string why = "Progress could not be saved: ";
     why += describeSaveError(problem.error);
@@ -56,12 +59,12 @@ void NoticeBanner::onFrame() {
     }
     return;
   }
-  failingSince_ = -1;
+  failureSeen_ = false;
   const UnusableFile& unusable = save_.unusableFile();
   if (unusable.found && !keptAsideTold_ &&
       (!unusable.keptAside.empty() || save_.savingTo() != save_.path())) {
     keptAsideTold_ = true;
-    keptAsideShownAt_ = now;
+    keptAsideShownAt_ = rt_.now();
     std::string what = "The old save file could not be ";
     what += unusable.readError != 0 ? "read" : "understood";
     what += "; a new one was started.";
@@ -71,7 +74,9 @@ void NoticeBanner::onFrame() {
     show(what, where);
     return;
   }
-  if (keptAsideShownAt_ >= 0 && now - keptAsideShownAt_ < kKeptAsideMs) return;
+  // Nothing to tell: the frame costs two comparisons, and the clock is read only while a note of
+  // a kept file is on show.
+  if (keptAsideShownAt_ >= 0 && rt_.now() - keptAsideShownAt_ < kKeptAsideMs) return;
   keptAsideShownAt_ = -1;
   show("", "");
 }

@@ -30,8 +30,8 @@ class NoticeBanner {
   const Session& run_;
   SaveFile& save_;
   std::string line1_, line2_;  // what the banner shows, "" when hidden
-  double failingSince_ = -1;   // when the failure was first seen (ms), -1 while saves work
-  double lastTry_ = 0;
+  bool failureSeen_ = false;   // the failing save has been told
+  double lastTry_ = 0;         // when a save was last tried while failing (ms)
   bool keptAsideTold_ = false;
   double keptAsideShownAt_ = -1;
 };
