@@ -32,8 +32,23 @@ bool EventQueue::empty() {
   return items_.empty();
 }
 
+namespace {
+
+// The settings of a platform that keeps none.
+class NoSettings : public Settings {
+ public:
+  std::string get(const std::string&) const override { return ""; }
+  void set(const std::string&, const std::string&) override {}
+};
+
+}  // namespace
+
 Runtime::Runtime(const Art& art, const Services& services)
     : art_(art), services_(services), log_(services.log) {
+  if (!services_.settings) {
+    noSettings_ = std::make_unique<NoSettings>();
+    services_.settings = noSettings_.get();
+  }
   standIn_ = std::make_unique<View>(art_, standInPlace_, nullptr, nullptr);
   if (const Scene* notice = art_.scene("notice")) {
     for (const Placement& p : notice->places) {
@@ -185,6 +200,35 @@ bool Runtime::isBound(Event event, const std::string& handler) const {
 void Runtime::bindClick(const std::string& button, const std::string& handler,
                         std::function<void()> fn) {
   add(clicks_[button], handler, std::move(fn));
+}
+
+void Runtime::bindKey(Key key, const std::string& screen, const std::string& handler,
+                      std::function<void()> fn) {
+  add(keys_[{key, screen}], handler, std::move(fn));
+}
+
+bool Runtime::clickButton(const std::string& button) {
+  View* v = find(button);
+  if (!v || !v->isButton()) return false;
+  Rect box = v->stageBox();
+  double x = box.x + box.w / 2, y = box.y + box.h / 2;
+  if (topButtonAt(x, y) != v) return false;
+  auto it = clicks_.find(button);
+  if (it == clicks_.end()) return false;
+  fire(it->second);
+  updateButtonLooks();  // the click may have changed the screen under the pointer
+  return true;
+}
+
+void Runtime::keyPress(Key key) {
+  // Both lists are read before either runs: a handler that changes the screen does not hand
+  // the same press on to the next screen.
+  Bindings screen, every;
+  if (auto it = keys_.find({key, label()}); it != keys_.end() && !label().empty())
+    screen = it->second;
+  if (auto it = keys_.find({key, ""}); it != keys_.end()) every = it->second;
+  fire(screen);
+  fire(every);
 }
 
 int Runtime::loadSound(const std::string& file, std::function<void(bool ok)> done) {

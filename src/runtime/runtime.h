@@ -20,6 +20,9 @@ namespace rt {
 
 enum class Event { Frame, Timer, StageDown, StageUp, FocusLost, FocusGained };
 
+// The keys the game answers; the platform turns its own key codes into these.
+enum class Key { Escape, Left, Right, Digit1, Digit2, Digit3, Digit4, Digit5, M, Minus, Plus };
+
 class Runtime {
  public:
   static constexpr double kStageWidth = 960;
@@ -58,6 +61,14 @@ class Runtime {
   void unbind(Event event, const std::string& handler);
   bool isBound(Event event, const std::string& handler) const;
   void bindClick(const std::string& button, const std::string& handler, std::function<void()> fn);
+  // A key on one screen (the label of the position shown; "" for every screen). A press runs
+  // the screen's handlers of that key, then those for every screen.
+  void bindKey(Key key, const std::string& screen, const std::string& handler,
+               std::function<void()> fn);
+  // The click of a button as a click at the centre of its box would give it: only when it is
+  // the topmost button there and on the stage (a hidden or covered button gets nothing). False
+  // when it got no click.
+  bool clickButton(const std::string& button);
 
   // --- Sound ---
   int loadSound(const std::string& file, std::function<void(bool ok)> done);
@@ -92,6 +103,9 @@ class Runtime {
     log_(label, value);
   }
   Random& randomSource() { return *services_.random; }
+  // The player's settings (never null: a platform without any gives a store that keeps nothing).
+  Settings& settings() { return *services_.settings; }
+  SoundDevice& soundDevice() { return *services_.sound; }
   Clock& clock() { return *services_.clock; }
   EventQueue& queue() { return *services_.queue; }
 
@@ -102,6 +116,7 @@ class Runtime {
   void pointerDown(double x, double y);
   void pointerUp(double x, double y);
   void focus(bool gained);
+  void keyPress(Key key);
   void deliverEvents() { services_.queue->deliverAll(); }
   double pointerX() const { return px_; }
   double pointerY() const { return py_; }
@@ -145,6 +160,8 @@ class Runtime {
   std::unordered_map<std::string, View*> index_;
   std::map<Event, Bindings> bindings_;
   std::map<std::string, Bindings> clicks_;
+  std::map<std::pair<Key, std::string>, Bindings> keys_;
+  std::unique_ptr<Settings> noSettings_;
   std::map<int, Bindings> soundEnds_;
   int nextSound_ = 0;
   int nextChannel_ = 0;

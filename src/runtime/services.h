@@ -47,6 +47,9 @@ class SoundDevice {
   // Plays a loaded sound from its start on a fresh channel; false when nothing plays (not loaded,
   // no free channel). ended() is posted to the event queue when playback ends.
   virtual bool play(int sound, std::function<void()> ended) = 0;
+  // What the player hears, 0 (silent) to 1 (full): every sound playing and every later one.
+  // Sounds still play (channels, their ends) at 0.
+  virtual void setVolume(double level) = 0;
 };
 
 // Raw file operations; paths are absolute. Each step can fail on its own so that the game can
@@ -85,6 +88,17 @@ class DebugLog {
   virtual void line(const std::string& text) = 0;
 };
 
+// The player's own settings (the sound level, the window): named text values kept apart from the
+// progress, in a file of their own. A missing or unreadable file gives no values; set() keeps the
+// value for the next start (written at once; a failed write only loses the setting).
+class Settings {
+ public:
+  virtual ~Settings() = default;
+  // The value of a setting, "" when it has none.
+  virtual std::string get(const std::string& name) const = 0;
+  virtual void set(const std::string& name, const std::string& value) = 0;
+};
+
 // What game code writes to the debug log: a plain line, or a label directly followed by a value's
 // text (any type with text()). Nothing is built while the log is off.
 class Log {
@@ -119,6 +133,7 @@ struct Services {
   SoundDevice* sound = nullptr;
   FileSystem* files = nullptr;
   DebugLog* log = nullptr;
+  Settings* settings = nullptr;  // may be null: then nothing is kept
   std::string storageDirectory;  // the application's private data directory, "" when none
 };
 

@@ -185,7 +185,13 @@ double View::stageAlpha() const {
 
 void View::setButtonLook(int pose) {
   if (!isButton()) return;
-  setPose(pose);
+  setPose(inactive_ && poseCount() >= 4 ? 4 : pose);
+}
+
+void View::setInactive(bool inactive) {
+  if (!isButton() || inactive == inactive_) return;
+  inactive_ = inactive;
+  setButtonLook(1);  // the pointer's look comes back with its next move
 }
 
 }  // namespace rt

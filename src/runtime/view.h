@@ -57,6 +57,10 @@ class View {
   double stageAlpha() const;
 
   void setButtonLook(int pose);  // runtime use: up, hover, pressed
+  // A button that can do nothing now shows its inactive look (its fourth pose, where the art
+  // gives one) whatever the pointer does; it still gets its clicks, which its handler refuses.
+  void setInactive(bool inactive);
+  bool inactive() const { return inactive_; }
 
   const Pose* currentPose() const;
   const std::string& symbolName() const { return place_.symbol; }
@@ -74,11 +78,12 @@ class View {
   int pose_ = 1;
   bool playing_ = false;
   bool hidden_ = false;
+  bool inactive_ = false;
   bool active_ = true;
   bool widthSet_ = false;
   double width_ = 0;
   int widthPose_ = 0;  // the pose whose box the width was worked out from
-  double sx_ = 1;  // horizontal scale in use (the placement's or the one set through the width)
+  double sx_ = 1;      // horizontal scale in use (the placement's or the one set through the width)
   std::string text_;
   std::vector<std::unique_ptr<View>> children_;
 };

@@ -194,6 +194,10 @@ class Runner {
         {"press", "NAME | X Y", &Runner::pressOrMove},
         {"move", "NAME | X Y", &Runner::pressOrMove},
         {"release", "", &Runner::release},
+        {"key", "escape | left | right | 1..5 | m | minus | plus", &Runner::key},
+        {"setting", "NAME=VALUE ...", &Runner::setting},
+        {"expect-setting", "NAME=VALUE ...", &Runner::expectSetting},
+        {"expect-volume", "LEVEL", &Runner::expectVolume},
         {"background", "", &Runner::focus},
         {"foreground", "", &Runner::focus},
         {"set", "FIELD=VALUE ...", &Runner::set},
@@ -446,6 +450,49 @@ class Runner {
     needProgram();
     runtime_->pointerUp(runtime_->pointerX(), runtime_->pointerY());
     deliver();
+  }
+
+  void key(const Line& l) {
+    static const std::map<std::string, rt::Key> keys = {
+        {"escape", rt::Key::Escape}, {"left", rt::Key::Left}, {"right", rt::Key::Right},
+        {"1", rt::Key::Digit1},      {"2", rt::Key::Digit2},  {"3", rt::Key::Digit3},
+        {"4", rt::Key::Digit4},      {"5", rt::Key::Digit5},  {"m", rt::Key::M},
+        {"minus", rt::Key::Minus},   {"plus", rt::Key::Plus},
+    };
+    if (l.w.size() != 2 || !keys.count(l.w[1])) malformed("expected a key name");
+    needProgram();
+    runtime_->keyPress(keys.at(l.w[1]));
+    deliver();
+  }
+
+  // The player's settings as the platform keeps them (they outlive a quit and a start).
+  void setting(const Line& l) {
+    if (l.w.size() < 2) malformed("expected NAME=VALUE");
+    for (std::size_t i = 1; i < l.w.size(); ++i) {
+      auto eq = l.w[i].find('=');
+      if (eq == std::string::npos || eq == 0) malformed("expected NAME=VALUE");
+      platform_->settings[l.w[i].substr(0, eq)] = l.w[i].substr(eq + 1);
+    }
+  }
+
+  void expectSetting(const Line& l) {
+    if (l.w.size() < 2) malformed("expected NAME=VALUE");
+    for (std::size_t i = 1; i < l.w.size(); ++i) {
+      auto eq = l.w[i].find('=');
+      if (eq == std::string::npos || eq == 0) malformed("expected NAME=VALUE");
+      std::string name = l.w[i].substr(0, eq);
+      auto it = platform_->settings.find(name);
+      std::string got = it == platform_->settings.end() ? "(none)" : it->second;
+      if (got != l.w[i].substr(eq + 1)) failed(l.w[i], name + "=" + got);
+    }
+  }
+
+  // The level the game last gave the sound device (0 silent .. 1 full).
+  void expectVolume(const Line& l) {
+    double want;
+    if (l.w.size() != 2 || !number(l.w[1], want)) malformed("expected a level");
+    if (platform_->volume != want)
+      failed("volume " + l.w[1], "volume " + sprout::numberText(platform_->volume));
   }
 
   void focus(const Line& l) {

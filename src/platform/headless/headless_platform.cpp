@@ -50,6 +50,7 @@ class HeadlessPlatform::Sound : public rt::SoundDevice {
     p_.queue_.post(std::move(ended));  // a headless sound ends at once
     return true;
   }
+  void setVolume(double level) override { p_.volume = level; }
 
  private:
   HeadlessPlatform& p_;
@@ -93,6 +94,21 @@ class HeadlessPlatform::Log : public rt::DebugLog {
   HeadlessPlatform& p_;
 };
 
+class HeadlessPlatform::Settings : public rt::Settings {
+ public:
+  explicit Settings(HeadlessPlatform& p) : p_(p) {}
+  std::string get(const std::string& name) const override {
+    auto it = p_.settings.find(name);
+    return it == p_.settings.end() ? "" : it->second;
+  }
+  void set(const std::string& name, const std::string& value) override {
+    p_.settings[name] = value;
+  }
+
+ private:
+  HeadlessPlatform& p_;
+};
+
 HeadlessPlatform::HeadlessPlatform(std::string soundDir, std::string storageDir, Printer print)
     : soundDir_(std::move(soundDir)), storageDir_(std::move(storageDir)), print_(std::move(print)) {
   clock_ = std::make_shared<Clock>(*this);
@@ -100,6 +116,7 @@ HeadlessPlatform::HeadlessPlatform(std::string soundDir, std::string storageDir,
   sound_ = std::make_shared<Sound>(*this);
   files_ = std::make_shared<Files>(*this);
   log_ = std::make_shared<Log>(*this);
+  settings_ = std::make_shared<Settings>(*this);
 }
 
 rt::Services HeadlessPlatform::services() {
@@ -110,6 +127,7 @@ rt::Services HeadlessPlatform::services() {
   s.sound = sound_.get();
   s.files = files_.get();
   s.log = log_.get();
+  s.settings = settings_.get();
   s.storageDirectory = storageDir_;
   return s;
 }

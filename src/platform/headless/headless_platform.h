@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class HeadlessPlatform {
 
   // Sound: while set, every play finds no free channel.
   bool noFreeChannel = false;
+  // The level the game last set (1 until it sets one).
+  double volume = 1;
+
+  // The player's settings, kept for the life of the platform (across restarts of the game).
+  std::map<std::string, std::string> settings;
 
   // Storage faults: from now on reads, or the creating and renaming of files, fail with EIO.
   bool failReads = false;
@@ -50,6 +56,7 @@ class HeadlessPlatform {
   class Sound;
   class Files;
   class Log;
+  class Settings;
 
   std::string soundDir_;
   std::string storageDir_;
@@ -64,6 +71,7 @@ class HeadlessPlatform {
   std::shared_ptr<rt::SoundDevice> sound_;
   std::shared_ptr<rt::FileSystem> files_;
   std::shared_ptr<rt::DebugLog> log_;
+  std::shared_ptr<rt::Settings> settings_;
 };
 
 }  // namespace platform::headless

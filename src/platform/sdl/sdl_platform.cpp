@@ -50,6 +50,65 @@ void catchHangup() {
   sigaction(SIGHUP, &act, nullptr);
 }
 
+// The keys the game answers: by their place on the keyboard for the digits (so that the row
+// above the letters gives 1 to 5 on every layout, the keypad too), by their meaning for the rest.
+bool gameKey(const SDL_Keysym& k, rt::Key& key) {
+  if (k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return false;  // the desktop's shortcuts
+  switch (k.scancode) {
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1:
+      key = rt::Key::Digit1;
+      return true;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2:
+      key = rt::Key::Digit2;
+      return true;
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3:
+      key = rt::Key::Digit3;
+      return true;
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4:
+      key = rt::Key::Digit4;
+      return true;
+    case SDL_SCANCODE_5:
+    case SDL_SCANCODE_KP_5:
+      key = rt::Key::Digit5;
+      return true;
+    case SDL_SCANCODE_KP_MINUS:
+      key = rt::Key::Minus;
+      return true;
+    case SDL_SCANCODE_KP_PLUS:
+      key = rt::Key::Plus;
+      return true;
+    default:
+      break;
+  }
+  switch (k.sym) {
+    case SDLK_ESCAPE:
+      key = rt::Key::Escape;
+      return true;
+    case SDLK_LEFT:
+      key = rt::Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      key = rt::Key::Right;
+      return true;
+    case SDLK_m:
+      key = rt::Key::M;
+      return true;
+    case SDLK_MINUS:
+      key = rt::Key::Minus;
+      return true;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+      key = rt::Key::Plus;
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void showMessage(const std::string& title, const std::string& text) {
@@ -82,7 +141,9 @@ std::string findDataFolder(const std::vector<std::string>& candidates) {
   return "";
 }
 
-SdlPlatform::SdlPlatform() : log_(std::getenv("SPROUT_ACADEMY_LOG")) {}
+SdlPlatform::SdlPlatform()
+    : log_(std::getenv("SPROUT_ACADEMY_LOG")),
+      settings_(configDirectory().empty() ? "" : configDirectory() + "/settings.txt") {}
 
 SdlPlatform::~SdlPlatform() {
   sound_.reset();
@@ -190,6 +251,7 @@ rt::Services SdlPlatform::services() {
   s.sound = sound_.get();
   s.files = &files_;
   s.log = &log_;
+  s.settings = &settings_;
   s.storageDirectory = storageDir_;
   return s;
 }
@@ -253,13 +315,18 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) runtime.pointerUp(e.button.x, e.button.y);
       break;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;  // a key held down acts once
+      if (e.key.keysym.sym == SDLK_F11) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         needDraw_ = true;
+        break;
       }
+      rt::Key key;
+      if (gameKey(e.key.keysym, key)) runtime.keyPress(key);
       break;
+    }
     case SDL_RENDER_DEVICE_RESET:
       canvas_->dropTextures();
       needDraw_ = true;

@@ -11,6 +11,7 @@
 #include "platform/fast_random.h"
 #include "platform/posix/instance_lock.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/settings_file.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_services.h"
 #include "runtime/runtime.h"
@@ -86,6 +87,7 @@ class SdlPlatform {
   FastRandom random_{systemSeed()};
   EnvDebugLog log_;
   PosixFiles files_;
+  SettingsFile settings_;
   std::string storageDir_;
   std::unique_ptr<MixerSound> sound_;
   std::unique_ptr<SdlCanvas> canvas_;

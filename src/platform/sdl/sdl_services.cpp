@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -111,6 +112,12 @@ bool MixerSound::play(int sound, std::function<void()> ended) {
     c.armed = true;
   }
   return true;
+}
+
+void MixerSound::setVolume(double level) {
+  // The master volume scales every channel, those playing now and those opened later.
+  double clamped = std::clamp(level, 0.0, 1.0);
+  Mix_MasterVolume(static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
 }
 
 void MixerSound::channelFinished(int channel) {

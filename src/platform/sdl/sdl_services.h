@@ -55,6 +55,7 @@ class MixerSound : public rt::SoundDevice {
 
   void load(int sound, const std::string& file, std::function<void(bool)> done) override;
   bool play(int sound, std::function<void()> ended) override;
+  void setVolume(double level) override;
 
  private:
   static void channelFinished(int channel);
