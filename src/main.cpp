@@ -28,7 +28,17 @@ void printHelp(std::FILE* out) {
       "                      append it to (off when unset)\n"
       "  XDG_DATA_HOME       the base of the data folder: the save is kept in\n"
       "                      $XDG_DATA_HOME/sprout-academy/userdata.txt\n"
-      "                      (by default ~/.local/share/sprout-academy/userdata.txt)\n",
+      "                      (by default ~/.local/share/sprout-academy/userdata.txt)\n"
+      "  XDG_CONFIG_HOME     the base of the settings (sound level, window):\n"
+      "                      $XDG_CONFIG_HOME/sprout-academy/settings.txt\n"
+      "                      (by default ~/.config/sprout-academy/settings.txt)\n"
+      "\n"
+      "Keys:\n"
+      "  M                   sound off and on; - and + make it quieter and louder\n"
+      "  F11                 fullscreen and back\n"
+      "  Escape              back, on the council, book and help screens\n"
+      "  Left, Right         turn the pages of the book and the help\n"
+      "  1 to 5              choose a growth run on the main screen\n",
       out);
 }
 

@@ -10,6 +10,7 @@ namespace sprout {
 Game::Game(rt::Runtime& runtime)
     : rt_(runtime),
       sound_(runtime),
+      level_(runtime, sound_),
       save_(runtime, s_),
       lifecycle_(runtime, s_, save_),
       title_(runtime, s_, sound_),
@@ -23,8 +24,14 @@ Game::Game(rt::Runtime& runtime)
 void Game::start() {
   rt_.onArrive("loading", [this] { arriveLoading(); });
   rt_.onArrive("boot", [this] { arriveBoot(); });
-  rt_.onArrive("title", [this] { title_.arrive(); });
-  rt_.onArrive("main", [this] { main_.arrive(); });
+  rt_.onArrive("title", [this] {
+    title_.arrive();
+    level_.showSpeaker();
+  });
+  rt_.onArrive("main", [this] {
+    main_.arrive();
+    level_.showSpeaker();
+  });
   rt_.onArrive("seitokai1", [this] { arriveCouncilHub(council_); });
   for (const CouncilPage* page :
        {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage})
@@ -34,6 +41,7 @@ void Game::start() {
   rt_.onArrive("gameclear", [this] { clear_.arriveGameclear(); });
   rt_.onArrive("clearnext", [this] { clear_.arriveNextStop(); });
   rt_.onArrive("clearend", [this] { clear_.arriveEndStop(); });
+  level_.start();
   rt_.begin();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/sound_bank.h"
+#include "audio/sound_level.h"
 #include "persistence/lifecycle.h"
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
@@ -40,6 +41,7 @@ class Game {
   rt::Runtime& rt_;
   GameState s_;
   SoundBank sound_;
+  SoundLevel level_;
   SaveFile save_;
   Lifecycle lifecycle_;
   TitleScreen title_;

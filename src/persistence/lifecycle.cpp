@@ -17,6 +17,7 @@ void Lifecycle::onApplicationDeactivate() {
 
 void Lifecycle::onApplicationActivate() {
   rt_.log("前面に戻った");
+  s_.backFromAway = true;
   save_.readData();
   rt_.setFrameRate(24);
   s_.kaitenflg = 0;

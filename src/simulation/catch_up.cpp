@@ -2,6 +2,8 @@
 #include "simulation/catch_up.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "simulation/plot_rules.h"
 #include "state/tables.h"
@@ -37,12 +39,30 @@ class CatchUpLines : public SproutObserver {
 
 }  // namespace
 
-bool catchUpIfPending(Growth& g) {
+bool catchUpIfPending(Growth& g, CatchUpReport* report) {
   Session& run = g.run;
   if (run.haneiflg != 1) return false;
+  Progress& p = g.p;
+  std::array<double, Progress::kPlots + 1> before{}, between{};
+  for (int n = 1; n <= Progress::kPlots; ++n) before[n] = p.k[n];
+  bool itemInForce = p.itemflg == 1;
   // std::min keeps NaN (no replay) as it is.
   hutuuloop(g, std::min(run.loop1.real(), kMostSproutSeconds));
+  for (int n = 1; n <= Progress::kPlots; ++n) between[n] = p.k[n];
   ijouloop(g, std::min(run.loop2.real(), kMostWitherSeconds));
+  if (report) {
+    *report = CatchUpReport{};
+    double l1 = run.loop1.real(), l2 = run.loop2.real();
+    report->awaySeconds = std::isfinite(l1) && std::isfinite(l2) ? l1 + l2 : 0;
+    for (int n = 1; n <= Progress::kPlots; ++n) {
+      // A plot sprouts at most once in a replay (nothing is pulled meanwhile), and a student
+      // withers at most once.
+      if (before[n] == 0 && holdsKind(between[n])) ++report->sprouted;
+      if (holdsKind(between[n]) && between[n] != 3 && p.k[n] == 3) ++report->withered;
+    }
+    report->runEnded = l1 > 0 && l2 > 0;
+    report->itemRanOut = itemInForce && p.itemflg != 1;
+  }
   run.haneiflg = 0;
   g.log("読み込み中");
   return true;

@@ -5,9 +5,19 @@
 
 namespace sprout {
 
+// What one catch-up did, counted from the plots and the item before and after it.
+struct CatchUpReport {
+  double awaySeconds = 0;   // the time away it stood for (not shortened by the replay's bounds)
+  int sprouted = 0;         // empty plots that came to hold a student
+  int withered = 0;         // students that withered
+  bool runEnded = false;    // the run's deadline fell within the time away
+  bool itemRanOut = false;  // the item in force at the start ran out
+};
+
 // Runs the catch-up when a read has completed since (haneiflg): the sprouting seconds, then the
-// withering ones; true when one ran (the frame's other work is then skipped).
-bool catchUpIfPending(Growth& g);
+// withering ones; true when one ran (the frame's other work is then skipped), with what it did
+// in the report when one is given.
+bool catchUpIfPending(Growth& g, CatchUpReport* report = nullptr);
 // Replays whole seconds with the sprout rule, stopping once every plot holds a kind.
 void hutuuloop(Growth& g, double seconds);
 // Replays whole seconds with the wither rule, stopping once every plot is empty or withered.

@@ -29,14 +29,28 @@ class LiveTickLines : public SproutObserver {
 
 }  // namespace
 
+bool timeBarWidth(const Progress& p, double nowMs, double& width) {
+  double remaining = p.hun - nowMs;
+  if (!(remaining > 0)) {
+    width = 0;
+    return true;
+  }
+  for (int n = 1; n <= 5; ++n) {
+    if (p.timeset == n) {
+      width = 100 / (60000 * tables::kDurations[n]) * remaining;
+      return true;
+    }
+  }
+  return false;
+}
+
 void jikanset(Growth& g) {
   Progress& p = g.p;
   g.log("jikanset");
-  double remaining = p.hun - g.clock.nowMs();
-  if (remaining > 0) {
-    for (int n = 1; n <= 5; ++n) {
-      if (p.timeset == n) g.display.showTimeBar(100 / (60000 * tables::kDurations[n]) * remaining);
-    }
+  double now = g.clock.nowMs();
+  if (p.hun - now > 0) {
+    double width;
+    if (timeBarWidth(p, now, width)) g.display.showTimeBar(width);
     LiveTickLines lines(g);
     for (int n = 1; n <= Progress::kPlots; ++n) sproutplot(g, n, lines);
   } else {

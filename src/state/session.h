@@ -23,6 +23,9 @@ struct Session {
   // The visit bought an item: the commit puts it in force fresh. Otherwise the live item stays,
   // with the uses counted (or its expiry) since the return.
   bool itemBought = false;
+  // The next catch-up replays a time the game was away (a start, or a return to the foreground),
+  // not the time another screen showed: the player is welcomed back with what it did.
+  bool backFromAway = false;
 
   void setDefaults();
 };

@@ -5,6 +5,9 @@
 # usage: source xvfb_session.sh NAME
 work=$(mktemp -d "/tmp/$1-XXXXXX")
 pids=()
+# The player's settings (sound level, window) of every game started here stay in the scratch
+# folder: sessions running side by side never share them, and the user's own are left alone.
+export XDG_CONFIG_HOME="$work/config"
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true

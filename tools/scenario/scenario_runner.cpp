@@ -211,6 +211,7 @@ class Runner {
         {"file", "", &Runner::file},
         {"expect", "FIELD=TEXT ...", &Runner::expect},
         {"expect-view", "NAME KEY=VALUE ...", &Runner::expectView},
+        {"expect-text", "NAME TEXT", &Runner::expectText},
         {"expect-screen", "LABEL | POSITION", &Runner::expectScreen},
         {"expect-file", "TEXT", &Runner::expectFile},
         {"expect-file-with", "[FIELD=TEXT ...]", &Runner::expectFileWith},
@@ -560,6 +561,16 @@ class Runner {
       if (it == have.end()) malformed("view " + w[1] + " has no " + w[i].substr(0, eq));
       if (it->second != w[i].substr(eq + 1)) failed(w[1] + " " + w[i], got);
     }
+  }
+
+  // A text field's text, the rest of the line as it stands (blanks and all; none for an empty
+  // text).
+  void expectText(const Line& l) {
+    if (l.w.size() < 2) malformed("expected NAME [TEXT]");
+    rt::View& v = needView(l.w[1]);
+    if (v.kind() != rt::ViewKind::Field) malformed(l.w[1] + " is no text field");
+    std::string want = l.rest.size() > l.w[1].size() ? l.rest.substr(l.w[1].size() + 1) : "";
+    if (v.text() != want) failed(l.w[1] + " text \"" + want + "\"", "\"" + v.text() + "\"");
   }
 
   void expectScreen(const Line& l) {

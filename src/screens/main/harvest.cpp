@@ -8,7 +8,10 @@ namespace sprout {
 void MainScreen::stepRotation() {
   MainViews& v = display_.views();
   v.text_field->setText(s_.point.text());
-  if (catchUpIfPending(growth_)) {
+  CatchUpReport report;
+  if (catchUpIfPending(growth_, &report)) {
+    if (s_.backFromAway) welcome_.offer(report);
+    s_.backFromAway = false;
     v.loadmc->show();  // the overlay shows in the frame the catch-up runs
     return;
   }

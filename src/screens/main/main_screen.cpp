@@ -11,13 +11,20 @@
 
 namespace sprout {
 
+namespace {
+// The keys 1 to 5 choose the five durations, as their buttons do.
+constexpr rt::Key kDurationKeys[5] = {rt::Key::Digit1, rt::Key::Digit2, rt::Key::Digit3,
+                                      rt::Key::Digit4, rt::Key::Digit5};
+}  // namespace
+
 MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound, SaveFile& save)
     : rt_(runtime),
       s_(state),
       sound_(sound),
       save_(save),
       display_(runtime),
-      growth_{state, state, runtime.randomSource(), runtime.clock(), runtime.log(), display_} {}
+      growth_{state, state, runtime.randomSource(), runtime.clock(), runtime.log(), display_},
+      welcome_(runtime) {}
 
 void MainScreen::arrive() {
   rt_.stop();
@@ -27,14 +34,27 @@ void MainScreen::arrive() {
   restoreRunOdds(growth_);  // before the split can mark a run of an earlier start as over
   elapsedSplit(s_, rt_.now(), rt_.log());
   kakuritu(growth_);
+  // The first arrival after a start replays the time the game was closed; a later one, the
+  // time another screen showed.
+  s_.backFromAway = !arrivedBefore_;
+  arrivedBefore_ = true;
+  welcome_.hide();
+  // The time bar as the coming second will show it, not the art's full bar until then.
+  double width;
+  if (timeBarWidth(s_, rt_.now(), width)) display_.showTimeBar(width);
   rt_.bindClick("bt_enterue1", "enterue1", [this] { enterue1(); });
   rt_.bindClick("bt_enterue3", "enterue3", [this] { enterue3(); });
   rt_.bindClick("bt_enterue4", "enterue4", [this] { enterue4(); });
   for (int n = 1; n <= 5; ++n) {
     std::string i = std::to_string(n);
     rt_.bindClick("bt_entersita" + i, "entersita" + i, [this, n] { entersita(n); });
+    rt_.bindKey(kDurationKeys[n - 1], "main", "entersita" + i,
+                [this, i] { rt_.clickButton("bt_entersita" + i); });
   }
   rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
+  rt_.bind(rt::Event::StageDown, "welcomeDismiss", [this] {
+    if (welcome_.shown()) welcome_.hide();
+  });
   rt_.startTimer(1000);
   rt_.bind(rt::Event::Timer, "onTimer", [this] { onTimer(); });
   rt_.bind(rt::Event::Frame, "stepRotation", [this] { stepRotation(); });

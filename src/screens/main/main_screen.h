@@ -7,6 +7,7 @@
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
 #include "screens/main/main_views.h"
+#include "screens/main/welcome_card.h"
 #include "simulation/growth.h"
 #include "state/game_state.h"
 
@@ -40,6 +41,7 @@ class MainScreen {
 
   // The growth rules as they run on this screen (for tests and benchmarks).
   Growth& growth() { return growth_; }
+  const WelcomeCard& welcomeCard() const { return welcome_; }
 
  private:
   // The council's commit: the staged values in force, the views and the odds following them.
@@ -54,6 +56,8 @@ class MainScreen {
   SaveFile& save_;
   MainDisplay display_;
   Growth growth_;
+  WelcomeCard welcome_;
+  bool arrivedBefore_ = false;  // an arrival since the program started
   static constexpr int kAutosaveTicks = 60;
   int ticksSinceArrival_ = 0;  // the timer's passing ticks
 };
