@@ -2,6 +2,7 @@
 // runtime, no art, no screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,64 @@ TEST(GrowthRules, CatchUpStopsOnceEveryPlotIsSettled) {
   ASSERT_FALSE(r.display.shown.empty());
   EXPECT_EQ(r.display.shown.back(), "lamp=0");
   EXPECT_FALSE(catchUpIfPending(r.growth));  // nothing is pending any more
+}
+
+// The report counts what the replay did to the plots and the item, whatever they held before: a
+// withered plot, a value that is no kind, a student there already.
+TEST(GrowthRules, CatchUpReportsWhatTheReplayDid) {
+  Rules r;
+  r.state.hasseikakuritu = 2;
+  r.state.karerukakuritu = 2;
+  r.state.k[1] = 3;   // withered already: neither sprouts nor withers again
+  r.state.k[2] = 7;   // a student already there: withers, not sprouted
+  r.state.k[3] = -1;  // no kind: never sprouts; turned to 3 by the wither rule, but no student
+  r.state.itemflg = 1;
+  r.state.itema = 2;
+  r.state.itemno = 29;  // runs out on the second counted roll
+  r.state.loop1 = 2;
+  r.state.loop2 = 5000;
+  r.state.haneiflg = 1;
+  // Second 1: plots 4 and 5 sprout (a hit of 0.75, a roll of 0); nothing else in either second.
+  // Then, withering: plots 2 to 4 are hit in the first second; nothing after that.
+  r.random.fallback = 0;
+  r.random.queue = {0, 0, 0, 0.75, 0, 0.75, 0};
+  for (int n = 6; n <= Progress::kPlots; ++n) r.random.queue.push_back(0);
+  for (int n = 1; n <= Progress::kPlots; ++n) r.random.queue.push_back(0);  // second 2
+  for (int n = 1; n <= Progress::kPlots; ++n) r.random.queue.push_back(n >= 2 && n <= 4 ? 0.75 : 0);
+  CatchUpReport report;
+  ASSERT_TRUE(catchUpIfPending(r.growth, &report));
+  EXPECT_EQ(report.sprouted, 2);
+  EXPECT_EQ(report.withered, 2);
+  EXPECT_EQ(report.awaySeconds, 5002);
+  EXPECT_TRUE(report.runEnded);
+  EXPECT_TRUE(report.itemRanOut);
+  EXPECT_EQ(r.state.k[3].real(), 3);  // hit, but it held no student
+  EXPECT_EQ(r.state.k[4].real(), 3);
+  EXPECT_TRUE(r.state.k[5].real() != 0 && r.state.k[5].real() != 3);
+
+  // The time away in each shape of the split: before the deadline only, a run over before the
+  // game went away, no run ever chosen (NaN), a deadline in the time away.
+  struct Case {
+    double loop1, loop2;
+    double away;
+    bool ended;
+  };
+  for (const Case& c : {Case{120, 0, 120, false}, Case{-30, 400, 370, false},
+                        Case{NAN, NAN, 0, false}, Case{10, 3, 13, true}}) {
+    Rules q;
+    q.state.hasseikakuritu = 2;
+    q.state.karerukakuritu = 2;
+    q.state.loop1 = c.loop1;
+    q.state.loop2 = c.loop2;
+    q.state.haneiflg = 1;
+    CatchUpReport rep;
+    ASSERT_TRUE(catchUpIfPending(q.growth, &rep));
+    EXPECT_EQ(rep.awaySeconds, c.away) << c.loop1 << " " << c.loop2;
+    EXPECT_EQ(rep.runEnded, c.ended) << c.loop1 << " " << c.loop2;
+    EXPECT_EQ(rep.sprouted, 0);
+    EXPECT_EQ(rep.withered, 0);
+    EXPECT_FALSE(rep.itemRanOut);
+  }
 }
 
 TEST(GrowthRules, LiveSecondAfterTheDeadlineWithersAndShowsTheRunOver) {
