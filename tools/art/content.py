@@ -270,6 +270,10 @@ TITLE_WORDS = {
     'logo': ('Sprout', 'Academy'), 'loading': 'Loading...', 'start': 'Start', 'graduation': 'Graduation',
     'not_yet': 'Not graduated yet', 'graduated': 'Graduated!', 'congratulations': 'Congratulations!',
 }
+
+# The sound button
+SOUND = 'Sound'
+
 BOOK_WORDS = {
     'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',
     'unknown': '?', 'unknown_name': '???', 'found': 'Found!', 'number': 'No. %d', 'prev': 'Prev',

@@ -30,7 +30,7 @@ from artkit import (  # noqa: E402
     WITHER, WITHER_D)
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
-    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS)
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS, SOUND)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -956,8 +956,8 @@ def student_svg(kind):
 # ================================================================== screen layout
 PLOT_X0, PLOT_Y0, PLOT_DX, PLOT_DY = 34, 146, 100, 110
 SCORE_PANEL = (10, 8, 240, 62)
-TIME_PANEL = (258, 8, 326, 62)
-TIME_BAR = (318, 38, 2.5)            # origin and scale of the 100-unit time bar
+TIME_PANEL = (258, 8, 272, 62)
+TIME_BAR = (318, 38, 1.97, 2.5)      # origin and scale (across, down) of the 100-unit time bar
 NAV = {'council': (616, 10), 'book': (772, 10), 'help': (866, 10)}
 NAV_W, NAV_H = 84, 56
 MEIBO = (707, 8, 62, 60)
@@ -970,6 +970,7 @@ LAMP_Y = 508
 CARD_W, CARD_H, CARD_Y = 94, 150, 482
 CARD_X = [446, 544, 642, 740]
 ITEM_CARD = (842, 482, 108, 150)
+SOUND_AT = (541, 10)                 # the sound button, between the growth time and the council
 LOADING = (22, 140, 916, 332)
 
 
@@ -1082,11 +1083,8 @@ def school_silhouette():
     out += [rect(470, 86, 100, 44, col), rect(630, 86, 100, 44, col),
             path(poly([(466, 88), (520, 70), (574, 88)]), col),
             path(poly([(626, 88), (680, 70), (734, 88)]), col)]
+    # the middle block (the sound button stands in front of its roof)
     out += [rect(560, 72, 80, 58, col), path(poly([(552, 74), (600, 50), (648, 74)]), col)]
-    # clock tower, peeking between the top panels
-    out += [rect(588, 18, 24, 60, col), path(poly([(584, 20), (600, 0), (616, 20)]), col),
-            circle(600, 38, 8, win), line(600, 38, 600, 33, '#9fb3d4', 1.6),
-            line(600, 38, 604, 39, '#9fb3d4', 1.6)]
     for x0 in (480, 640):
         for i in range(4):
             for j in range(2):
@@ -1334,17 +1332,28 @@ def clock_svg():
 
 
 def timeframe_svg(front):
-    doc = StretchDoc(106, 13)          # covers -3..103 x -3..10 of the bar's units
+    """The frame round the time bar, or the well under it. It covers -3..103 x -3..10 of the bar's
+    units, drawn in stage units (the bar is scaled more down than across), so its ends stay round."""
+    sx, sy = TIME_BAR[2], TIME_BAR[3]
+    doc = StretchDoc(106 * sx, 13 * sy)
+
+    def X(v):
+        return v * sx
+
+    def Y(v):
+        return v * sy
     if front:
-        d = ring_d((0.6, 0.6, 104.8, 11.8, 5.9), (3, 3, 100, 7, 3.5))
-        doc.add(path(d, doc.lg(0, 0, 0, 13, (0, '#d9a566'), (1, WOOD_D)), OUT, 1))
-        doc.add(path('M 6,1.6 L 100,1.6', None, '#ffe2b0', .8, opacity=.8))
+        d = ring_d((Y(.6), Y(.6), X(106) - Y(1.2), Y(11.8), Y(5.9)), (X(3), Y(3), X(100), Y(7), Y(3.5)))
+        doc.add(path(d, doc.lg(0, 0, 0, Y(13), (0, '#d9a566'), (1, WOOD_D)), OUT, Y(1)))
+        doc.add(path('M %s L %s' % (pt((Y(6), Y(1.6))), pt((X(106) - Y(6), Y(1.6)))), None, '#ffe2b0', Y(.8),
+                     opacity=.8))
         # notches every quarter
         for k in (1, 2, 3):
-            x = 3 + 25 * k
-            doc.add(line(x, 10.2, x, 11.6, OUT, .7))
+            x = X(3 + 25 * k)
+            doc.add(line(x, Y(10.2), x, Y(11.6), OUT, Y(.7)))
     else:
-        doc.add(rect(3, 3, 100, 7, '#5a3a22', 3.5), rect(3, 3, 100, 2.2, '#3e2614', 1.5, opacity=.6))
+        doc.add(rect(X(3), Y(3), X(100), Y(7), '#5a3a22', Y(3.5)),
+                rect(X(3), Y(3), X(100), Y(2.2), '#3e2614', Y(1.5), opacity=.6))
     return doc
 
 
@@ -1483,6 +1492,61 @@ def loading_svg():
         doc.add(path(leaf_d(b, t, 5.5), mix(LEAF, '#d9eecf', i / 9.0), OUT, 1.6, opacity=op))
     doc.add(circle(c[0], c[1], 5, GOLD, OUT, 1.6))
     return doc
+
+
+# ------------------------------------------------------------------ the sound button
+SOUND_W, SOUND_H = 64, NAV_H
+SOUND_ICON = (7, 4, 50, 30)          # the level picture on the button's face (before its offset)
+SOUND_STEPS = 5                      # the volume steps after muted
+
+
+def sound_picture(name):
+    """The pictures of the sound button."""
+    return 'main/%s.svg' % name
+
+
+def sound_level_svg(level):
+    """The speaker on the sound button: level 0 is muted (a cross beside it), 1..5 light as many
+    bars of a rising meter."""
+    w, h = SOUND_ICON[2], SOUND_ICON[3]
+    doc = StretchDoc(w, h)
+    speaker = 'M 4,11 L 10.5,11 L 19,4 L 19,26 L 10.5,19 L 4,19 Z'
+    doc.add(path(speaker, OUT, OUT, 5), path(speaker, WHITE), path('M 12,12.5 L 16.5,9', None, '#cdeff2', 1.6))
+    if level == 0:
+        cross = 'M 28,9 L 40,21 M 40,9 L 28,21'
+        doc.add(path(cross, None, OUT, 7.5), path(cross, None, '#ff6b7a', 3.6))
+        return doc
+    for i in range(SOUND_STEPS):
+        x = 24.5 + i * 5
+        top = 20 - i * 3.6
+        on = i < level
+        if on:
+            doc.add(rect(x, top, 3.6, 26 - top, GOLD, 1.2, OUT, 1.4))
+        else:
+            doc.add(rect(x, top, 3.6, 26 - top, '#24777f', 1.2, '#1d5f66', 1, opacity=.7))
+    return doc
+
+
+def sound_level_poses():
+    """The poses of the speaker: 1 muted, 2..6 the volume steps 1..5."""
+    return [[I(sound_picture('sound_level_%d' % n), 0, 0, SOUND_ICON[2], SOUND_ICON[3])]
+            for n in range(SOUND_STEPS + 1)]
+
+
+def sound_button_poses(level_symbol):
+    """The up, hover and pressed looks of the sound button, origin at its top left; the speaker
+    `level` (a view of level_symbol, at full volume until the game says otherwise) in each."""
+    poses = []
+    for st, dy in (('up', 0), ('hover', -2), ('pressed', 2)):
+        lay = [I(sound_picture('btn_sound_shadow_' + st), -2, -2, SOUND_W + 4, SOUND_H + 8)]
+        if st == 'pressed':
+            lay.append(I(sound_picture('btn_sound_' + st), 0, 2, SOUND_W, SOUND_H - 2))
+        else:
+            lay.append(I(sound_picture('btn_sound_' + st), 0, dy, SOUND_W, SOUND_H))
+        lay.append(child_layer('level', level_symbol, SOUND_ICON[0], SOUND_ICON[1] + dy, pose=SOUND_STEPS + 1))
+        lay += shadowed(0, 34 + dy, SOUND_W, 16, 14, WHITE, '#24777f', 'center', SOUND)
+        poses.append(lay)
+    return poses
 
 
 # ------------------------------------------------------------------ staff and items
@@ -1963,6 +2027,15 @@ def build(out):
         T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', CATCHING_UP, bold=True),
         T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', MAIN_WORDS['kept_growing'])]])
 
+    # ---- the sound button: the speaker shows muted or the volume step
+    for n in range(SOUND_STEPS + 1):
+        save(sound_picture('sound_level_%d' % n), sound_level_svg(n))
+    for st in ('up', 'hover', 'pressed'):
+        save(sound_picture('btn_sound_' + st), button_svg(teal, SOUND_W, SOUND_H, st))
+        save(sound_picture('btn_sound_shadow_' + st), button_shadow_svg(SOUND_W, SOUND_H, st))
+    art.symbol('main_sound_level', sound_level_poses(), note='The speaker: 1 muted, 2..6 volume steps 1..5.')
+    art.symbol('main_bt_sound', sound_button_poses('main_sound_level'))
+
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
     for i in range(PLOT_COUNT):
@@ -1973,7 +2046,7 @@ def build(out):
         places.append(P('zen%d' % (i + 1), 'main_harvest', x, y, pose=1))
     sx, sy, sw, sh = SCORE_PANEL
     places.append(F('text_field', sx + 58, sy + 24, sw - 72, 34, 30, TEXT, 'right', '0', bold=True))
-    places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[2])))
+    places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[3])))
     lamps = ['min15', 'min30', 'hr1', 'hr3', 'hr8']
     for i in range(5):
         x = DUR_X0 + DUR_DX * i
@@ -1988,6 +2061,7 @@ def build(out):
                P('meibo', 'main_roster', MEIBO[0], MEIBO[1], pose=1),
                P('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True),
                P('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True),
+               P('bt_sound', 'main_bt_sound', SOUND_AT[0], SOUND_AT[1], button=True),
                P('loadmc', 'main_loading', LOADING[0], LOADING[1])]
     art.scene(MAIN_SCENE, places, note='The main screen.')
     return written, art
