@@ -33,9 +33,12 @@ std::vector<Need> needs() {
       {"main", "bt_enterue3", K::Button, 1},    {"main", "bt_enterue4", K::Button, 1},
       {"clearnext", "bt_clear", K::Button, 1},  {"clearend", "bt_clear2", K::Button, 1},
   };
-  // The sound button: up, hover, pressed; its speaker muted, then the five volume steps.
-  n.push_back({"main", "bt_sound", K::Button, 3});
-  n.push_back({"main", "bt_sound.level", K::Sprite, 6});
+  // The sound button on the title and the main screen: up, hover, pressed; its speaker muted,
+  // then the five volume steps.
+  for (const char* screen : {"title", "main"}) {
+    n.push_back({screen, "bt_sound", K::Button, 3});
+    n.push_back({screen, "bt_sound.level", K::Sprite, 6});
+  }
   for (int i = 1; i <= 27; ++i) {
     n.push_back({"main", "mk" + std::to_string(i), K::Sprite, 31});
     n.push_back({"main", "zen" + std::to_string(i), K::Sprite, 2});
@@ -151,7 +154,7 @@ TEST_F(ArtCheck, HarvestViewsKeepTheirKindInEveryPoseAndComeBackToRest) {
 // The game poses the speaker whatever look its button has: the speaker is there in every pose.
 TEST_F(ArtCheck, SoundButtonKeepsItsSpeakerInEveryPose) {
   ASSERT_EQ(error_, "");
-  for (const char* screen : {"main"}) {
+  for (const char* screen : {"title", "main"}) {
     runtime_->gotoAndStop(screen);
     rt::View& button = runtime_->view("bt_sound");
     for (int p = 1; p <= button.poseCount(); ++p) {

@@ -271,7 +271,7 @@ TITLE_WORDS = {
     'not_yet': 'Not graduated yet', 'graduated': 'Graduated!', 'congratulations': 'Congratulations!',
 }
 
-# The sound button
+# The sound button (the title and the main screen)
 SOUND = 'Sound'
 
 BOOK_WORDS = {

@@ -1501,7 +1501,7 @@ SOUND_STEPS = 5                      # the volume steps after muted
 
 
 def sound_picture(name):
-    """The pictures of the sound button."""
+    """The pictures of the sound button (the title places the same ones)."""
     return 'main/%s.svg' % name
 
 
