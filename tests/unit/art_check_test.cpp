@@ -39,6 +39,11 @@ std::vector<Need> needs() {
     n.push_back({screen, "bt_sound", K::Button, 3});
     n.push_back({screen, "bt_sound.level", K::Sprite, 6});
   }
+  // The welcome-back card over the garden and the fields the game fills in.
+  n.push_back({"main", "welcomecard", K::Sprite, 1});
+  for (const char* field : {"welcome_title", "welcome_away", "welcome_line1", "welcome_line2",
+                            "welcome_line3", "welcome_line4", "welcome_hint"})
+    n.push_back({"main", std::string("welcomecard.") + field, K::Field, 1});
   for (int i = 1; i <= 27; ++i) {
     n.push_back({"main", "mk" + std::to_string(i), K::Sprite, 31});
     n.push_back({"main", "zen" + std::to_string(i), K::Sprite, 2});

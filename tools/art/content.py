@@ -271,8 +271,20 @@ TITLE_WORDS = {
     'not_yet': 'Not graduated yet', 'graduated': 'Graduated!', 'congratulations': 'Congratulations!',
 }
 
-# The sound button (the title and the main screen)
+# The sound button (the title and the main screen), and on the main screen the card after a long
+# time away
 SOUND = 'Sound'
+WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
+
+
+def welcome_longest():
+    """The longest lines the game writes on the welcome card, in the order of its fields: the time
+    away, then what happened (the card's fields are sized for these)."""
+    item = max((name for name, _, _ in ITEMS), key=len)
+    return ['You were away for 23 hours 59 minutes.',
+            '%d students sprouted' % PLOT_COUNT, '%d students withered' % PLOT_COUNT,
+            'The growth run ended', 'The %s ran out' % item]
+
 
 BOOK_WORDS = {
     'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',

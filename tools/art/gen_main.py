@@ -21,7 +21,7 @@ from artkit import (  # noqa: E402
     W, H, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS, MAIN_SCENE,
     student_picture, staff_picture, pips_picture, item_picture, POINTS_ICON, output_dir, write_out, picture_saver, fmt, pt, mix, flatten, StretchDoc, g, polar, rotate,
     arc_c, arc_d, smooth, poly, star_pts, circle, ellipse, rect, path, line, ArtFile, I, T, shadowed,
-    child_layer, P, F)
+    child_layer, P, F, quote, text_w, _box_words)
 
 # ------------------------------------------------------------------ palette (the rest is artkit's)
 from artkit import (  # noqa: E402
@@ -30,7 +30,8 @@ from artkit import (  # noqa: E402
     WITHER, WITHER_D)
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
-    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS, SOUND)
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS, SOUND,
+    WELCOME_WORDS, welcome_longest)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -972,6 +973,8 @@ CARD_X = [446, 544, 642, 740]
 ITEM_CARD = (842, 482, 108, 150)
 SOUND_AT = (541, 10)                 # the sound button, between the growth time and the council
 LOADING = (22, 140, 916, 332)
+WELCOME = (315, 212, 330, 192)       # the welcome-back card over the middle of the garden
+WELCOME_BAND, WELCOME_RULES = 42, (74, 159)   # its head's depth; the rules round what happened
 
 
 def plot_pos(i):
@@ -1549,6 +1552,31 @@ def sound_button_poses(level_symbol):
     return poses
 
 
+# ------------------------------------------------------------------ the welcome-back card
+def welcome_svg():
+    w, h = WELCOME[2], WELCOME[3]
+    doc = StretchDoc(w, h)
+    bw, bh, r, band = w - 6, h - 7, 16, WELCOME_BAND
+    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=.18))
+    doc.add(rect(1.5, 1.5, bw, bh, PAPER, r, WOOD_B, 2.5))
+    top = 'M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
+        pt((2.75, band)), pt((2.75, r)), pt((2.75, 8)), pt((8, 2.75)), pt((r, 2.75)), pt((bw + 1.5 - r, 2.75)),
+        pt((bw - 6.5, 2.75)), pt((bw + .25, 8)), pt((bw + .25, r)), pt((bw + .25, band)))
+    doc.add(path(top, doc.lg(0, 0, 0, band, (0, '#fff6cf'), (1, '#ffe9a6'))))
+    doc.add(line(2.75, band, bw + .25, band, WOOD_B, 1.5))
+    # a sprout on each side of the title, and a twinkle
+    for cx, flip in ((44, 1), (w - 50, -1)):
+        doc.add(path('M %s Q %s %s' % (pt((cx, 35)), pt((cx + flip * 1.5, 29)), pt((cx, 23))), None, '#4f9a3a', 2.2))
+        doc.add(path(leaf_d((cx, 24), (cx - 9, 16), 4), LEAF, OUT, 1.4),
+                path(leaf_d((cx, 24), (cx + 9, 15), 4), '#86d860', OUT, 1.4))
+    doc.add(twinkle(25, 13, 4.5, WHITE, GOLD_D), twinkle(w - 28, 29, 3.5, WHITE, GOLD_D))
+    # quiet rules under the time away and above the hint
+    for y in WELCOME_RULES:
+        doc.add(line(22, y, bw - 19, y, '#efe3c8', 2))
+    doc.add(rect(1.5, 1.5, bw, bh, None, r, WOOD_B, 2.5))
+    return doc
+
+
 # ------------------------------------------------------------------ staff and items
 TIERS = {   # frame colour, light, deep, background top, background bottom
     'wood': ('#c8955a', '#e9c08a', '#8a5a2e', '#eaf6ff', '#d2ecd0'),
@@ -2036,6 +2064,26 @@ def build(out):
     art.symbol('main_sound_level', sound_level_poses(), note='The speaker: 1 muted, 2..6 volume steps 1..5.')
     art.symbol('main_bt_sound', sound_button_poses('main_sound_level'))
 
+    # ---- the welcome-back card: the game fills in how long the player was away and what happened
+    ww, wh = WELCOME[2], WELCOME[3]
+    card = save('welcome_card', welcome_svg())
+    fx, fw = 19.5, ww - 42         # centred on the card's face (its shadow takes the last 6 units)
+    r1, r2 = WELCOME_RULES
+    fields = [('welcome_title', fx, 8, fw, 27, 19, TEXT, True, WELCOME_WORDS['title']),
+              ('welcome_away', fx, (WELCOME_BAND + r1) / 2.0 - 9, fw, 18, 13, WOOD_D, False, '')]
+    fields += [('welcome_line%d' % n, fx, r1 + 7 + 18 * (n - 1), fw, 18, 13, TEXT, False, '') for n in range(1, 5)]
+    fields.append(('welcome_hint', fx, r2 + 5, fw, 16, 12, '#9a7a58', False, WELCOME_WORDS['hint']))
+    assert r1 + 7 + 18 * 4 <= r2 - 4
+    samples = [WELCOME_WORDS['title']] + welcome_longest() + [WELCOME_WORDS['hint']]
+    for (name, x, y, w, h, size, col, bold, text), sample in zip(fields, samples):
+        assert text_w(sample, size, bold) <= w - 16, (name, sample)   # with room to spare
+    art.symbol('main_welcome', [[I(card, 0, 0, ww, wh)]],
+               note='The welcome-back card: its fields are the time away, up to four lines of what happened and a hint.')
+    # the art kit's symbols hold no fields: they go in last in the card's one pose, over its picture
+    assert art.lines[-2:] == ['end', '']
+    art.lines[-2:-2] = ['field %s %s %s' % (name, _box_words(x, y, w, h, size, col, 'center', bold), quote(text))
+                        for name, x, y, w, h, size, col, bold, text in fields]
+
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
     for i in range(PLOT_COUNT):
@@ -2062,6 +2110,7 @@ def build(out):
                P('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True),
                P('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True),
                P('bt_sound', 'main_bt_sound', SOUND_AT[0], SOUND_AT[1], button=True),
+               P('welcomecard', 'main_welcome', WELCOME[0], WELCOME[1]),
                P('loadmc', 'main_loading', LOADING[0], LOADING[1])]
     art.scene(MAIN_SCENE, places, note='The main screen.')
     return written, art
