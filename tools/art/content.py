@@ -264,16 +264,16 @@ def numbered(word, n):
 MAIN_WORDS = {
     'growth_time': 'Growth time', 'run_hint': 'pick how long to grow',
     'council': 'Council', 'book': 'Book', 'help': 'Help',
-    'kept_growing': 'your students kept growing',
 }
 TITLE_WORDS = {
     'logo': ('Sprout', 'Academy'), 'loading': 'Loading...', 'start': 'Start', 'graduation': 'Graduation',
     'not_yet': 'Not graduated yet', 'graduated': 'Graduated!', 'congratulations': 'Congratulations!',
 }
 
-# The sound button (the title and the main screen), and on the main screen the card after a long
-# time away
+# The sound button (the title and the main screen), and on the main screen the sign shown while
+# the garden is brought up to date and the card after a long time away
 SOUND = 'Sound'
+ONE_MOMENT = 'One moment...'
 WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
 
 

@@ -30,7 +30,7 @@ from artkit import (  # noqa: E402
     WITHER, WITHER_D)
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
-    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS, SOUND,
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, ITEM, MAIN_WORDS, SOUND, ONE_MOMENT,
     WELCOME_WORDS, welcome_longest)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
@@ -972,7 +972,7 @@ CARD_W, CARD_H, CARD_Y = 94, 150, 482
 CARD_X = [446, 544, 642, 740]
 ITEM_CARD = (842, 482, 108, 150)
 SOUND_AT = (541, 10)                 # the sound button, between the growth time and the council
-LOADING = (22, 140, 916, 332)
+LOADING = (266, 76, 158, 32)         # the small sign under the growth time card
 WELCOME = (315, 212, 330, 192)       # the welcome-back card over the middle of the garden
 WELCOME_BAND, WELCOME_RULES = 42, (74, 159)   # its head's depth; the rules round what happened
 
@@ -1476,24 +1476,30 @@ def meibo_svg(open_):
     return doc
 
 
+def hourglass(x, y, s=1.0):
+    """A little hourglass, its top at x,y, about 14 x 20 at s = 1 (standing still: no sand runs)."""
+    def q(px, py):
+        return pt((x + px * s, y + py * s))
+    glass = 'M %s L %s C %s %s %s C %s %s %s L %s C %s %s %s C %s %s %s Z' % (
+        q(2, 2.5), q(12, 2.5), q(12, 7), q(9, 9), q(7.5, 10), q(9, 11), q(12, 13), q(12, 17.5),
+        q(2, 17.5), q(2, 13), q(5, 11), q(6.5, 10), q(5, 9), q(2, 7), q(2, 2.5))
+    return [path(glass, '#eaf7fb', OUT, 1.5 * s),
+            path('M %s L %s L %s Z' % (q(4, 5.2), q(10, 5.2), q(7, 8.6)), GOLD, None),
+            path('M %s Q %s %s L %s Z' % (q(3.6, 16.2), q(7, 12.2), q(10.4, 16.2), q(3.6, 16.2)), GOLD, None),
+            line(x + 7 * s, y + 10 * s, x + 7 * s, y + 13 * s, GOLD_D, 1 * s),
+            rect(x, y, 14 * s, 3 * s, WOOD_B, 1.2 * s, OUT, 1.3 * s),
+            rect(x, y + 17 * s, 14 * s, 3 * s, WOOD_B, 1.2 * s, OUT, 1.3 * s),
+            path('M %s L %s' % (q(4, 4.6), q(4, 6.5)), None, WHITE, 1 * s, opacity=.9)]
+
+
 def loading_svg():
+    """The small sign under the growth time card while the garden is brought up to date."""
     w, h = LOADING[2], LOADING[3]
     doc = StretchDoc(w, h)
-    doc.add(rect(2, 2, w - 4, h - 4, CREAM, 22, WHITE, 3, fill_opacity=.72))
-    pw, ph = 330, 96
-    px, py = (w - pw) / 2.0, (h - ph) / 2.0
-    doc.add(rect(px + 3, py + 6, pw, ph, '#3a2414', 20, opacity=.18))
-    doc.add(rect(px, py, pw, ph, PAPER, 20, WOOD_B, 3))
-    doc.add(rect(px + 6, py + 6, pw - 12, ph - 12, None, 15, '#efe3c8', 2))
-    # spinner of leaves (a still picture: the screen must not animate while idle)
-    c = (px + 56, py + ph / 2.0)
-    for i in range(8):
-        a = -90 + 45 * i
-        b = polar(a, 8, c)
-        t = polar(a, 26, c)
-        op = 1.0 - i * 0.1
-        doc.add(path(leaf_d(b, t, 5.5), mix(LEAF, '#d9eecf', i / 9.0), OUT, 1.6, opacity=op))
-    doc.add(circle(c[0], c[1], 5, GOLD, OUT, 1.6))
+    r = (h - 6) / 2.0
+    doc.add(rect(3, 5, w - 5, h - 6, '#3a2414', r, opacity=.16))
+    doc.add(rect(1.25, 1.25, w - 5, h - 6, PAPER, r, WOOD_B, 2.2))
+    doc.add(hourglass(12, 4.5, 0.95))
     return doc
 
 
@@ -2047,13 +2053,13 @@ def build(out):
                       T(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)])
     art.symbol('main_item', poses)
 
-    # ---- loading overlay
+    # ---- the sign shown on arrival until the first tick: it says only to wait a moment
     lo = save('loading', loading_svg())
     lw, lh = LOADING[2], LOADING[3]
     art.symbol('main_loading', [[
-        I(lo, 0, 0, LOADING[2], LOADING[3]),
-        T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', CATCHING_UP, bold=True),
-        T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', MAIN_WORDS['kept_growing'])]])
+        I(lo, 0, 0, lw, lh),
+        T(32, (lh - 5) / 2.0 - 8, lw - 42, 17, 13, TEXT, 'left', ONE_MOMENT, bold=True)]],
+        note='The "one moment" sign under the growth time card.')
 
     # ---- the sound button: the speaker shows muted or the volume step
     for n in range(SOUND_STEPS + 1):
