@@ -271,9 +271,10 @@ TITLE_WORDS = {
 }
 
 # The sound button (the title and the main screen), and on the main screen the sign shown while
-# the garden is brought up to date and the card after a long time away
+# the garden is brought up to date, the roster's lock and the card after a long time away
 SOUND = 'Sound'
 ONE_MOMENT = 'One moment...'
+ROSTER_LOCKED = ('Pull a student', 'to open')
 WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
 
 

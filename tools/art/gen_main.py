@@ -31,7 +31,7 @@ from artkit import (  # noqa: E402
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
     level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, ITEM, MAIN_WORDS, SOUND, ONE_MOMENT,
-    WELCOME_WORDS, welcome_longest)
+    ROSTER_LOCKED, WELCOME_WORDS, welcome_longest)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -975,6 +975,7 @@ SOUND_AT = (541, 10)                 # the sound button, between the growth time
 LOADING = (266, 76, 158, 32)         # the small sign under the growth time card
 WELCOME = (315, 212, 330, 192)       # the welcome-back card over the middle of the garden
 WELCOME_BAND, WELCOME_RULES = 42, (74, 159)   # its head's depth; the rules round what happened
+ROSTER_TAG = (-1, 52, 104, 56)        # the roster's "pull a student" tag, in the roster's units
 
 
 def plot_pos(i):
@@ -1583,6 +1584,20 @@ def welcome_svg():
     return doc
 
 
+# ------------------------------------------------------------------ the roster's lock
+def roster_tag_svg():
+    """The tag on the roster's padlock: its string runs from the lock down to it."""
+    w, h = ROSTER_TAG[2], ROSTER_TAG[3]
+    doc = StretchDoc(w, h)
+    cx = w / 2.0
+    doc.add(path('M %s C %s %s %s' % (pt((cx, 0)), pt((cx - 2, 6)), pt((cx + 2, 10)), pt((cx, 17))), None,
+                 '#8a5a2e', 1.6))
+    doc.add(rect(2.5, 18, w - 4, h - 20, '#3a2414', 7, opacity=.16))
+    doc.add(rect(1, 16, w - 4, h - 20, PAPER, 7, WOOD_B, 1.8))
+    doc.add(circle(cx, 20.5, 2, '#d9c8a8', WOOD_B, 1))
+    return doc
+
+
 # ------------------------------------------------------------------ staff and items
 TIERS = {   # frame colour, light, deep, background top, background bottom
     'wood': ('#c8955a', '#e9c08a', '#8a5a2e', '#eaf6ff', '#d2ecd0'),
@@ -1998,9 +2013,16 @@ def build(out):
                 shadowed(0, 34 + dy, NAV_W, 16, 14, WHITE, '#24777f', 'center', label)
         button_symbol('main_bt_%s' % key, nfiles, NAV_W, NAV_H, draw)
 
-    # ---- roster picture
+    # ---- roster picture: closed, with a tag on its lock that says how it opens; open
     mb = [save('roster_closed', meibo_svg(False)), save('roster_open', meibo_svg(True))]
-    art.symbol('main_roster', [[I(m, 0, 0, MEIBO[2], MEIBO[3])] for m in mb])
+    tag = save('roster_tag', roster_tag_svg())
+    gx, gy, gw, gh = ROSTER_TAG
+    art.symbol('main_roster', [
+        [I(mb[0], 0, 0, MEIBO[2], MEIBO[3]), I(tag, gx, gy, gw, gh),
+         T(gx + 2, gy + 24, gw - 8, 13, 11, TEXT, 'center', ROSTER_LOCKED[0], bold=True),
+         T(gx + 2, gy + 37, gw - 8, 13, 11, WOOD_D, 'center', ROSTER_LOCKED[1], bold=True)],
+        [I(mb[1], 0, 0, MEIBO[2], MEIBO[3])]],
+        note='The roster beside the Book button: 1 locked (no student pulled yet), 2 open.')
 
     # ---- staff cards
     def staff_symbol(name, role, head_col, picture_files, captions, with_pips):
