@@ -1866,15 +1866,16 @@ def item_svg(n):
 
 
 def card_svg(w, h, head_col):
+    """A staff or item card: a flat panel that only tells (no shadow, no raised edge), its head
+    tinted, sitting in the tray."""
     doc = StretchDoc(w, h)
-    doc.add(rect(3, 6, w - 4, h - 6, '#3a2414', 12, opacity=.18))
-    doc.add(rect(1.25, 1.25, w - 4, h - 5, PAPER, 12, WOOD_B, 2.5))
-    doc.add(path('M %s L %s L %s C %s %s %s L %s C %s %s %s Z' % (
-        pt((2.5, 21)), pt((2.5, 13)), pt((2.5, 13)), pt((2.5, 6)), pt((6, 2.5)), pt((13, 2.5)),
-        pt((w - 15, 2.5)), pt((w - 8, 2.5)), pt((w - 4.5, 6)), pt((w - 4.5, 13))) + ' L %s Z' % pt((w - 4.5, 21)),
-        head_col))
-    doc.add(line(2.5, 21, w - 4.5, 21, WOOD_B, 1.5))
-    doc.add(rect(1.25, 1.25, w - 4, h - 5, None, 12, WOOD_B, 2.5))
+    r = 9
+    doc.add(rect(1, 1, w - 3.5, h - 4.5, PAPER, r, WOOD_B, 1.6))
+    doc.add(path('M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
+        pt((1.8, 21)), pt((1.8, r)), pt((1.8, 4.5)), pt((4.5, 1.8)), pt((r, 1.8)), pt((w - 2.5 - r + 1, 1.8)),
+        pt((w - 7, 1.8)), pt((w - 3.3, 4.5)), pt((w - 3.3, r)), pt((w - 3.3, 21))), head_col))
+    doc.add(line(1.8, 21, w - 3.3, 21, WOOD_B, 1.2, opacity=.7))
+    doc.add(rect(1, 1, w - 3.5, h - 4.5, None, r, WOOD_B, 1.6))
     return doc
 
 
