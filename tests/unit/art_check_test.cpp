@@ -33,6 +33,17 @@ std::vector<Need> needs() {
       {"main", "bt_enterue3", K::Button, 1},    {"main", "bt_enterue4", K::Button, 1},
       {"clearnext", "bt_clear", K::Button, 1},  {"clearend", "bt_clear2", K::Button, 1},
   };
+  // The sound button on the title and the main screen: up, hover, pressed; its speaker muted,
+  // then the five volume steps.
+  for (const char* screen : {"title", "main"}) {
+    n.push_back({screen, "bt_sound", K::Button, 3});
+    n.push_back({screen, "bt_sound.level", K::Sprite, 6});
+  }
+  // The welcome-back card over the garden and the fields the game fills in.
+  n.push_back({"main", "welcomecard", K::Sprite, 1});
+  for (const char* field : {"welcome_title", "welcome_away", "welcome_line1", "welcome_line2",
+                            "welcome_line3", "welcome_line4", "welcome_hint"})
+    n.push_back({"main", std::string("welcomecard.") + field, K::Field, 1});
   for (int i = 1; i <= 27; ++i) {
     n.push_back({"main", "mk" + std::to_string(i), K::Sprite, 31});
     n.push_back({"main", "zen" + std::to_string(i), K::Sprite, 2});
@@ -142,6 +153,21 @@ TEST_F(ArtCheck, HarvestViewsKeepTheirKindInEveryPoseAndComeBackToRest) {
     }
     EXPECT_FALSE(zen.playing()) << "zen" << i;
     EXPECT_EQ(zen.pose(), 1) << "zen" << i;
+  }
+}
+
+// The game poses the speaker whatever look its button has: the speaker is there in every pose.
+TEST_F(ArtCheck, SoundButtonKeepsItsSpeakerInEveryPose) {
+  ASSERT_EQ(error_, "");
+  for (const char* screen : {"title", "main"}) {
+    runtime_->gotoAndStop(screen);
+    rt::View& button = runtime_->view("bt_sound");
+    for (int p = 1; p <= button.poseCount(); ++p) {
+      button.setPose(p);
+      rt::View* level = button.child("level");
+      ASSERT_NE(level, nullptr) << screen;
+      EXPECT_TRUE(level->active()) << screen << " pose " << p;
+    }
   }
 }
 

@@ -264,12 +264,29 @@ def numbered(word, n):
 MAIN_WORDS = {
     'growth_time': 'Growth time', 'run_hint': 'pick how long to grow',
     'council': 'Council', 'book': 'Book', 'help': 'Help',
-    'kept_growing': 'your students kept growing',
 }
 TITLE_WORDS = {
     'logo': ('Sprout', 'Academy'), 'loading': 'Loading...', 'start': 'Start', 'graduation': 'Graduation',
     'not_yet': 'Not graduated yet', 'graduated': 'Graduated!', 'congratulations': 'Congratulations!',
 }
+
+# The sound button (the title and the main screen), and on the main screen the sign shown while
+# the garden is brought up to date, the roster's lock and the card after a long time away
+SOUND = 'Sound'
+ONE_MOMENT = 'One moment...'
+ROSTER_LOCKED = ('Pull a student', 'to open')
+WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
+
+
+def welcome_longest():
+    """The longest lines the game writes on the welcome card, in the order of its fields: the time
+    away, then what happened (the card's fields are sized for these)."""
+    item = max((name for name, _, _ in ITEMS), key=len)
+    return ['You were away for 23 hours 59 minutes.',
+            '%d students sprouted' % PLOT_COUNT, '%d students withered' % PLOT_COUNT,
+            'The growth run ended', 'The %s ran out' % item]
+
+
 BOOK_WORDS = {
     'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',
     'unknown': '?', 'unknown_name': '???', 'found': 'Found!', 'number': 'No. %d', 'prev': 'Prev',

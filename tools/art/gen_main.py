@@ -21,7 +21,7 @@ from artkit import (  # noqa: E402
     W, H, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS, MAIN_SCENE,
     student_picture, staff_picture, pips_picture, item_picture, POINTS_ICON, output_dir, write_out, picture_saver, fmt, pt, mix, flatten, StretchDoc, g, polar, rotate,
     arc_c, arc_d, smooth, poly, star_pts, circle, ellipse, rect, path, line, ArtFile, I, T, shadowed,
-    child_layer, P, F)
+    child_layer, P, F, quote, text_w, _box_words)
 
 # ------------------------------------------------------------------ palette (the rest is artkit's)
 from artkit import (  # noqa: E402
@@ -30,7 +30,8 @@ from artkit import (  # noqa: E402
     WITHER, WITHER_D)
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
-    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, CATCHING_UP, ITEM, MAIN_WORDS)
+    level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, ITEM, MAIN_WORDS, SOUND, ONE_MOMENT,
+    ROSTER_LOCKED, WELCOME_WORDS, welcome_longest)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -956,8 +957,8 @@ def student_svg(kind):
 # ================================================================== screen layout
 PLOT_X0, PLOT_Y0, PLOT_DX, PLOT_DY = 34, 146, 100, 110
 SCORE_PANEL = (10, 8, 240, 62)
-TIME_PANEL = (258, 8, 326, 62)
-TIME_BAR = (318, 38, 2.5)            # origin and scale of the 100-unit time bar
+TIME_PANEL = (258, 8, 272, 62)
+TIME_BAR = (318, 38, 1.97, 2.5)      # origin and scale (across, down) of the 100-unit time bar
 NAV = {'council': (616, 10), 'book': (772, 10), 'help': (866, 10)}
 NAV_W, NAV_H = 84, 56
 MEIBO = (707, 8, 62, 60)
@@ -970,7 +971,11 @@ LAMP_Y = 508
 CARD_W, CARD_H, CARD_Y = 94, 150, 482
 CARD_X = [446, 544, 642, 740]
 ITEM_CARD = (842, 482, 108, 150)
-LOADING = (22, 140, 916, 332)
+SOUND_AT = (541, 10)                 # the sound button, between the growth time and the council
+LOADING = (266, 76, 158, 32)         # the small sign under the growth time card
+WELCOME = (315, 212, 330, 192)       # the welcome-back card over the middle of the garden
+WELCOME_BAND, WELCOME_RULES = 42, (74, 159)   # its head's depth; the rules round what happened
+ROSTER_TAG = (-1, 52, 104, 56)        # the roster's "pull a student" tag, in the roster's units
 
 
 def plot_pos(i):
@@ -1082,11 +1087,8 @@ def school_silhouette():
     out += [rect(470, 86, 100, 44, col), rect(630, 86, 100, 44, col),
             path(poly([(466, 88), (520, 70), (574, 88)]), col),
             path(poly([(626, 88), (680, 70), (734, 88)]), col)]
+    # the middle block (the sound button stands in front of its roof)
     out += [rect(560, 72, 80, 58, col), path(poly([(552, 74), (600, 50), (648, 74)]), col)]
-    # clock tower, peeking between the top panels
-    out += [rect(588, 18, 24, 60, col), path(poly([(584, 20), (600, 0), (616, 20)]), col),
-            circle(600, 38, 8, win), line(600, 38, 600, 33, '#9fb3d4', 1.6),
-            line(600, 38, 604, 39, '#9fb3d4', 1.6)]
     for x0 in (480, 640):
         for i in range(4):
             for j in range(2):
@@ -1334,17 +1336,28 @@ def clock_svg():
 
 
 def timeframe_svg(front):
-    doc = StretchDoc(106, 13)          # covers -3..103 x -3..10 of the bar's units
+    """The frame round the time bar, or the well under it. It covers -3..103 x -3..10 of the bar's
+    units, drawn in stage units (the bar is scaled more down than across), so its ends stay round."""
+    sx, sy = TIME_BAR[2], TIME_BAR[3]
+    doc = StretchDoc(106 * sx, 13 * sy)
+
+    def X(v):
+        return v * sx
+
+    def Y(v):
+        return v * sy
     if front:
-        d = ring_d((0.6, 0.6, 104.8, 11.8, 5.9), (3, 3, 100, 7, 3.5))
-        doc.add(path(d, doc.lg(0, 0, 0, 13, (0, '#d9a566'), (1, WOOD_D)), OUT, 1))
-        doc.add(path('M 6,1.6 L 100,1.6', None, '#ffe2b0', .8, opacity=.8))
+        d = ring_d((Y(.6), Y(.6), X(106) - Y(1.2), Y(11.8), Y(5.9)), (X(3), Y(3), X(100), Y(7), Y(3.5)))
+        doc.add(path(d, doc.lg(0, 0, 0, Y(13), (0, '#d9a566'), (1, WOOD_D)), OUT, Y(1)))
+        doc.add(path('M %s L %s' % (pt((Y(6), Y(1.6))), pt((X(106) - Y(6), Y(1.6)))), None, '#ffe2b0', Y(.8),
+                     opacity=.8))
         # notches every quarter
         for k in (1, 2, 3):
-            x = 3 + 25 * k
-            doc.add(line(x, 10.2, x, 11.6, OUT, .7))
+            x = X(3 + 25 * k)
+            doc.add(line(x, Y(10.2), x, Y(11.6), OUT, Y(.7)))
     else:
-        doc.add(rect(3, 3, 100, 7, '#5a3a22', 3.5), rect(3, 3, 100, 2.2, '#3e2614', 1.5, opacity=.6))
+        doc.add(rect(X(3), Y(3), X(100), Y(7), '#5a3a22', Y(3.5)),
+                rect(X(3), Y(3), X(100), Y(2.2), '#3e2614', Y(1.5), opacity=.6))
     return doc
 
 
@@ -1464,24 +1477,124 @@ def meibo_svg(open_):
     return doc
 
 
+def hourglass(x, y, s=1.0):
+    """A little hourglass, its top at x,y, about 14 x 20 at s = 1 (standing still: no sand runs)."""
+    def q(px, py):
+        return pt((x + px * s, y + py * s))
+    glass = 'M %s L %s C %s %s %s C %s %s %s L %s C %s %s %s C %s %s %s Z' % (
+        q(2, 2.5), q(12, 2.5), q(12, 7), q(9, 9), q(7.5, 10), q(9, 11), q(12, 13), q(12, 17.5),
+        q(2, 17.5), q(2, 13), q(5, 11), q(6.5, 10), q(5, 9), q(2, 7), q(2, 2.5))
+    return [path(glass, '#eaf7fb', OUT, 1.5 * s),
+            path('M %s L %s L %s Z' % (q(4, 5.2), q(10, 5.2), q(7, 8.6)), GOLD, None),
+            path('M %s Q %s %s L %s Z' % (q(3.6, 16.2), q(7, 12.2), q(10.4, 16.2), q(3.6, 16.2)), GOLD, None),
+            line(x + 7 * s, y + 10 * s, x + 7 * s, y + 13 * s, GOLD_D, 1 * s),
+            rect(x, y, 14 * s, 3 * s, WOOD_B, 1.2 * s, OUT, 1.3 * s),
+            rect(x, y + 17 * s, 14 * s, 3 * s, WOOD_B, 1.2 * s, OUT, 1.3 * s),
+            path('M %s L %s' % (q(4, 4.6), q(4, 6.5)), None, WHITE, 1 * s, opacity=.9)]
+
+
 def loading_svg():
+    """The small sign under the growth time card while the garden is brought up to date."""
     w, h = LOADING[2], LOADING[3]
     doc = StretchDoc(w, h)
-    doc.add(rect(2, 2, w - 4, h - 4, CREAM, 22, WHITE, 3, fill_opacity=.72))
-    pw, ph = 330, 96
-    px, py = (w - pw) / 2.0, (h - ph) / 2.0
-    doc.add(rect(px + 3, py + 6, pw, ph, '#3a2414', 20, opacity=.18))
-    doc.add(rect(px, py, pw, ph, PAPER, 20, WOOD_B, 3))
-    doc.add(rect(px + 6, py + 6, pw - 12, ph - 12, None, 15, '#efe3c8', 2))
-    # spinner of leaves (a still picture: the screen must not animate while idle)
-    c = (px + 56, py + ph / 2.0)
-    for i in range(8):
-        a = -90 + 45 * i
-        b = polar(a, 8, c)
-        t = polar(a, 26, c)
-        op = 1.0 - i * 0.1
-        doc.add(path(leaf_d(b, t, 5.5), mix(LEAF, '#d9eecf', i / 9.0), OUT, 1.6, opacity=op))
-    doc.add(circle(c[0], c[1], 5, GOLD, OUT, 1.6))
+    r = (h - 6) / 2.0
+    doc.add(rect(3, 5, w - 5, h - 6, '#3a2414', r, opacity=.16))
+    doc.add(rect(1.25, 1.25, w - 5, h - 6, PAPER, r, WOOD_B, 2.2))
+    doc.add(hourglass(12, 4.5, 0.95))
+    return doc
+
+
+# ------------------------------------------------------------------ the sound button
+SOUND_W, SOUND_H = 64, NAV_H
+SOUND_ICON = (7, 4, 50, 30)          # the level picture on the button's face (before its offset)
+SOUND_STEPS = 5                      # the volume steps after muted
+
+
+def sound_picture(name):
+    """The pictures of the sound button (the title places the same ones)."""
+    return 'main/%s.svg' % name
+
+
+def sound_level_svg(level):
+    """The speaker on the sound button: level 0 is muted (a cross beside it), 1..5 light as many
+    bars of a rising meter."""
+    w, h = SOUND_ICON[2], SOUND_ICON[3]
+    doc = StretchDoc(w, h)
+    speaker = 'M 4,11 L 10.5,11 L 19,4 L 19,26 L 10.5,19 L 4,19 Z'
+    doc.add(path(speaker, OUT, OUT, 5), path(speaker, WHITE), path('M 12,12.5 L 16.5,9', None, '#cdeff2', 1.6))
+    if level == 0:
+        cross = 'M 28,9 L 40,21 M 40,9 L 28,21'
+        doc.add(path(cross, None, OUT, 7.5), path(cross, None, '#ff6b7a', 3.6))
+        return doc
+    for i in range(SOUND_STEPS):
+        x = 24.5 + i * 5
+        top = 20 - i * 3.6
+        on = i < level
+        if on:
+            doc.add(rect(x, top, 3.6, 26 - top, GOLD, 1.2, OUT, 1.4))
+        else:
+            doc.add(rect(x, top, 3.6, 26 - top, '#24777f', 1.2, '#1d5f66', 1, opacity=.7))
+    return doc
+
+
+def sound_level_poses():
+    """The poses of the speaker: 1 muted, 2..6 the volume steps 1..5."""
+    return [[I(sound_picture('sound_level_%d' % n), 0, 0, SOUND_ICON[2], SOUND_ICON[3])]
+            for n in range(SOUND_STEPS + 1)]
+
+
+def sound_button_poses(level_symbol):
+    """The up, hover and pressed looks of the sound button, origin at its top left; the speaker
+    `level` (a view of level_symbol, at full volume until the game says otherwise) in each."""
+    poses = []
+    for st, dy in (('up', 0), ('hover', -2), ('pressed', 2)):
+        lay = [I(sound_picture('btn_sound_shadow_' + st), -2, -2, SOUND_W + 4, SOUND_H + 8)]
+        if st == 'pressed':
+            lay.append(I(sound_picture('btn_sound_' + st), 0, 2, SOUND_W, SOUND_H - 2))
+        else:
+            lay.append(I(sound_picture('btn_sound_' + st), 0, dy, SOUND_W, SOUND_H))
+        lay.append(child_layer('level', level_symbol, SOUND_ICON[0], SOUND_ICON[1] + dy, pose=SOUND_STEPS + 1))
+        lay += shadowed(0, 34 + dy, SOUND_W, 16, 14, WHITE, '#24777f', 'center', SOUND)
+        poses.append(lay)
+    return poses
+
+
+# ------------------------------------------------------------------ the welcome-back card
+def welcome_svg():
+    w, h = WELCOME[2], WELCOME[3]
+    doc = StretchDoc(w, h)
+    bw, bh, r, band = w - 6, h - 7, 16, WELCOME_BAND
+    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=.18))
+    doc.add(rect(1.5, 1.5, bw, bh, PAPER, r, WOOD_B, 2.5))
+    top = 'M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
+        pt((2.75, band)), pt((2.75, r)), pt((2.75, 8)), pt((8, 2.75)), pt((r, 2.75)), pt((bw + 1.5 - r, 2.75)),
+        pt((bw - 6.5, 2.75)), pt((bw + .25, 8)), pt((bw + .25, r)), pt((bw + .25, band)))
+    doc.add(path(top, doc.lg(0, 0, 0, band, (0, '#fff6cf'), (1, '#ffe9a6'))))
+    doc.add(line(2.75, band, bw + .25, band, WOOD_B, 1.5))
+    # a sprout on each side of the title, and a twinkle
+    for cx, flip in ((44, 1), (w - 50, -1)):
+        doc.add(path('M %s Q %s %s' % (pt((cx, 35)), pt((cx + flip * 1.5, 29)), pt((cx, 23))), None, '#4f9a3a', 2.2))
+        doc.add(path(leaf_d((cx, 24), (cx - 9, 16), 4), LEAF, OUT, 1.4),
+                path(leaf_d((cx, 24), (cx + 9, 15), 4), '#86d860', OUT, 1.4))
+    doc.add(twinkle(25, 13, 4.5, WHITE, GOLD_D), twinkle(w - 28, 29, 3.5, WHITE, GOLD_D))
+    # quiet rules under the time away and above the hint
+    for y in WELCOME_RULES:
+        doc.add(line(22, y, bw - 19, y, '#efe3c8', 2))
+    doc.add(rect(1.5, 1.5, bw, bh, None, r, WOOD_B, 2.5))
+    return doc
+
+
+# ------------------------------------------------------------------ the roster's lock
+def roster_tag_svg():
+    """The tag on the roster's padlock: its string runs from the lock down to it."""
+    w, h = ROSTER_TAG[2], ROSTER_TAG[3]
+    doc = StretchDoc(w, h)
+    cx = w / 2.0
+    doc.add(path('M %s C %s %s %s' % (pt((cx, 0)), pt((cx - 2, 6)), pt((cx + 2, 10)), pt((cx, 17))), None,
+                 '#8a5a2e', 1.6))
+    doc.add(rect(2.5, 18, w - 4, h - 20, '#3a2414', 7, opacity=.16))
+    doc.add(rect(1, 16, w - 4, h - 20, PAPER, 7, WOOD_B, 1.8))
+    doc.add(circle(cx, 20.5, 2, '#d9c8a8', WOOD_B, 1))
     return doc
 
 
@@ -1753,15 +1866,16 @@ def item_svg(n):
 
 
 def card_svg(w, h, head_col):
+    """A staff or item card: a flat panel that only tells (no shadow, no raised edge), its head
+    tinted, sitting in the tray."""
     doc = StretchDoc(w, h)
-    doc.add(rect(3, 6, w - 4, h - 6, '#3a2414', 12, opacity=.18))
-    doc.add(rect(1.25, 1.25, w - 4, h - 5, PAPER, 12, WOOD_B, 2.5))
-    doc.add(path('M %s L %s L %s C %s %s %s L %s C %s %s %s Z' % (
-        pt((2.5, 21)), pt((2.5, 13)), pt((2.5, 13)), pt((2.5, 6)), pt((6, 2.5)), pt((13, 2.5)),
-        pt((w - 15, 2.5)), pt((w - 8, 2.5)), pt((w - 4.5, 6)), pt((w - 4.5, 13))) + ' L %s Z' % pt((w - 4.5, 21)),
-        head_col))
-    doc.add(line(2.5, 21, w - 4.5, 21, WOOD_B, 1.5))
-    doc.add(rect(1.25, 1.25, w - 4, h - 5, None, 12, WOOD_B, 2.5))
+    r = 9
+    doc.add(rect(1, 1, w - 3.5, h - 4.5, PAPER, r, WOOD_B, 1.6))
+    doc.add(path('M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
+        pt((1.8, 21)), pt((1.8, r)), pt((1.8, 4.5)), pt((4.5, 1.8)), pt((r, 1.8)), pt((w - 2.5 - r + 1, 1.8)),
+        pt((w - 7, 1.8)), pt((w - 3.3, 4.5)), pt((w - 3.3, r)), pt((w - 3.3, 21))), head_col))
+    doc.add(line(1.8, 21, w - 3.3, 21, WOOD_B, 1.2, opacity=.7))
+    doc.add(rect(1, 1, w - 3.5, h - 4.5, None, r, WOOD_B, 1.6))
     return doc
 
 
@@ -1900,9 +2014,16 @@ def build(out):
                 shadowed(0, 34 + dy, NAV_W, 16, 14, WHITE, '#24777f', 'center', label)
         button_symbol('main_bt_%s' % key, nfiles, NAV_W, NAV_H, draw)
 
-    # ---- roster picture
+    # ---- roster picture: closed, with a tag on its lock that says how it opens; open
     mb = [save('roster_closed', meibo_svg(False)), save('roster_open', meibo_svg(True))]
-    art.symbol('main_roster', [[I(m, 0, 0, MEIBO[2], MEIBO[3])] for m in mb])
+    tag = save('roster_tag', roster_tag_svg())
+    gx, gy, gw, gh = ROSTER_TAG
+    art.symbol('main_roster', [
+        [I(mb[0], 0, 0, MEIBO[2], MEIBO[3]), I(tag, gx, gy, gw, gh),
+         T(gx + 2, gy + 24, gw - 8, 13, 11, TEXT, 'center', ROSTER_LOCKED[0], bold=True),
+         T(gx + 2, gy + 37, gw - 8, 13, 11, WOOD_D, 'center', ROSTER_LOCKED[1], bold=True)],
+        [I(mb[1], 0, 0, MEIBO[2], MEIBO[3])]],
+        note='The roster beside the Book button: 1 locked (no student pulled yet), 2 open.')
 
     # ---- staff cards
     def staff_symbol(name, role, head_col, picture_files, captions, with_pips):
@@ -1955,13 +2076,42 @@ def build(out):
                       T(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)])
     art.symbol('main_item', poses)
 
-    # ---- loading overlay
+    # ---- the sign shown on arrival until the first tick: it says only to wait a moment
     lo = save('loading', loading_svg())
     lw, lh = LOADING[2], LOADING[3]
     art.symbol('main_loading', [[
-        I(lo, 0, 0, LOADING[2], LOADING[3]),
-        T(lw / 2 - 80, lh / 2 - 24, 220, 30, 24, TEXT, 'left', CATCHING_UP, bold=True),
-        T(lw / 2 - 80, lh / 2 + 10, 220, 18, 13, '#9a7a58', 'left', MAIN_WORDS['kept_growing'])]])
+        I(lo, 0, 0, lw, lh),
+        T(32, (lh - 5) / 2.0 - 8, lw - 42, 17, 13, TEXT, 'left', ONE_MOMENT, bold=True)]],
+        note='The "one moment" sign under the growth time card.')
+
+    # ---- the sound button: the speaker shows muted or the volume step
+    for n in range(SOUND_STEPS + 1):
+        save(sound_picture('sound_level_%d' % n), sound_level_svg(n))
+    for st in ('up', 'hover', 'pressed'):
+        save(sound_picture('btn_sound_' + st), button_svg(teal, SOUND_W, SOUND_H, st))
+        save(sound_picture('btn_sound_shadow_' + st), button_shadow_svg(SOUND_W, SOUND_H, st))
+    art.symbol('main_sound_level', sound_level_poses(), note='The speaker: 1 muted, 2..6 volume steps 1..5.')
+    art.symbol('main_bt_sound', sound_button_poses('main_sound_level'))
+
+    # ---- the welcome-back card: the game fills in how long the player was away and what happened
+    ww, wh = WELCOME[2], WELCOME[3]
+    card = save('welcome_card', welcome_svg())
+    fx, fw = 19.5, ww - 42         # centred on the card's face (its shadow takes the last 6 units)
+    r1, r2 = WELCOME_RULES
+    fields = [('welcome_title', fx, 8, fw, 27, 19, TEXT, True, WELCOME_WORDS['title']),
+              ('welcome_away', fx, (WELCOME_BAND + r1) / 2.0 - 9, fw, 18, 13, WOOD_D, False, '')]
+    fields += [('welcome_line%d' % n, fx, r1 + 7 + 18 * (n - 1), fw, 18, 13, TEXT, False, '') for n in range(1, 5)]
+    fields.append(('welcome_hint', fx, r2 + 5, fw, 16, 12, '#9a7a58', False, WELCOME_WORDS['hint']))
+    assert r1 + 7 + 18 * 4 <= r2 - 4
+    samples = [WELCOME_WORDS['title']] + welcome_longest() + [WELCOME_WORDS['hint']]
+    for (name, x, y, w, h, size, col, bold, text), sample in zip(fields, samples):
+        assert text_w(sample, size, bold) <= w - 16, (name, sample)   # with room to spare
+    art.symbol('main_welcome', [[I(card, 0, 0, ww, wh)]],
+               note='The welcome-back card: its fields are the time away, up to four lines of what happened and a hint.')
+    # the art kit's symbols hold no fields: they go in last in the card's one pose, over its picture
+    assert art.lines[-2:] == ['end', '']
+    art.lines[-2:-2] = ['field %s %s %s' % (name, _box_words(x, y, w, h, size, col, 'center', bold), quote(text))
+                        for name, x, y, w, h, size, col, bold, text in fields]
 
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
@@ -1973,7 +2123,7 @@ def build(out):
         places.append(P('zen%d' % (i + 1), 'main_harvest', x, y, pose=1))
     sx, sy, sw, sh = SCORE_PANEL
     places.append(F('text_field', sx + 58, sy + 24, sw - 72, 34, 30, TEXT, 'right', '0', bold=True))
-    places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[2])))
+    places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[3])))
     lamps = ['min15', 'min30', 'hr1', 'hr3', 'hr8']
     for i in range(5):
         x = DUR_X0 + DUR_DX * i
@@ -1988,6 +2138,8 @@ def build(out):
                P('meibo', 'main_roster', MEIBO[0], MEIBO[1], pose=1),
                P('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True),
                P('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True),
+               P('bt_sound', 'main_bt_sound', SOUND_AT[0], SOUND_AT[1], button=True),
+               P('welcomecard', 'main_welcome', WELCOME[0], WELCOME[1]),
                P('loadmc', 'main_loading', LOADING[0], LOADING[1])]
     art.scene(MAIN_SCENE, places, note='The main screen.')
     return written, art

@@ -29,6 +29,8 @@ from artkit import (  # noqa: E402
     C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
     picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
 from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
+# the sound button is the main screen's, pictures and all (gen_main.py runs first)
+from gen_main import SOUND_W, sound_button_poses, sound_level_poses  # noqa: E402
 
 
 def lerp(a, b, t):
@@ -499,6 +501,7 @@ LOAD_LOGO_Y, LOAD_LOGO_S = 236, 0.6
 BTN_START = (356, 318)
 BTN_GRAD = (356, 404)
 MEDAL_AT = (700, 316)
+SOUND_AT = (W - SOUND_W - 14, 12)   # the sound button, in the top right corner
 GAUGE_AT, GAUGE_S = (280, 424), 4
 
 
@@ -596,10 +599,13 @@ def build_front_screens(art):
         curtain.append(curtain_pose(lerp(open_l, closed_l, p), lerp(open_r, closed_r, p), bs[t], lf, rf, badge))
     art.symbol('scr_curtain', curtain, note='leaf curtain: pose 1 open (nothing drawn), poses 2..10 close it (positions 12..20)')
 
+    art.symbol('scr_sound_level', sound_level_poses(), note='the speaker: 1 muted, 2..6 volume steps 1..5')
+    art.symbol('scr_bt_sound', sound_button_poses('scr_sound_level'), note='the sound button: up, hover, pressed')
     art.scene('title', [('look', 'scr_title_look', 0, 0),
                         ('clearbtn', 'scr_clearmark', MEDAL_AT[0], MEDAL_AT[1]),
                         ('bt_enter', 'scr_btn_start', BTN_START[0], BTN_START[1], 'button'),
                         ('bt_entervv', 'scr_btn_grad', BTN_GRAD[0], BTN_GRAD[1], 'button'),
+                        ('bt_sound', 'scr_bt_sound', SOUND_AT[0], SOUND_AT[1], 'button'),
                         ('curtain', 'scr_curtain', 0, 0)])
 
 # ---------------------------------------------------------------------------------------------
