@@ -99,6 +99,9 @@ void arriveCouncilPage(Council& c, const CouncilPage& page) {
   rt.bindClick(button(page.yes), button(page.yes) + "ck", [cp, p] { yes(*cp, *p); });
   rt.bindClick(button(page.no), button(page.no) + "ck", [cp, p] { no(*cp, *p); });
   rt.bindClick(button(page.back), button(page.back) + "ck", [cp] { back(*cp); });
+  // Escape is the back button: its click, refused where the click would be.
+  rt.bindKey(rt::Key::Escape, page.label, "escape_back",
+             [cp, p] { cp->rt.clickButton(button(p->back)); });
   rt.view("mcsentakusi").hide();
   if (page.levelPage) rt.view(button(page.confirm)).hide();
   rt.view(button(page.yes)).hide();
