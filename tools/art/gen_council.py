@@ -142,6 +142,9 @@ def draw_desk():
     return save('desk', d)
 
 
+SCREW_INSET = 30   # the middle of a corner screw from the board's left and top edges
+
+
 def draw_board(x, y, w, h):
     """The paper noticeboard of a shop page, framed in wood, covering the room's middle."""
     d = Doc(w, h)
@@ -149,8 +152,8 @@ def draw_board(x, y, w, h):
     d.add(rrect(3, 3, w - 6, h - 10, 22, fill=d.lin([(0, WOOD), (1, '#e2b877')]), **line_style(3)))
     paper = d.lin([(0, PAPER), (1, '#f6ead2')])
     d.add(rrect(16, 16, w - 32, h - 36, 14, fill=paper, **line_style(2.4)))
-    for cx in (30, w - 30):
-        for cy in (30, h - 38):
+    for cx in (SCREW_INSET, w - SCREW_INSET):
+        for cy in (SCREW_INSET, h - 38):
             d.add(el('circle', cx=cx, cy=cy, r=4.5, fill=GOLD, **line_style(1.6)))
     return save('board', d)
 
@@ -352,7 +355,17 @@ def hub_card(art, key, sym):
     return w, h
 
 
-def person_card(art, sym, name, title, sub, pic, color, pic_size=120):
+NAME_MARGIN = 24   # between a card's edge and the name on it
+
+
+def card_name_size(names, w=200, size=21):
+    """The size of the names on a row of cards: one size for the row, each name clear of the edges."""
+    while any(text_w(n, size, True) > w - 2 * NAME_MARGIN for n in names):
+        size -= 1
+    return size
+
+
+def person_card(art, sym, name, title, sub, pic, color, pic_size=120, name_size=21):
     """An offer card of the secretary and items pages: 200 x 290 with its lip."""
     w, h = 200, 290
     poses = []
@@ -361,7 +374,7 @@ def person_card(art, sym, name, title, sub, pic, color, pic_size=120):
         layers = [I(f, 0, 0, w, h)]
         layers += shadowed(8, top + 6, w - 16, 28, 20, WHITE, shade(color, -0.45), 'center', title)
         layers.append(I(pic, (w - pic_size) / 2, top + 50, pic_size, pic_size))
-        layers.append(T(8, top + 180, w - 16, 26, 21, TEXT, 'center', sub[0], True))
+        layers.append(T(NAME_MARGIN, top + 180, w - 2 * NAME_MARGIN, 26, name_size, TEXT, 'center', sub[0], True))
         layers.append(T(8, top + 208, w - 16, 22, 16, SOFT, 'center', sub[1]))
         poses.append(layers)
     art.symbol(sym, poses, note='offer card "%s": up, hover, pressed' % title)
@@ -567,16 +580,20 @@ def draw_big_icon(kind):
               check_mark(c, 72, 2.6))
         d.add(sparkle(128, 24, 10, WHITE, 1, GOLD_D), sparkle(20, 118, 8, WHITE, 1, GOLD_D))
     elif kind == 'later':
-        # a sleepy sprout in its pot
-        d.add(el('path', d='M 40 88 L 110 88 L 102 136 L 48 136 Z', fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)]), **line_style(3)),
-              rrect(34, 80, 82, 16, 6, fill=CORAL, **line_style(3)))
-        d.add(el('ellipse', cx=c, cy=58, rx=30, ry=27, fill='#ffe3c4', **line_style(3)))
-        d.add(el('path', d='M 60 58 Q 65 63 70 58 M 80 58 Q 85 63 90 58', fill='none', stroke=OUT, stroke_width=2.8,
-                 stroke_linecap='round'),
-              el('path', d='M 70 70 Q 75 74 80 70', fill='none', stroke=OUT, stroke_width=2.6, stroke_linecap='round'),
-              el('ellipse', cx=56, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
-              el('ellipse', cx=94, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7))
-        d.add(sprout(d, c, 33, 0.9))
+        # a sleepy sprout in its pot: drawn from its leaf tips (y = -10) to the pot's foot (136),
+        # then scaled down into the picture so no leaf is cut off at its top
+        s = 0.88
+        pot = [el('path', d='M 40 88 L 110 88 L 102 136 L 48 136 Z', fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)]),
+                  **line_style(3)),
+               rrect(34, 80, 82, 16, 6, fill=CORAL, **line_style(3)),
+               el('ellipse', cx=c, cy=58, rx=30, ry=27, fill='#ffe3c4', **line_style(3)),
+               el('path', d='M 60 58 Q 65 63 70 58 M 80 58 Q 85 63 90 58', fill='none', stroke=OUT, stroke_width=2.8,
+                  stroke_linecap='round'),
+               el('path', d='M 70 70 Q 75 74 80 70', fill='none', stroke=OUT, stroke_width=2.6, stroke_linecap='round'),
+               el('ellipse', cx=56, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
+               el('ellipse', cx=94, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
+               sprout(d, c, 33, 0.9)]
+        d.add(g(pot, c * (1 - s), 138 - 136 * s, s))
         for k, (zx, zy, zs) in enumerate(((112, 44, 1.0), (126, 24, 0.75))):
             p = 'M -7 -7 L 7 -7 L -7 7 L 7 7'
             d.add(g([el('path', d=p, fill='none', stroke=OUT, stroke_width=7, stroke_linecap='round', stroke_linejoin='round'),
@@ -755,9 +772,13 @@ def build_hub(art):
     scene(art, COUNCIL_SCENES[0], places, note='the council room (timeline label seitokai1)')
 
 
+BOARD_BOX = (12, 80, 936, 556)
+HINT_X = BOARD_BOX[0] + SCREW_INSET + 18   # the page's hint line starts clear of the corner screw
+
+
 def page_bg(art, sym, title, hint, foot=None):
-    bg = [I(ROOM, 0, 0, W, H), I(BOARD, 12, 80, 936, 556)] + title_layers(title, 430, 4) + points_layers()
-    bg.append(T(42, 101, 560, 24, 17, SOFT, 'left', hint, True))
+    bg = [I(ROOM, 0, 0, W, H), I(BOARD, *BOARD_BOX)] + title_layers(title, 430, 4) + points_layers()
+    bg.append(T(HINT_X, 101, 600 - HINT_X, 24, 17, SOFT, 'left', hint, True))
     if foot:
         bg += [I(CLICK_ICON, 46, 504, 34, 34), T(88, 508, 460, 26, 18, SOFT, 'left', foot, True)]
     art.symbol(sym, [bg], note='page background: "%s"' % title)
@@ -807,9 +828,11 @@ def people_page(art, key, color, card, sym, first, buttons, offers, note, pic_si
     page_bg(art, 'cnc_page_%s_bg' % key, department(key), hint, foot)
     cards, badges, descs = [], [], []
     frame = draw_pic_frame(color)
+    name_size = card_name_size([o.sub[0] for o in offers])
     for i, o in enumerate(offers):
         n = i + 1
-        w, h = person_card(art, 'cnc_bt_%s%d' % (sym, n), card, o.title, o.sub, o.picture, color, pic_size=pic_size)
+        w, h = person_card(art, 'cnc_bt_%s%d' % (sym, n), card, o.title, o.sub, o.picture, color, pic_size=pic_size,
+                           name_size=name_size)
         cards.append(('bt_menu%d' % (first + i), 'cnc_bt_%s%d' % (sym, n), PERSON_X[i], PERSON_Y, 'button'))
         art.symbol('cnc_badge_%s%d' % (sym, n), o.badge(w, h), note=o.badge_note % n)
         badges.append(('buy%d' % n, 'cnc_badge_%s%d' % (sym, n), PERSON_X[i], PERSON_Y + h, 'pose 1'))
@@ -872,7 +895,7 @@ def build_levels(art, key):
                           badge_layers('inuse', w, h), badge_layers('locked', w, h, lv=lv, need=rank_needed(lv))],
                    note='%s level %d badge: price tag, owned, in use, locked' % (key, lv))
         badges.append(('buy%d' % lv, bsym, x, y + h, 'pose 1'))
-        rest = effect[1:] + [level_of_text(lv) + '.']
+        rest = effect[1:]   # "Level n of 10" is the subtitle's
         if rank_needed(lv) > 1:
             rest.append(COUNCIL_WORDS['opens_at'] % rank_needed(lv))
         descs.append(desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
@@ -891,7 +914,7 @@ def main():
     global CLICK_ICON, ROOM, BOARD, DIM, PANEL_FILE, BIG, PRICE_PLATE, CHECK_ICON, STAR_ICON, ITEMS_PIC
     out = output_dir(__doc__)
     ROOM = draw_room()
-    BOARD = draw_board(12, 80, 936, 556)
+    BOARD = draw_board(*BOARD_BOX)
     DIM = draw_dim()
     PANEL_FILE = draw_panel()
     BIG = {k: draw_big_icon(k) for k in ('question', 'done', 'later', 'broke')}
