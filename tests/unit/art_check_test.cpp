@@ -66,8 +66,12 @@ std::vector<Need> needs() {
                {"seitokai5", 10, 42, 4, 14},
                {"seitokai6", 4, 56, 5, 8}};
   for (const Page& p : pages) {
-    for (int i = 0; i < p.offers + 4; ++i)  // the offers, then back, confirm, yes and no
-      n.push_back({p.label, "bt_menu" + std::to_string(p.first + i), K::Button, 1});
+    // The offers, then back, confirm, yes and no; the confirm button and a level card have an
+    // inactive look.
+    for (int i = 0; i < p.offers + 4; ++i) {
+      bool inactive = i == p.offers + 1 || (p.offers == 10 && i < p.offers);
+      n.push_back({p.label, "bt_menu" + std::to_string(p.first + i), K::Button, inactive ? 4 : 1});
+    }
     for (int i = 1; i <= p.offers; ++i)
       n.push_back({p.label, "buy" + std::to_string(i), K::Sprite, p.badgePoses});
     n.push_back({p.label, "mcsentakusi", K::Sprite, p.dialogPoses});

@@ -292,8 +292,48 @@ def button_icon(d, kind):
 
 
 # the words sit 2 units from the icon and 12 from the far edge of the face
-make_button = functools.partial(_make_button, save=save, draw_icon=button_icon,
-                                look=BUTTON_LOOK._replace(gap=2, pad=12), min_size=15)
+BUTTON_PARTS = dict(save=save, draw_icon=button_icon, look=BUTTON_LOOK._replace(gap=2, pad=12), min_size=15)
+make_button = functools.partial(_make_button, **BUTTON_PARTS)
+
+# The inactive look of a control that can do nothing now: flat (no lip, no drop shadow, sunk to
+# where a pressed face sits), in the faded paper and grey of a locked card, its words and icon grey.
+INACTIVE_FACE = ('#ece6db', '#ddd5c8')   # top and bottom of the face
+INACTIVE_EDGE = WITHER                     # its outline
+INACTIVE_TEXT = '#8f8372'                  # words and icon
+
+
+class _Poses:
+    """Stands in for the art file while a button is drawn, to keep its poses."""
+    def symbol(self, name, poses, note=None):
+        self.name, self.poses, self.note = name, poses, note
+
+
+def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False):
+    """A button as make_button draws it, with a fourth pose: its inactive look."""
+    kept = _Poses()
+    size_out = _make_button(kept, sym, name, w, h, palette, label, size, icon, icon_right, **BUTTON_PARTS)
+    look = BUTTON_PARTS['look']
+    W2, H2 = size_out
+    top, bh = look.states[2][1], h - 10
+    r = min(22, bh / 2)
+    d = Doc(W2, H2)
+    d.add(rrect(4, top, w, bh, r, fill=d.lin([(0, INACTIVE_FACE[0]), (1, INACTIVE_FACE[1])]), stroke=INACTIVE_EDGE,
+                stroke_width=2.6))
+    icon_w = look.icon_w
+    ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
+    path = {'ok': 'M -6 -12 L 7 0 L -6 12', 'back': 'M 6 -12 L -7 0 L 6 12'}[icon]
+    d.add(g([el('path', d=path, fill='none', stroke=INACTIVE_TEXT, stroke_width=5.5, stroke_linecap='round',
+                stroke_linejoin='round')], ix, top + bh / 2))
+    file = save('btn_%s_inactive' % name, d)
+    if icon_right:
+        tx, tw = 4 + look.pad, w - 14 - icon_w - look.gap - look.pad
+    else:
+        tx, tw = 4 + 14 + icon_w + look.gap, w - 14 - icon_w - look.gap - look.pad
+    th = size * 1.3
+    cy = top + bh / 2
+    inactive = [I(file, 0, 0, W2, H2), T(tx, cy - th / 2, tw, th, size, INACTIVE_TEXT, 'center', label, True)]
+    art.symbol(sym, kept.poses + [inactive], note='button "%s": up, hover, pressed, inactive' % label)
+    return size_out
 
 
 def button_width(label, size, icon=True):
@@ -395,7 +435,8 @@ def level_card(art, sym, key, lv, color):
         layers.append(I(staff_picture(key, lv), (w - 104) / 2, top + 40, 104, 104))
         layers.append(I(pips_picture(lv), (w - 126) / 2, top + 150, 126, 18))
         poses.append(layers)
-    art.symbol(sym, poses, note='%s level %d card: up, hover, pressed' % (key, lv))
+    poses.append(locked_card_layers(w, h, lv))
+    art.symbol(sym, poses, note='%s level %d card: up, hover, pressed, inactive (locked)' % (key, lv))
     return w, h
 
 
@@ -409,6 +450,13 @@ def draw_strip(name, w, h, fill, edge):
           rrect(4, 1, w - 8, h - 4, (h - 4) / 2, fill=fill if fill.startswith('url') else d.lin(
               [(0, shade(fill, 0.2)), (1, shade(fill, -0.05))]), **line_style(2.4)),
           rrect(14, 4, w - 28, (h - 4) * 0.3, 4, fill=WHITE, fill_opacity=0.35))
+    return save(name, d)
+
+
+def draw_flat_strip(name, w, h):
+    """The strip under a locked card, flat like the card: no shadow, no shine."""
+    d = Doc(w, h + 4)
+    d.add(rrect(4, 3, w - 8, h - 4, (h - 4) / 2, fill=INACTIVE_FACE[1], stroke=INACTIVE_EDGE, stroke_width=2.4))
     return save(name, d)
 
 
@@ -435,22 +483,34 @@ def draw_glow(name, w, h, color=GOLD):
     return save(name, d)
 
 
+GHOST_TOP = 5   # a locked card lies flat where a pressed card's face sinks to
+
+
 def draw_ghost(name, w, h):
-    """The locked look of a level card: a dusty grey card behind glass with a padlock."""
+    """The locked look of a level card, the inactive look of the council: a flat card of faded
+    paper (no lip, no shadow), behind glass, with a padlock."""
     d = Doc(w, h)
-    fh = h - 12
-    d.add(rrect(4, 8, w - 8, h - 8, 16, fill=OUT, fill_opacity=0.14))
-    d.add(rrect(3, 8, w - 6, fh, 16, fill='#b5ab9b', **line_style(2.6)))
-    d.add(rrect(3, 2, w - 6, fh, 16, fill='#e9e2d5', **line_style(2.6)))
-    d.add(el('path', d='M 4.3 36 L 4.3 17 A 14 14 0 0 1 18.3 3.3 L %s 3.3 A 14 14 0 0 1 %s 17 L %s 36 Z' % (
-        fmt(w - 18.3), fmt(w - 4.3), fmt(w - 4.3)), fill=DISABLED))
-    d.add(el('line', x1=4, y1=36, x2=w - 4, y2=36, stroke=OUT, stroke_width=2.2))
+    fh, t = h - 12, GHOST_TOP
+    d.add(rrect(3, t, w - 6, fh, 16, fill=d.lin([(0, INACTIVE_FACE[0]), (1, INACTIVE_FACE[1])]), stroke=INACTIVE_EDGE,
+                stroke_width=2.6))
+    d.add(el('path', d='M 4.3 %s L 4.3 %s A 14 14 0 0 1 18.3 %s L %s %s A 14 14 0 0 1 %s %s L %s %s Z' % (
+        fmt(t + 34), fmt(t + 15), fmt(t + 1.3), fmt(w - 18.3), fmt(t + 1.3), fmt(w - 4.3), fmt(t + 15), fmt(w - 4.3),
+        fmt(t + 34)), fill=DISABLED, fill_opacity=0.7))
+    d.add(el('line', x1=4, y1=t + 34, x2=w - 4, y2=t + 34, stroke=INACTIVE_EDGE, stroke_width=2))
     for k in range(5):   # faint diagonal hatching
         x = 20 + k * 34
-        d.add(el('line', x1=x, y1=48, x2=x - 30, y2=128, stroke=WHITE, stroke_width=6, stroke_opacity=0.55,
+        d.add(el('line', x1=x, y1=t + 46, x2=x - 30, y2=t + 126, stroke=WHITE, stroke_width=6, stroke_opacity=0.55,
                  stroke_linecap='round'))
-    d.add(padlock(d, w / 2, 86, 1.5))
+    d.add(padlock(d, w / 2, t + 84, 1.5))
     return save(name, d)
+
+
+def locked_card_layers(w, h, lv, top=0):
+    """A level card beyond reach: its ghost with the level and "Locked", the card's top at y = top."""
+    t = top + GHOST_TOP
+    return [I(ghost_file(w, h), 0, top, w, h),
+            T(8, t + 5, w - 16, 26, 20, INACTIVE_TEXT, 'center', level_name(lv), True),
+            T(8, t + 122, w - 16, 22, 17, WITHER_D, 'center', COUNCIL_WORDS['locked'], True)]
 
 
 STRIP_H = 40
@@ -461,11 +521,17 @@ def badge_pieces(w):
         'tag': draw_tag('tag_%d' % w, w - 24, STRIP_H),
         'owned': draw_strip('owned_%d' % w, w - 24, STRIP_H, '#7fcf5c', GRASS_D),
         'inuse': draw_strip('inuse_%d' % w, w - 24, STRIP_H, GOLD, GOLD_D),
-        'locked': draw_strip('locked_%d' % w, w - 24, STRIP_H, '#b5ab9b', WITHER_D),
+        'locked': draw_flat_strip('locked_%d' % w, w - 24, STRIP_H),
     }
 
 
 BADGE_FILES = {}
+
+
+def ghost_file(w, h):
+    if (w, 'ghost') not in BADGE_FILES:
+        BADGE_FILES[(w, 'ghost')] = draw_ghost('ghost_%d' % w, w, h)
+    return BADGE_FILES[(w, 'ghost')]
 
 
 def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
@@ -473,7 +539,6 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
     if w not in BADGE_FILES:
         BADGE_FILES[w] = badge_pieces(w)
         BADGE_FILES[(w, 'glow')] = draw_glow('glow_%d' % w, w - 6, card_h - 12)
-        BADGE_FILES[(w, 'ghost')] = draw_ghost('ghost_%d' % w, w, card_h)
     f = BADGE_FILES[w]
     sx, sw = 12, w - 24
     sy = 4   # below the card's bottom edge
@@ -498,11 +563,10 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
                 T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', COUNCIL_WORDS['in_use'], True),
                 T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', COUNCIL_WORDS['in_use'], True)]
     if kind == 'locked':
-        lay = [I(BADGE_FILES[(w, 'ghost')], 0, -card_h, w, card_h),
-               T(8, -card_h + 7, w - 16, 26, 20, '#7d7262', 'center', level_name(lv), True),
-               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', COUNCIL_WORDS['locked'], True),
-               I(f['locked'], sx, sy, sw, STRIP_H + 4),
-               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
+        # the card's own inactive look, over the card (whose button is hidden while locked)
+        lay = locked_card_layers(w, card_h, lv, top=-card_h)
+        lay += [I(f['locked'], sx, sy, sw, STRIP_H + 4),
+               T(sx + 6, sy + 8, sw - 12, 24, 16, WITHER_D, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
         return lay
     raise ValueError(kind)
 
@@ -791,7 +855,8 @@ def dialog_buttons(art, key):
     """OK, Yes and No of a page's dialog; returns their places."""
     x, y, w, h = PANEL
     bw = 150
-    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok', icon_right=True)
+    make_inactive_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok',
+                         icon_right=True)
     make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['yes'], 24, 'yes')
     make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, COUNCIL_WORDS['no'], 24, 'no')
     return x + 36, x + 36 + bw + 8 + 16, x + w - 36 - bw - 8

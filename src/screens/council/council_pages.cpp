@@ -87,6 +87,11 @@ void levelRedraw(Council& c, const Track& t) {
   }
   for (int n = 1; n <= 10; ++n)
     if (s.*t.inUse == n) rt.view(badge(n)).setPose(3);
+  // A level beyond reach that is not owned can do nothing: its card looks locked.
+  for (int n = 1; n <= 10; ++n) {
+    bool locked = n >= 3 && n > r + 1 && (s.*t.owned)[static_cast<std::size_t>(n)] != 1;
+    rt.view(button(t.firstOffer + n - 1)).setInactive(locked);
+  }
   showRankAndPoints(c);
 }
 

@@ -15,6 +15,11 @@ std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
 bool in(const Council& c, int state) { return c.screen.sentaku == state; }
 
+// With nothing picked the confirm button can do nothing: it shows its inactive look.
+void markConfirm(Council& c, const CouncilPage& p) {
+  c.rt.view(button(p.confirm)).setInactive(in(c, kClosed));
+}
+
 void offer(Council& c, const CouncilPage& p, int n) {
   if (!in(c, kClosed)) return;
   rt::View& overlay = c.rt.view("mcsentakusi");
@@ -24,6 +29,7 @@ void offer(Council& c, const CouncilPage& p, int n) {
   if (p.levelPage) c.rt.view(button(p.confirm)).show();
   c.sound.click(false);
   c.screen.sentaku = kSelected;
+  markConfirm(c, p);
 }
 
 void confirm(Council& c, const CouncilPage& p) {
@@ -42,6 +48,7 @@ void confirm(Council& c, const CouncilPage& p) {
     if (p.levelPage) c.rt.view(button(p.confirm)).hide();
     c.sound.click(false);
     c.screen.sentaku = kClosed;
+    markConfirm(c, p);
   }
 }
 
@@ -108,6 +115,7 @@ void arriveCouncilPage(Council& c, const CouncilPage& page) {
   rt.view(button(page.no)).hide();
   page.redraw(c);
   c.screen.*page.selected = 0;
+  markConfirm(c, page);
 }
 
 }  // namespace sprout
