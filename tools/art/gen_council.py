@@ -27,7 +27,8 @@ from artkit import (  # noqa: E402
     text_w,
     W, H, OUT, PAPER, CREAM, GRASS_D, LEAF, WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL,
     TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY, VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt,
-    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
+    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, C, ArtFile, rrect, star,
+    coin,
     check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
     picture_saver, write_out, output_dir, F, staff_picture, pips_picture, item_picture, POINTS_ICON,
     COUNCIL_PAGES, COUNCIL_SCENES)
@@ -677,32 +678,80 @@ def draw_big_icon(kind):
     return save('big_%s' % kind, d)
 
 
-def dialog_symbol(art, sym, descriptions, question, done, later=DIALOG_LATER, broke=DIALOG_BROKE):
+def wording_layers(lines):
+    """The words of a question or an answer below its big icon: a bold first line, smaller ones after."""
+    x, y, w, h = PANEL
+    ty = y + {1: 200, 2: 192, 3: 190}[len(lines)]
+    lay = []
+    for k, line in enumerate(lines):
+        size = 28 if k == 0 else 22
+        lay.append(T(x + 30, ty, w - 60, size * 1.3, size, TEXT, 'center', line, True))
+        ty += size * 1.3 + (6 if k == 0 else 2)   # the smaller lines keep together
+    return lay
+
+
+def dialog_symbol(art, sym, descriptions, cases, plates=None, later=DIALOG_LATER, broke=DIALOG_BROKE):
     """mcsentakusi: poses = the descriptions, then question, success, declined, not enough points.
 
-    Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene.
+    Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene. The
+    words that follow the staged copy are children the code poses (see purchase_dialog.h), in every
+    pose and seen in their own: "ask" (the question), "done" (the success), one pose for each case
+    of cases ((question lines, success lines) each); with plates (where each description's price
+    plate lies) also "plate", which covers the price of an offer already owned.
     """
     panel, pw, ph = PANEL_FILE
     x, y, w, h = PANEL
     base = [I(DIM, 0, 0, W, H), I(panel, x - 4, y - 4, pw, ph)]
+    ask, done = sym + '_ask', sym + '_done'
+    art.symbol(ask, [wording_layers(q) for q, _ in cases], note='the dialog\'s question, one pose for each case')
+    art.symbol(done, [wording_layers(d) for _, d in cases], note='the dialog\'s success, one pose for each case')
+
+    def children(seen, plate_at=None):
+        out = []
+        if plates:
+            out.append(C('plate', PLATE_SYMBOL, *(plate_at or plates[0]), alpha=1 if plate_at else 0))
+        return out + [C('ask', ask, 0, 0, alpha=1 if seen == 'ask' else 0),
+                      C('done', done, 0, 0, alpha=1 if seen == 'done' else 0)]
     poses = []
-    for desc in descriptions:
-        poses.append(base + desc)
+    for k, desc in enumerate(descriptions):
+        poses.append(base + desc + children('desc', plates[k] if plates else None))
     cx = x + w / 2
-    for icon, lines in ((BIG['question'], question), (BIG['done'], done), (BIG['later'], [later]), (BIG['broke'], [broke])):
+    for icon, seen, lines in ((BIG['question'], 'ask', []), (BIG['done'], 'done', []),
+                              (BIG['later'], None, [later]), (BIG['broke'], None, [broke])):
         lay = base + [I(icon, cx - 75, y + 34, 150, 150)]
-        ty = y + 200 if len(lines) == 1 else y + 192
-        for k, line in enumerate(lines):
-            size = 28 if k == 0 else 22
-            lay.append(T(x + 30, ty, w - 60, size * 1.3, size, TEXT, 'center', line, True))
-            ty += size * 1.3 + 6
-        poses.append(lay)
+        if lines:
+            lay += wording_layers(lines)
+        poses.append(lay + children(seen))
     art.symbol(sym, poses, note='the dialog: descriptions 1..%d, then question, success, declined, not enough points'
                % len(descriptions))
 
 
+def draw_kept_plate(fill, edge):
+    d = Doc(236, 52)
+    d.add(rrect(3, 5, 230, 44, 22, fill=OUT, fill_opacity=0.14),
+          rrect(2, 2, 230, 44, 22, fill=fill, stroke=edge, stroke_width=2.4))
+    return save('plate_%s' % fill[1:], d)
+
+
+PLATE_SYMBOL = 'cnc_dialog_plate'
+
+
+def plate_symbol(art):
+    """What a kept offer's description shows over its price: nothing (it is for sale), owned, in use."""
+    owned = draw_kept_plate('#e6f6d8', '#9fd07f')
+    in_use = draw_kept_plate('#fff0b8', '#eec45a')
+    art.symbol(PLATE_SYMBOL, [
+        [],
+        [I(owned, 0, 0, 236, 52), I(CHECK_ICON, 11, 9, 30, 30),
+         T(48, 10, 176, 30, 22, '#3d7a2a', 'left', COUNCIL_WORDS['owned_free'], True)],
+        [I(in_use, 0, 0, 236, 52), I(STAR_ICON, 10, 8, 32, 32),
+         T(48, 10, 176, 30, 22, '#8a5a00', 'left', COUNCIL_WORDS['in_use_free'], True)],
+    ], note='over the price in a description: 1 for sale (nothing), 2 owned, 3 in use')
+
+
 def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
-    """A description pose: the title, a framed picture on the left, words and the price on the right."""
+    """A description pose: the title, a framed picture on the left, words and the price on the right;
+    returns its layers and the top left corner of its price plate."""
     x, y, w, h = PANEL
     lay = [T(x + 30, y + 26, w - 60, 38, 30, TEXT, 'center', title, True),
            T(x + 30, y + 64, w - 60, 24, 18, SOFT, 'center', subtitle, True),
@@ -718,13 +767,14 @@ def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
         lay.append(T(tx, ty, tw, 23, 17, SOFT, 'left', line))
         ty += 25
     ty = max(ty + 14, y + 226)
+    plate = (tx - 6, ty - 6)
     lay.append(I(PRICE_PLATE, tx - 6, ty - 6, 236, 52))
     if price == 0:
         lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', points_text(price), True))
     else:
         lay.append(I(POINTS_ICON, tx + 4, ty, 34, 34))
         lay.append(T(tx + 44, ty + 4, 186, 28, 22, '#a86e00', 'left', points_text(price), True))
-    return lay
+    return lay, plate
 
 
 def draw_price_plate():
@@ -886,12 +936,13 @@ PERSON_Y = 132
 Offer = collections.namedtuple('Offer', 'title sub picture badge badge_note subtitle head rest price')
 
 
-def people_page(art, key, color, card, sym, first, buttons, offers, note, pic_size=120, pic_inset=14):
+def people_page(art, key, color, card, sym, first, buttons, offers, cases, kept, note, pic_size=120, pic_inset=14):
     """The secretary or items page: four cards in a row (buttons bt_menuFIRST on), each with its
-    badge below and what the dialog says of it; buttons: back, ok, yes, no."""
+    badge below and what the dialog says of it; buttons: back, ok, yes, no; cases and kept: see
+    dialog_symbol (kept: the dialog has its plate)."""
     hint, foot = PAGE_HINTS[key]
     page_bg(art, 'cnc_page_%s_bg' % key, department(key), hint, foot)
-    cards, badges, descs = [], [], []
+    cards, badges, descs, plates = [], [], [], []
     frame = draw_pic_frame(color)
     name_size = card_name_size([o.sub[0] for o in offers])
     for i, o in enumerate(offers):
@@ -901,10 +952,11 @@ def people_page(art, key, color, card, sym, first, buttons, offers, note, pic_si
         cards.append(('bt_menu%d' % (first + i), 'cnc_bt_%s%d' % (sym, n), PERSON_X[i], PERSON_Y, 'button'))
         art.symbol('cnc_badge_%s%d' % (sym, n), o.badge(w, h), note=o.badge_note % n)
         badges.append(('buy%d' % n, 'cnc_badge_%s%d' % (sym, n), PERSON_X[i], PERSON_Y + h, 'pose 1'))
-        descs.append(desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset))
+        desc, plate = desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset)
+        descs.append(desc)
+        plates.append(plate)
     dialog_buttons(art, key)
-    question, done = DIALOG[key]
-    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, [question], done)
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, cases, plates if kept else None)
     back, ok, yes, no = buttons
     scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
           page_places(key, back, ok, yes, no, cards, badges, 'cnc_dialog_%s' % key), note=note)
@@ -921,7 +973,7 @@ def build_secretary(art):
                             badge, 'secretary %d badge: price tag, owned, in use',
                             '%s - %s' % (role, numbered(department('secretary'), n)), wrap(effect + '.', 20, 318, True),
                             SECRETARY_NOTE, price))
-    people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers,
+    people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers, DIALOG['secretary'], True,
                 note='the secretary page (timeline label seitokai2)')
 
 
@@ -936,7 +988,11 @@ def build_items(art):
         offers.append(Offer(numbered(ITEM, n), (name, item_bonus_text(bonus)), item_picture(n), badge,
                             'item %d badge: poses 1..4 price tag (not active), 5 in use', numbered(ITEM, n),
                             [item_bonus_text(bonus)], ITEM_NOTE, price))
-    people_page(art, 'items', GOLD_D, 'itemcard', 'item', 56, (60, 61, 62, 63), offers,
+    # none in force, then each item in force, which a purchase replaces
+    none, replacing = DIALOG['items']
+    cases = [none] + [([line.replace('%s', name) for line in replacing[0]],
+                       [line.replace('%s', name) for line in replacing[1]]) for name, _, _ in ITEMS]
+    people_page(art, 'items', GOLD_D, 'itemcard', 'item', 56, (60, 61, 62, 63), offers, cases, False,
                 note='the items page (timeline label seitokai6)', pic_size=112, pic_inset=22)
 
 
@@ -948,7 +1004,7 @@ def build_levels(art, key):
     title, prices, effect = department(key), TRACK_PRICE[key], TRACK_EFFECT[key]
     color, first, (back, ok, yes, no) = TRACK_LOOK[key]
     page_bg(art, 'cnc_page_%s_bg' % key, title, PAGE_HINTS[key][0])
-    offers, badges, descs = [], [], []
+    offers, badges, descs, plates = [], [], [], []
     frame = draw_pic_frame(color)
     for i, lv in enumerate(LEVELS_RANGE):
         sym = 'cnc_bt_%s%02d' % (key, lv)
@@ -963,11 +1019,12 @@ def build_levels(art, key):
         rest = effect[1:]   # "Level n of 10" is the subtitle's
         if rank_needed(lv) > 1:
             rest.append(COUNCIL_WORDS['opens_at'] % rank_needed(lv))
-        descs.append(desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
-                                 frame, effect[:1], rest, prices[lv]))
+        desc, plate = desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
+                                  frame, effect[:1], rest, prices[lv])
+        descs.append(desc)
+        plates.append(plate)
     dialog_buttons(art, key)
-    question, done = DIALOG['level']
-    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, [question], done)
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, DIALOG['level'], plates)
     scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
           page_places(key, back, ok, yes, no, offers, badges, 'cnc_dialog_%s' % key),
           note='the %s page' % title.lower())
@@ -992,6 +1049,7 @@ def main():
                    'Written by tools/art/gen_council.py; edit the script, not this file.'],
                   'cnc_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     rank_symbol(art)
+    plate_symbol(art)
     make_button(art, 'cnc_bt_back', 'back', button_width(BACK, 22), 62, TEAL_SET, BACK, 22, 'back')
     build_hub(art)
     build_secretary(art)

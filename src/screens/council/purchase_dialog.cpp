@@ -20,10 +20,20 @@ void markConfirm(Council& c, const CouncilPage& p) {
   c.rt.view(button(p.confirm)).setInactive(in(c, kClosed));
 }
 
+// The dialog's words for offer n, chosen before anything is bought: the plate over the price,
+// the question and the success.
+void setWording(Council& c, const CouncilPage& p, int n) {
+  int pose = p.wording(c, n);
+  if (p.kept) c.rt.view("mcsentakusi.plate").setPose(pose);
+  c.rt.view("mcsentakusi.ask").setPose(pose);
+  c.rt.view("mcsentakusi.done").setPose(pose);
+}
+
 void offer(Council& c, const CouncilPage& p, int n) {
   if (!in(c, kClosed)) return;
   rt::View& overlay = c.rt.view("mcsentakusi");
   overlay.setPose(n);
+  setWording(c, p, n);
   overlay.show();
   c.screen.*p.selected = n;
   if (p.levelPage) c.rt.view(button(p.confirm)).show();
