@@ -27,9 +27,8 @@ from artkit import (  # noqa: E402
     text_w,
     W, H, OUT, PAPER, CREAM, GRASS_D, LEAF, WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL,
     TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY, VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt,
-    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, C, ArtFile, rrect, star,
-    coin,
-    check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
+    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, C, ArtFile, rrect,
+    star, coin, check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
     picture_saver, write_out, output_dir, F, staff_picture, pips_picture, item_picture, POINTS_ICON,
     COUNCIL_PAGES, COUNCIL_SCENES)
 from content import (  # noqa: E402
@@ -277,9 +276,12 @@ TEAL_SET = (TEAL, TEAL_HI, TEAL_LO)
 CORAL_SET = (CORAL, CORAL_HI, CORAL_LO)
 
 
+ARROWS = {'back': 'M 6 -12 L -7 0 L 6 12', 'ok': 'M -6 -12 L 7 0 L -6 12'}   # the arrow icons' paths
+
+
 def button_icon(d, kind):
-    if kind == 'back':
-        return arrow_icon('M 6 -12 L -7 0 L 6 12')
+    if kind in ARROWS:
+        return arrow_icon(ARROWS[kind])
     if kind == 'home':
         return home_icon(d)
     if kind == 'yes':
@@ -287,8 +289,6 @@ def button_icon(d, kind):
     if kind == 'no':
         p = 'M -7 -7 L 7 7 M 7 -7 L -7 7'
         return arrow_icon(p)
-    if kind == 'ok':
-        return arrow_icon('M -6 -12 L 7 0 L -6 12')
     return []
 
 
@@ -310,7 +310,7 @@ class _Poses:
 
 
 def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False):
-    """A button as make_button draws it, with a fourth pose: its inactive look."""
+    """A button as make_button draws it, with a fourth pose: its inactive look (icon: one of ARROWS)."""
     kept = _Poses()
     size_out = _make_button(kept, sym, name, w, h, palette, label, size, icon, icon_right, **BUTTON_PARTS)
     look = BUTTON_PARTS['look']
@@ -322,8 +322,7 @@ def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_
                 stroke_width=2.6))
     icon_w = look.icon_w
     ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
-    path = {'ok': 'M -6 -12 L 7 0 L -6 12', 'back': 'M 6 -12 L -7 0 L 6 12'}[icon]
-    d.add(g([el('path', d=path, fill='none', stroke=INACTIVE_TEXT, stroke_width=5.5, stroke_linecap='round',
+    d.add(g([el('path', d=ARROWS[icon], fill='none', stroke=INACTIVE_TEXT, stroke_width=5.5, stroke_linecap='round',
                 stroke_linejoin='round')], ix, top + bh / 2))
     file = save('btn_%s_inactive' % name, d)
     if icon_right:
