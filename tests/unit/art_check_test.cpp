@@ -70,18 +70,26 @@ std::vector<Need> needs() {
     n.push_back({"seitokai1", "kazu" + std::to_string(i), K::Sprite, 10});
   struct Page {
     const char* label;
-    int offers, first, badgePoses, dialogPoses;
-  } pages[] = {{"seitokai2", 4, 6, 3, 8},
-               {"seitokai3", 10, 14, 4, 14},
-               {"seitokai4", 10, 28, 4, 14},
-               {"seitokai5", 10, 42, 4, 14},
-               {"seitokai6", 4, 56, 5, 8}};
+    int offers, first, badgePoses, dialogPoses, wordings;
+    bool levels, plate;
+  } pages[] = {{"seitokai2", 4, 6, 3, 8, 3, false, true},
+               {"seitokai3", 10, 14, 4, 14, 3, true, true},
+               {"seitokai4", 10, 28, 4, 14, 3, true, true},
+               {"seitokai5", 10, 42, 4, 14, 3, true, true},
+               {"seitokai6", 4, 56, 5, 8, 5, false, false}};
   for (const Page& p : pages) {
-    for (int i = 0; i < p.offers + 4; ++i)  // the offers, then back, confirm, yes and no
-      n.push_back({p.label, "bt_menu" + std::to_string(p.first + i), K::Button, 1});
+    // The offers, then back, confirm, yes and no; the confirm button and a level card have an
+    // inactive look.
+    for (int i = 0; i < p.offers + 4; ++i) {
+      bool inactive = i == p.offers + 1 || (p.levels && i < p.offers);
+      n.push_back({p.label, "bt_menu" + std::to_string(p.first + i), K::Button, inactive ? 4 : 1});
+    }
     for (int i = 1; i <= p.offers; ++i)
       n.push_back({p.label, "buy" + std::to_string(i), K::Sprite, p.badgePoses});
     n.push_back({p.label, "mcsentakusi", K::Sprite, p.dialogPoses});
+    n.push_back({p.label, "mcsentakusi.ask", K::Sprite, p.wordings});
+    n.push_back({p.label, "mcsentakusi.done", K::Sprite, p.wordings});
+    if (p.plate) n.push_back({p.label, "mcsentakusi.plate", K::Sprite, p.wordings});
   }
   for (const char* screen :
        {"seitokai1", "seitokai2", "seitokai3", "seitokai4", "seitokai5", "seitokai6"}) {
@@ -167,6 +175,24 @@ TEST_F(ArtCheck, SoundButtonKeepsItsSpeakerInEveryPose) {
       rt::View* level = button.child("level");
       ASSERT_NE(level, nullptr) << screen;
       EXPECT_TRUE(level->active()) << screen << " pose " << p;
+    }
+  }
+}
+
+// The dialog's wording children are in every pose of the dialog (seen only in their own), so the
+// poses the code gives them hold whichever pose the dialog shows.
+TEST_F(ArtCheck, DialogWordingIsInEveryPoseOfTheDialog) {
+  ASSERT_EQ(error_, "");
+  for (const char* page : {"seitokai2", "seitokai3", "seitokai4", "seitokai5", "seitokai6"}) {
+    runtime_->gotoAndStop(page);
+    rt::View& dialog = runtime_->view("mcsentakusi");
+    std::vector<const char*> children = {"ask", "done"};
+    if (std::string(page) != "seitokai6") children.push_back("plate");
+    for (int p = 1; p <= dialog.poseCount(); ++p) {
+      dialog.setPose(p);
+      for (const char* name : children)
+        EXPECT_TRUE(dialog.child(name) && dialog.child(name)->active())
+            << page << " mcsentakusi." << name << " pose " << p;
     }
   }
 }

@@ -224,10 +224,25 @@ TRACK_EFFECT = {  # the bold line of a level in the dialog, then the quieter one
 }
 SECRETARY_NOTE = ['Only one secretary works', 'at a time.']
 ITEM_NOTE = ['for your next %d sprouts:' % ITEM_SPROUTS, 'fancy and rare kinds', 'sprout more often.']
-DIALOG = {  # page: the question, the two lines after buying
-    'secretary': ('Hire this secretary?', ['Done!', 'Your secretary is at work.']),
-    'items': ('Buy this item?', ['Bought!', 'It works on your next %d sprouts.' % ITEM_SPROUTS]),
-    'level': ('Buy / use this level?', ['Done!', 'The new level is in use.']),
+DIALOG = {  # page: what the dialog says of an offer, by the case the game shows (the pose of the
+    # dialog's wording children): the lines of the question, then the lines of the success. On the
+    # pages whose offers are kept once bought the cases are new, owned, owned and in use; on the
+    # items page none in force, then one for each item in force (the %s is its name).
+    'secretary': [
+        (['Hire this secretary?'], ['Hired!', 'Your new secretary is at work.']),
+        (['Put her to work?', "She's on your staff: it costs nothing."], ["She's at work now.", 'No points spent.']),
+        (['Put her to work?', "She's on your staff: it costs nothing."], ["She's at work now.", 'No points spent.']),
+    ],
+    'level': [
+        (['Buy this level?'], ['Bought!', 'The new level is in use.']),
+        (['Use this level?', 'You own it: it costs nothing.'], ["It's in use now.", 'No points spent.']),
+        (['Use this level?', 'You own it: it costs nothing.'], ["It's in use now.", 'No points spent.']),
+    ],
+    'items': [
+        (['Buy this item?'], ['Bought!', 'It works on your next %d sprouts.' % ITEM_SPROUTS]),
+        (['Buy this item?', 'It replaces your %s', 'and its remaining boosts.'],
+         ['Bought!', 'It works on your next %d sprouts' % ITEM_SPROUTS, 'in place of your %s.']),
+    ],
 }
 DIALOG_LATER = 'Maybe later.'
 DIALOG_BROKE = 'Not enough points.'
@@ -295,6 +310,7 @@ COUNCIL_WORDS = {
     'rank': 'Rank', 'your_rank': 'Your rank', 'owned': 'Owned', 'in_use': 'In use', 'locked': 'Locked',
     'needs_rank': 'Needs rank %d', 'opens_at': 'Opens at rank %d.', 'working': 'in use', 'shop': 'Shop',
     'one_at_a_time': 'one at a time', 'ok': 'OK', 'yes': 'Yes', 'no': 'No',
+    'owned_free': 'Owned - free', 'in_use_free': 'In use - free',   # over the price of a kept offer
 }
 
 DIPLOMA = {  # the wording of the diploma at the end

@@ -27,8 +27,8 @@ from artkit import (  # noqa: E402
     text_w,
     W, H, OUT, PAPER, CREAM, GRASS_D, LEAF, WOOD, WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL,
     TEAL_HI, TEAL_LO, DISABLED, TEXT, GOLD, GOLD_D, RUBY, VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt,
-    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, ArtFile, rrect, star, coin,
-    check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
+    shade, el, line_style, pts, Doc, g, leaf, sprout, sparkle, ribbon, arrow_icon, home_icon, I, C, ArtFile, rrect,
+    star, coin, check_mark, T as _T, otext as _otext, shadowed as _shadowed, make_button as _make_button, BUTTON_LOOK,
     picture_saver, write_out, output_dir, F, staff_picture, pips_picture, item_picture, POINTS_ICON,
     COUNCIL_PAGES, COUNCIL_SCENES)
 from content import (  # noqa: E402
@@ -142,6 +142,9 @@ def draw_desk():
     return save('desk', d)
 
 
+SCREW_INSET = 30   # the middle of a corner screw from the board's left and top edges
+
+
 def draw_board(x, y, w, h):
     """The paper noticeboard of a shop page, framed in wood, covering the room's middle."""
     d = Doc(w, h)
@@ -149,8 +152,8 @@ def draw_board(x, y, w, h):
     d.add(rrect(3, 3, w - 6, h - 10, 22, fill=d.lin([(0, WOOD), (1, '#e2b877')]), **line_style(3)))
     paper = d.lin([(0, PAPER), (1, '#f6ead2')])
     d.add(rrect(16, 16, w - 32, h - 36, 14, fill=paper, **line_style(2.4)))
-    for cx in (30, w - 30):
-        for cy in (30, h - 38):
+    for cx in (SCREW_INSET, w - SCREW_INSET):
+        for cy in (SCREW_INSET, h - 38):
             d.add(el('circle', cx=cx, cy=cy, r=4.5, fill=GOLD, **line_style(1.6)))
     return save('board', d)
 
@@ -273,9 +276,12 @@ TEAL_SET = (TEAL, TEAL_HI, TEAL_LO)
 CORAL_SET = (CORAL, CORAL_HI, CORAL_LO)
 
 
+ARROWS = {'back': 'M 6 -12 L -7 0 L 6 12', 'ok': 'M -6 -12 L 7 0 L -6 12'}   # the arrow icons' paths
+
+
 def button_icon(d, kind):
-    if kind == 'back':
-        return arrow_icon('M 6 -12 L -7 0 L 6 12')
+    if kind in ARROWS:
+        return arrow_icon(ARROWS[kind])
     if kind == 'home':
         return home_icon(d)
     if kind == 'yes':
@@ -283,14 +289,51 @@ def button_icon(d, kind):
     if kind == 'no':
         p = 'M -7 -7 L 7 7 M 7 -7 L -7 7'
         return arrow_icon(p)
-    if kind == 'ok':
-        return arrow_icon('M -6 -12 L 7 0 L -6 12')
     return []
 
 
 # the words sit 2 units from the icon and 12 from the far edge of the face
-make_button = functools.partial(_make_button, save=save, draw_icon=button_icon,
-                                look=BUTTON_LOOK._replace(gap=2, pad=12), min_size=15)
+BUTTON_PARTS = dict(save=save, draw_icon=button_icon, look=BUTTON_LOOK._replace(gap=2, pad=12), min_size=15)
+make_button = functools.partial(_make_button, **BUTTON_PARTS)
+
+# The inactive look of a control that can do nothing now: flat (no lip, no drop shadow, sunk to
+# where a pressed face sits), in the faded paper and grey of a locked card, its words and icon grey.
+INACTIVE_FACE = ('#ece6db', '#ddd5c8')   # top and bottom of the face
+INACTIVE_EDGE = WITHER                     # its outline
+INACTIVE_TEXT = '#8f8372'                  # words and icon
+
+
+class _Poses:
+    """Stands in for the art file while a button is drawn, to keep its poses."""
+    def symbol(self, name, poses, note=None):
+        self.name, self.poses, self.note = name, poses, note
+
+
+def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False):
+    """A button as make_button draws it, with a fourth pose: its inactive look (icon: one of ARROWS)."""
+    kept = _Poses()
+    size_out = _make_button(kept, sym, name, w, h, palette, label, size, icon, icon_right, **BUTTON_PARTS)
+    look = BUTTON_PARTS['look']
+    W2, H2 = size_out
+    top, bh = look.states[2][1], h - 10
+    r = min(22, bh / 2)
+    d = Doc(W2, H2)
+    d.add(rrect(4, top, w, bh, r, fill=d.lin([(0, INACTIVE_FACE[0]), (1, INACTIVE_FACE[1])]), stroke=INACTIVE_EDGE,
+                stroke_width=2.6))
+    icon_w = look.icon_w
+    ix = 4 + w - 14 - icon_w / 2 if icon_right else 4 + 14 + icon_w / 2
+    d.add(g([el('path', d=ARROWS[icon], fill='none', stroke=INACTIVE_TEXT, stroke_width=5.5, stroke_linecap='round',
+                stroke_linejoin='round')], ix, top + bh / 2))
+    file = save('btn_%s_inactive' % name, d)
+    if icon_right:
+        tx, tw = 4 + look.pad, w - 14 - icon_w - look.gap - look.pad
+    else:
+        tx, tw = 4 + 14 + icon_w + look.gap, w - 14 - icon_w - look.gap - look.pad
+    th = size * 1.3
+    cy = top + bh / 2
+    inactive = [I(file, 0, 0, W2, H2), T(tx, cy - th / 2, tw, th, size, INACTIVE_TEXT, 'center', label, True)]
+    art.symbol(sym, kept.poses + [inactive], note='button "%s": up, hover, pressed, inactive' % label)
+    return size_out
 
 
 def button_width(label, size, icon=True):
@@ -352,7 +395,17 @@ def hub_card(art, key, sym):
     return w, h
 
 
-def person_card(art, sym, name, title, sub, pic, color, pic_size=120):
+NAME_MARGIN = 24   # between a card's edge and the name on it
+
+
+def card_name_size(names, w=200, size=21):
+    """The size of the names on a row of cards: one size for the row, each name clear of the edges."""
+    while any(text_w(n, size, True) > w - 2 * NAME_MARGIN for n in names):
+        size -= 1
+    return size
+
+
+def person_card(art, sym, name, title, sub, pic, color, pic_size=120, name_size=21):
     """An offer card of the secretary and items pages: 200 x 290 with its lip."""
     w, h = 200, 290
     poses = []
@@ -361,7 +414,7 @@ def person_card(art, sym, name, title, sub, pic, color, pic_size=120):
         layers = [I(f, 0, 0, w, h)]
         layers += shadowed(8, top + 6, w - 16, 28, 20, WHITE, shade(color, -0.45), 'center', title)
         layers.append(I(pic, (w - pic_size) / 2, top + 50, pic_size, pic_size))
-        layers.append(T(8, top + 180, w - 16, 26, 21, TEXT, 'center', sub[0], True))
+        layers.append(T(NAME_MARGIN, top + 180, w - 2 * NAME_MARGIN, 26, name_size, TEXT, 'center', sub[0], True))
         layers.append(T(8, top + 208, w - 16, 22, 16, SOFT, 'center', sub[1]))
         poses.append(layers)
     art.symbol(sym, poses, note='offer card "%s": up, hover, pressed' % title)
@@ -382,7 +435,8 @@ def level_card(art, sym, key, lv, color):
         layers.append(I(staff_picture(key, lv), (w - 104) / 2, top + 40, 104, 104))
         layers.append(I(pips_picture(lv), (w - 126) / 2, top + 150, 126, 18))
         poses.append(layers)
-    art.symbol(sym, poses, note='%s level %d card: up, hover, pressed' % (key, lv))
+    poses.append(locked_card_layers(w, h, lv))
+    art.symbol(sym, poses, note='%s level %d card: up, hover, pressed, inactive (locked)' % (key, lv))
     return w, h
 
 
@@ -396,6 +450,13 @@ def draw_strip(name, w, h, fill, edge):
           rrect(4, 1, w - 8, h - 4, (h - 4) / 2, fill=fill if fill.startswith('url') else d.lin(
               [(0, shade(fill, 0.2)), (1, shade(fill, -0.05))]), **line_style(2.4)),
           rrect(14, 4, w - 28, (h - 4) * 0.3, 4, fill=WHITE, fill_opacity=0.35))
+    return save(name, d)
+
+
+def draw_flat_strip(name, w, h):
+    """The strip under a locked card, flat like the card: no shadow, no shine."""
+    d = Doc(w, h + 4)
+    d.add(rrect(4, 3, w - 8, h - 4, (h - 4) / 2, fill=INACTIVE_FACE[1], stroke=INACTIVE_EDGE, stroke_width=2.4))
     return save(name, d)
 
 
@@ -422,22 +483,34 @@ def draw_glow(name, w, h, color=GOLD):
     return save(name, d)
 
 
+GHOST_TOP = 5   # a locked card lies flat where a pressed card's face sinks to
+
+
 def draw_ghost(name, w, h):
-    """The locked look of a level card: a dusty grey card behind glass with a padlock."""
+    """The locked look of a level card, the inactive look of the council: a flat card of faded
+    paper (no lip, no shadow), behind glass, with a padlock."""
     d = Doc(w, h)
-    fh = h - 12
-    d.add(rrect(4, 8, w - 8, h - 8, 16, fill=OUT, fill_opacity=0.14))
-    d.add(rrect(3, 8, w - 6, fh, 16, fill='#b5ab9b', **line_style(2.6)))
-    d.add(rrect(3, 2, w - 6, fh, 16, fill='#e9e2d5', **line_style(2.6)))
-    d.add(el('path', d='M 4.3 36 L 4.3 17 A 14 14 0 0 1 18.3 3.3 L %s 3.3 A 14 14 0 0 1 %s 17 L %s 36 Z' % (
-        fmt(w - 18.3), fmt(w - 4.3), fmt(w - 4.3)), fill=DISABLED))
-    d.add(el('line', x1=4, y1=36, x2=w - 4, y2=36, stroke=OUT, stroke_width=2.2))
+    fh, t = h - 12, GHOST_TOP
+    d.add(rrect(3, t, w - 6, fh, 16, fill=d.lin([(0, INACTIVE_FACE[0]), (1, INACTIVE_FACE[1])]), stroke=INACTIVE_EDGE,
+                stroke_width=2.6))
+    d.add(el('path', d='M 4.3 %s L 4.3 %s A 14 14 0 0 1 18.3 %s L %s %s A 14 14 0 0 1 %s %s L %s %s Z' % (
+        fmt(t + 34), fmt(t + 15), fmt(t + 1.3), fmt(w - 18.3), fmt(t + 1.3), fmt(w - 4.3), fmt(t + 15), fmt(w - 4.3),
+        fmt(t + 34)), fill=DISABLED, fill_opacity=0.7))
+    d.add(el('line', x1=4, y1=t + 34, x2=w - 4, y2=t + 34, stroke=INACTIVE_EDGE, stroke_width=2))
     for k in range(5):   # faint diagonal hatching
         x = 20 + k * 34
-        d.add(el('line', x1=x, y1=48, x2=x - 30, y2=128, stroke=WHITE, stroke_width=6, stroke_opacity=0.55,
+        d.add(el('line', x1=x, y1=t + 46, x2=x - 30, y2=t + 126, stroke=WHITE, stroke_width=6, stroke_opacity=0.55,
                  stroke_linecap='round'))
-    d.add(padlock(d, w / 2, 86, 1.5))
+    d.add(padlock(d, w / 2, t + 84, 1.5))
     return save(name, d)
+
+
+def locked_card_layers(w, h, lv, top=0):
+    """A level card beyond reach: its ghost with the level and "Locked", the card's top at y = top."""
+    t = top + GHOST_TOP
+    return [I(ghost_file(w, h), 0, top, w, h),
+            T(8, t + 5, w - 16, 26, 20, INACTIVE_TEXT, 'center', level_name(lv), True),
+            T(8, t + 122, w - 16, 22, 17, WITHER_D, 'center', COUNCIL_WORDS['locked'], True)]
 
 
 STRIP_H = 40
@@ -448,11 +521,17 @@ def badge_pieces(w):
         'tag': draw_tag('tag_%d' % w, w - 24, STRIP_H),
         'owned': draw_strip('owned_%d' % w, w - 24, STRIP_H, '#7fcf5c', GRASS_D),
         'inuse': draw_strip('inuse_%d' % w, w - 24, STRIP_H, GOLD, GOLD_D),
-        'locked': draw_strip('locked_%d' % w, w - 24, STRIP_H, '#b5ab9b', WITHER_D),
+        'locked': draw_flat_strip('locked_%d' % w, w - 24, STRIP_H),
     }
 
 
 BADGE_FILES = {}
+
+
+def ghost_file(w, h):
+    if (w, 'ghost') not in BADGE_FILES:
+        BADGE_FILES[(w, 'ghost')] = draw_ghost('ghost_%d' % w, w, h)
+    return BADGE_FILES[(w, 'ghost')]
 
 
 def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
@@ -460,7 +539,6 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
     if w not in BADGE_FILES:
         BADGE_FILES[w] = badge_pieces(w)
         BADGE_FILES[(w, 'glow')] = draw_glow('glow_%d' % w, w - 6, card_h - 12)
-        BADGE_FILES[(w, 'ghost')] = draw_ghost('ghost_%d' % w, w, card_h)
     f = BADGE_FILES[w]
     sx, sw = 12, w - 24
     sy = 4   # below the card's bottom edge
@@ -485,11 +563,10 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
                 T(sx + 36, sy + 6, sw - 44, 26, 19, '#fff3c0', 'center', COUNCIL_WORDS['in_use'], True),
                 T(sx + 36, sy + 5, sw - 44, 26, 19, '#6b4400', 'center', COUNCIL_WORDS['in_use'], True)]
     if kind == 'locked':
-        lay = [I(BADGE_FILES[(w, 'ghost')], 0, -card_h, w, card_h),
-               T(8, -card_h + 7, w - 16, 26, 20, '#7d7262', 'center', level_name(lv), True),
-               T(8, -card_h + 124, w - 16, 22, 17, '#6e6352', 'center', COUNCIL_WORDS['locked'], True),
-               I(f['locked'], sx, sy, sw, STRIP_H + 4),
-               T(sx + 6, sy + 7, sw - 12, 24, 16, WHITE, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
+        # the card's own inactive look, over the card (whose button is hidden while locked)
+        lay = locked_card_layers(w, card_h, lv, top=-card_h)
+        lay += [I(f['locked'], sx, sy, sw, STRIP_H + 4),
+               T(sx + 6, sy + 8, sw - 12, 24, 16, WITHER_D, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
         return lay
     raise ValueError(kind)
 
@@ -567,16 +644,20 @@ def draw_big_icon(kind):
               check_mark(c, 72, 2.6))
         d.add(sparkle(128, 24, 10, WHITE, 1, GOLD_D), sparkle(20, 118, 8, WHITE, 1, GOLD_D))
     elif kind == 'later':
-        # a sleepy sprout in its pot
-        d.add(el('path', d='M 40 88 L 110 88 L 102 136 L 48 136 Z', fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)]), **line_style(3)),
-              rrect(34, 80, 82, 16, 6, fill=CORAL, **line_style(3)))
-        d.add(el('ellipse', cx=c, cy=58, rx=30, ry=27, fill='#ffe3c4', **line_style(3)))
-        d.add(el('path', d='M 60 58 Q 65 63 70 58 M 80 58 Q 85 63 90 58', fill='none', stroke=OUT, stroke_width=2.8,
-                 stroke_linecap='round'),
-              el('path', d='M 70 70 Q 75 74 80 70', fill='none', stroke=OUT, stroke_width=2.6, stroke_linecap='round'),
-              el('ellipse', cx=56, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
-              el('ellipse', cx=94, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7))
-        d.add(sprout(d, c, 33, 0.9))
+        # a sleepy sprout in its pot: drawn from its leaf tips (y = -10) to the pot's foot (136),
+        # then scaled down into the picture so no leaf is cut off at its top
+        s = 0.88
+        pot = [el('path', d='M 40 88 L 110 88 L 102 136 L 48 136 Z', fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)]),
+                  **line_style(3)),
+               rrect(34, 80, 82, 16, 6, fill=CORAL, **line_style(3)),
+               el('ellipse', cx=c, cy=58, rx=30, ry=27, fill='#ffe3c4', **line_style(3)),
+               el('path', d='M 60 58 Q 65 63 70 58 M 80 58 Q 85 63 90 58', fill='none', stroke=OUT, stroke_width=2.8,
+                  stroke_linecap='round'),
+               el('path', d='M 70 70 Q 75 74 80 70', fill='none', stroke=OUT, stroke_width=2.6, stroke_linecap='round'),
+               el('ellipse', cx=56, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
+               el('ellipse', cx=94, cy=66, rx=5, ry=3, fill='#ff9aa2', fill_opacity=0.7),
+               sprout(d, c, 33, 0.9)]
+        d.add(g(pot, c * (1 - s), 138 - 136 * s, s))
         for k, (zx, zy, zs) in enumerate(((112, 44, 1.0), (126, 24, 0.75))):
             p = 'M -7 -7 L 7 -7 L -7 7 L 7 7'
             d.add(g([el('path', d=p, fill='none', stroke=OUT, stroke_width=7, stroke_linecap='round', stroke_linejoin='round'),
@@ -596,32 +677,80 @@ def draw_big_icon(kind):
     return save('big_%s' % kind, d)
 
 
-def dialog_symbol(art, sym, descriptions, question, done, later=DIALOG_LATER, broke=DIALOG_BROKE):
+def wording_layers(lines):
+    """The words of a question or an answer below its big icon: a bold first line, smaller ones after."""
+    x, y, w, h = PANEL
+    ty = y + {1: 200, 2: 192, 3: 190}[len(lines)]
+    lay = []
+    for k, line in enumerate(lines):
+        size = 28 if k == 0 else 22
+        lay.append(T(x + 30, ty, w - 60, size * 1.3, size, TEXT, 'center', line, True))
+        ty += size * 1.3 + (6 if k == 0 else 2)   # the smaller lines keep together
+    return lay
+
+
+def dialog_symbol(art, sym, descriptions, cases, plates=None, later=DIALOG_LATER, broke=DIALOG_BROKE):
     """mcsentakusi: poses = the descriptions, then question, success, declined, not enough points.
 
-    Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene.
+    Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene. The
+    words that follow the staged copy are children the code poses (see purchase_dialog.h), in every
+    pose and seen in their own: "ask" (the question), "done" (the success), one pose for each case
+    of cases ((question lines, success lines) each); with plates (where each description's price
+    plate lies) also "plate", which covers the price of an offer already owned.
     """
     panel, pw, ph = PANEL_FILE
     x, y, w, h = PANEL
     base = [I(DIM, 0, 0, W, H), I(panel, x - 4, y - 4, pw, ph)]
+    ask, done = sym + '_ask', sym + '_done'
+    art.symbol(ask, [wording_layers(q) for q, _ in cases], note='the dialog\'s question, one pose for each case')
+    art.symbol(done, [wording_layers(d) for _, d in cases], note='the dialog\'s success, one pose for each case')
+
+    def children(seen, plate_at=None):
+        out = []
+        if plates:
+            out.append(C('plate', PLATE_SYMBOL, *(plate_at or plates[0]), alpha=1 if plate_at else 0))
+        return out + [C('ask', ask, 0, 0, alpha=1 if seen == 'ask' else 0),
+                      C('done', done, 0, 0, alpha=1 if seen == 'done' else 0)]
     poses = []
-    for desc in descriptions:
-        poses.append(base + desc)
+    for k, desc in enumerate(descriptions):
+        poses.append(base + desc + children('desc', plates[k] if plates else None))
     cx = x + w / 2
-    for icon, lines in ((BIG['question'], question), (BIG['done'], done), (BIG['later'], [later]), (BIG['broke'], [broke])):
+    for icon, seen, lines in ((BIG['question'], 'ask', []), (BIG['done'], 'done', []),
+                              (BIG['later'], None, [later]), (BIG['broke'], None, [broke])):
         lay = base + [I(icon, cx - 75, y + 34, 150, 150)]
-        ty = y + 200 if len(lines) == 1 else y + 192
-        for k, line in enumerate(lines):
-            size = 28 if k == 0 else 22
-            lay.append(T(x + 30, ty, w - 60, size * 1.3, size, TEXT, 'center', line, True))
-            ty += size * 1.3 + 6
-        poses.append(lay)
+        if lines:
+            lay += wording_layers(lines)
+        poses.append(lay + children(seen))
     art.symbol(sym, poses, note='the dialog: descriptions 1..%d, then question, success, declined, not enough points'
                % len(descriptions))
 
 
+def draw_kept_plate(fill, edge):
+    d = Doc(236, 52)
+    d.add(rrect(3, 5, 230, 44, 22, fill=OUT, fill_opacity=0.14),
+          rrect(2, 2, 230, 44, 22, fill=fill, stroke=edge, stroke_width=2.4))
+    return save('plate_%s' % fill[1:], d)
+
+
+PLATE_SYMBOL = 'cnc_dialog_plate'
+
+
+def plate_symbol(art):
+    """What a kept offer's description shows over its price: nothing (it is for sale), owned, in use."""
+    owned = draw_kept_plate('#e6f6d8', '#9fd07f')
+    in_use = draw_kept_plate('#fff0b8', '#eec45a')
+    art.symbol(PLATE_SYMBOL, [
+        [],
+        [I(owned, 0, 0, 236, 52), I(CHECK_ICON, 11, 9, 30, 30),
+         T(48, 10, 176, 30, 22, '#3d7a2a', 'left', COUNCIL_WORDS['owned_free'], True)],
+        [I(in_use, 0, 0, 236, 52), I(STAR_ICON, 10, 8, 32, 32),
+         T(48, 10, 176, 30, 22, '#8a5a00', 'left', COUNCIL_WORDS['in_use_free'], True)],
+    ], note='over the price in a description: 1 for sale (nothing), 2 owned, 3 in use')
+
+
 def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
-    """A description pose: the title, a framed picture on the left, words and the price on the right."""
+    """A description pose: the title, a framed picture on the left, words and the price on the right;
+    returns its layers and the top left corner of its price plate."""
     x, y, w, h = PANEL
     lay = [T(x + 30, y + 26, w - 60, 38, 30, TEXT, 'center', title, True),
            T(x + 30, y + 64, w - 60, 24, 18, SOFT, 'center', subtitle, True),
@@ -637,13 +766,14 @@ def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
         lay.append(T(tx, ty, tw, 23, 17, SOFT, 'left', line))
         ty += 25
     ty = max(ty + 14, y + 226)
+    plate = (tx - 6, ty - 6)
     lay.append(I(PRICE_PLATE, tx - 6, ty - 6, 236, 52))
     if price == 0:
         lay.append(T(tx + 10, ty + 2, 210, 30, 24, '#4f9a3a', 'left', points_text(price), True))
     else:
         lay.append(I(POINTS_ICON, tx + 4, ty, 34, 34))
         lay.append(T(tx + 44, ty + 4, 186, 28, 22, '#a86e00', 'left', points_text(price), True))
-    return lay
+    return lay, plate
 
 
 def draw_price_plate():
@@ -755,9 +885,13 @@ def build_hub(art):
     scene(art, COUNCIL_SCENES[0], places, note='the council room (timeline label seitokai1)')
 
 
+BOARD_BOX = (12, 80, 936, 556)
+HINT_X = BOARD_BOX[0] + SCREW_INSET + 18   # the page's hint line starts clear of the corner screw
+
+
 def page_bg(art, sym, title, hint, foot=None):
-    bg = [I(ROOM, 0, 0, W, H), I(BOARD, 12, 80, 936, 556)] + title_layers(title, 430, 4) + points_layers()
-    bg.append(T(42, 101, 560, 24, 17, SOFT, 'left', hint, True))
+    bg = [I(ROOM, 0, 0, W, H), I(BOARD, *BOARD_BOX)] + title_layers(title, 430, 4) + points_layers()
+    bg.append(T(HINT_X, 101, 600 - HINT_X, 24, 17, SOFT, 'left', hint, True))
     if foot:
         bg += [I(CLICK_ICON, 46, 504, 34, 34), T(88, 508, 460, 26, 18, SOFT, 'left', foot, True)]
     art.symbol(sym, [bg], note='page background: "%s"' % title)
@@ -770,7 +904,8 @@ def dialog_buttons(art, key):
     """OK, Yes and No of a page's dialog; returns their places."""
     x, y, w, h = PANEL
     bw = 150
-    make_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok', icon_right=True)
+    make_inactive_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok',
+                         icon_right=True)
     make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['yes'], 24, 'yes')
     make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, COUNCIL_WORDS['no'], 24, 'no')
     return x + 36, x + 36 + bw + 8 + 16, x + w - 36 - bw - 8
@@ -800,23 +935,27 @@ PERSON_Y = 132
 Offer = collections.namedtuple('Offer', 'title sub picture badge badge_note subtitle head rest price')
 
 
-def people_page(art, key, color, card, sym, first, buttons, offers, note, pic_size=120, pic_inset=14):
+def people_page(art, key, color, card, sym, first, buttons, offers, cases, kept, note, pic_size=120, pic_inset=14):
     """The secretary or items page: four cards in a row (buttons bt_menuFIRST on), each with its
-    badge below and what the dialog says of it; buttons: back, ok, yes, no."""
+    badge below and what the dialog says of it; buttons: back, ok, yes, no; cases and kept: see
+    dialog_symbol (kept: the dialog has its plate)."""
     hint, foot = PAGE_HINTS[key]
     page_bg(art, 'cnc_page_%s_bg' % key, department(key), hint, foot)
-    cards, badges, descs = [], [], []
+    cards, badges, descs, plates = [], [], [], []
     frame = draw_pic_frame(color)
+    name_size = card_name_size([o.sub[0] for o in offers])
     for i, o in enumerate(offers):
         n = i + 1
-        w, h = person_card(art, 'cnc_bt_%s%d' % (sym, n), card, o.title, o.sub, o.picture, color, pic_size=pic_size)
+        w, h = person_card(art, 'cnc_bt_%s%d' % (sym, n), card, o.title, o.sub, o.picture, color, pic_size=pic_size,
+                           name_size=name_size)
         cards.append(('bt_menu%d' % (first + i), 'cnc_bt_%s%d' % (sym, n), PERSON_X[i], PERSON_Y, 'button'))
         art.symbol('cnc_badge_%s%d' % (sym, n), o.badge(w, h), note=o.badge_note % n)
         badges.append(('buy%d' % n, 'cnc_badge_%s%d' % (sym, n), PERSON_X[i], PERSON_Y + h, 'pose 1'))
-        descs.append(desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset))
+        desc, plate = desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset)
+        descs.append(desc)
+        plates.append(plate)
     dialog_buttons(art, key)
-    question, done = DIALOG[key]
-    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, [question], done)
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, cases, plates if kept else None)
     back, ok, yes, no = buttons
     scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
           page_places(key, back, ok, yes, no, cards, badges, 'cnc_dialog_%s' % key), note=note)
@@ -833,7 +972,7 @@ def build_secretary(art):
                             badge, 'secretary %d badge: price tag, owned, in use',
                             '%s - %s' % (role, numbered(department('secretary'), n)), wrap(effect + '.', 20, 318, True),
                             SECRETARY_NOTE, price))
-    people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers,
+    people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers, DIALOG['secretary'], True,
                 note='the secretary page (timeline label seitokai2)')
 
 
@@ -848,7 +987,11 @@ def build_items(art):
         offers.append(Offer(numbered(ITEM, n), (name, item_bonus_text(bonus)), item_picture(n), badge,
                             'item %d badge: poses 1..4 price tag (not active), 5 in use', numbered(ITEM, n),
                             [item_bonus_text(bonus)], ITEM_NOTE, price))
-    people_page(art, 'items', GOLD_D, 'itemcard', 'item', 56, (60, 61, 62, 63), offers,
+    # none in force, then each item in force, which a purchase replaces
+    none, replacing = DIALOG['items']
+    cases = [none] + [([line.replace('%s', name) for line in replacing[0]],
+                       [line.replace('%s', name) for line in replacing[1]]) for name, _, _ in ITEMS]
+    people_page(art, 'items', GOLD_D, 'itemcard', 'item', 56, (60, 61, 62, 63), offers, cases, False,
                 note='the items page (timeline label seitokai6)', pic_size=112, pic_inset=22)
 
 
@@ -860,7 +1003,7 @@ def build_levels(art, key):
     title, prices, effect = department(key), TRACK_PRICE[key], TRACK_EFFECT[key]
     color, first, (back, ok, yes, no) = TRACK_LOOK[key]
     page_bg(art, 'cnc_page_%s_bg' % key, title, PAGE_HINTS[key][0])
-    offers, badges, descs = [], [], []
+    offers, badges, descs, plates = [], [], [], []
     frame = draw_pic_frame(color)
     for i, lv in enumerate(LEVELS_RANGE):
         sym = 'cnc_bt_%s%02d' % (key, lv)
@@ -872,14 +1015,15 @@ def build_levels(art, key):
                           badge_layers('inuse', w, h), badge_layers('locked', w, h, lv=lv, need=rank_needed(lv))],
                    note='%s level %d badge: price tag, owned, in use, locked' % (key, lv))
         badges.append(('buy%d' % lv, bsym, x, y + h, 'pose 1'))
-        rest = effect[1:] + [level_of_text(lv) + '.']
+        rest = effect[1:]   # "Level n of 10" is the subtitle's
         if rank_needed(lv) > 1:
             rest.append(COUNCIL_WORDS['opens_at'] % rank_needed(lv))
-        descs.append(desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
-                                 frame, effect[:1], rest, prices[lv]))
+        desc, plate = desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
+                                  frame, effect[:1], rest, prices[lv])
+        descs.append(desc)
+        plates.append(plate)
     dialog_buttons(art, key)
-    question, done = DIALOG['level']
-    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, [question], done)
+    dialog_symbol(art, 'cnc_dialog_%s' % key, descs, DIALOG['level'], plates)
     scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
           page_places(key, back, ok, yes, no, offers, badges, 'cnc_dialog_%s' % key),
           note='the %s page' % title.lower())
@@ -891,7 +1035,7 @@ def main():
     global CLICK_ICON, ROOM, BOARD, DIM, PANEL_FILE, BIG, PRICE_PLATE, CHECK_ICON, STAR_ICON, ITEMS_PIC
     out = output_dir(__doc__)
     ROOM = draw_room()
-    BOARD = draw_board(12, 80, 936, 556)
+    BOARD = draw_board(*BOARD_BOX)
     DIM = draw_dim()
     PANEL_FILE = draw_panel()
     BIG = {k: draw_big_icon(k) for k in ('question', 'done', 'later', 'broke')}
@@ -904,6 +1048,7 @@ def main():
                    'Written by tools/art/gen_council.py; edit the script, not this file.'],
                   'cnc_', pictures=WRITTEN, own_symbols=True, art_dir=out)
     rank_symbol(art)
+    plate_symbol(art)
     make_button(art, 'cnc_bt_back', 'back', button_width(BACK, 22), 62, TEAL_SET, BACK, 22, 'back')
     build_hub(art)
     build_secretary(art)

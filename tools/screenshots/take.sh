@@ -104,14 +104,16 @@ shot council_hub "${hub[@]}"
 # second secretary in use, item 2 in force), so on the level pages the offers above level 3 (room
 # chief: 4) are hidden, as are the closed dialog, its question buttons and, on the level pages,
 # the dialog's OK button; the badges say owned (2), in use (3), out of reach (4) or in force (5).
-mapfile -t o_secretary < <(hides mcsentakusi; hides bt_menu 12 13; sets buy 1 1 2; sets buy 2 2 3)
+# With nothing picked, the OK button of the secretary and items pages looks inactive (4).
+mapfile -t o_secretary < <(hides mcsentakusi; hides bt_menu 12 13; sets buy 1 1 2; sets buy 2 2 3
+  sets bt_menu 11 11 4)
 mapfile -t o_levels < <(sets buy 1 2 2; sets buy 3 3 3; sets buy 4 10 4; hides bt_menu 17 23)
 mapfile -t o_instructor < <(hides mcsentakusi; hides bt_menu 25 27; printf '%s\n' "${o_levels[@]}")
 mapfile -t o_facility < <(hides mcsentakusi; hides bt_menu 31 37; hides bt_menu 39 41
   sets buy 1 1 2; sets buy 2 2 3; sets buy 4 10 4)
 mapfile -t o_roomchief < <(hides mcsentakusi; hides bt_menu 46 51; hides bt_menu 53 55
   sets buy 1 3 2; sets buy 4 4 3; sets buy 5 10 4)
-mapfile -t o_items < <(hides mcsentakusi; hides bt_menu 62 63; sets buy 2 2 5)
+mapfile -t o_items < <(hides mcsentakusi; hides bt_menu 62 63; sets buy 2 2 5; sets bt_menu 61 61 4)
 
 click seitokai1 bt_menu1
 shot council_secretary seitokai2 "bt_menu6 bt_menu7 bt_menu11" "${o_secretary[@]}"

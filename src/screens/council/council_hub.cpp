@@ -22,6 +22,9 @@ void arriveCouncilHub(Council& c) {
     cp->rt.gotoAndStop("main");
     cp->sound.click(false);
   });
+  // Escape is the way back: the click of its button, with its sound.
+  rt.bindKey(rt::Key::Escape, "seitokai1", "escape_back",
+             [cp] { cp->rt.clickButton("bt_enterue2"); });
   for (int n = 1; n <= 5; ++n) {
     std::string b = "bt_menu" + std::to_string(n);
     rt.bindClick(b, b + "ck", [cp, n] {

@@ -24,7 +24,19 @@ void showRankAndPoints(Council& c) {
   c.rt.view("text_field").setText(c.staged.point.text());
 }
 
+// The wording of an offer that is kept once bought: new (1), owned (2), owned and in use (3).
+// Owned is what the outcome rule takes as owned: the first is always free.
+int keptWording(int n, const Value& owned, const Value& inUse) {
+  if (n != 1 && owned != 1) return 1;
+  return inUse == n ? 3 : 2;
+}
+
 // --- Secretary ---
+
+int secretaryWording(const Council& c, int n) {
+  const Purchases& s = c.staged;
+  return keptWording(n, s.hisyokounyuu[static_cast<std::size_t>(n)], s.senzokuhisyo);
+}
 
 void secretaryOutcome(Council& c, const CouncilPage& p, int n) {
   Purchases& s = c.staged;
@@ -71,6 +83,11 @@ void levelOutcome(Council& c, const CouncilPage& p, const Track& t, int n) {
   answer(c, p.question() + 1);
 }
 
+int levelWording(const Council& c, const Track& t, int n) {
+  const Purchases& s = c.staged;
+  return keptWording(n, (s.*t.owned)[static_cast<std::size_t>(n)], s.*t.inUse);
+}
+
 void levelRedraw(Council& c, const Track& t) {
   Purchases& s = c.staged;
   rt::Runtime& rt = c.rt;
@@ -87,10 +104,24 @@ void levelRedraw(Council& c, const Track& t) {
   }
   for (int n = 1; n <= 10; ++n)
     if (s.*t.inUse == n) rt.view(badge(n)).setPose(3);
+  // A level beyond reach that is not owned can do nothing: its card looks locked.
+  for (int n = 1; n <= 10; ++n) {
+    bool locked = n >= 3 && n > r + 1 && (s.*t.owned)[static_cast<std::size_t>(n)] != 1;
+    rt.view(button(t.firstOffer + n - 1)).setInactive(locked);
+  }
   showRankAndPoints(c);
 }
 
 // --- Items ---
+
+// 1 + the item in force, which a purchase replaces; 1 with none.
+int itemWording(const Council& c, int) {
+  const Purchases& s = c.staged;
+  if (s.itemflg != 1) return 1;
+  for (int k = 1; k <= 4; ++k)
+    if (s.itema == k) return 1 + k;
+  return 1;
+}
 
 void itemOutcome(Council& c, const CouncilPage& p, int n) {
   Purchases& s = c.staged;
@@ -130,34 +161,73 @@ void checkimg5(Council& c) {
   showRankAndPoints(c);
 }
 
-const CouncilPage kSecretaryPage{
-    "seitokai2", 4, 6, 10, 11, 12, 13, &ScreenState::tmp, false, secretaryOutcome, checkimg};
-const CouncilPage kInstructorPage{"seitokai3",
-                                  10,
-                                  14,
-                                  24,
-                                  25,
-                                  26,
-                                  27,
-                                  &ScreenState::tmp2,
-                                  true,
-                                  [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kInstructor, n); },
-                                  checkimg2};
+const CouncilPage kSecretaryPage{.label = "seitokai2",
+                                 .offers = 4,
+                                 .firstOffer = 6,
+                                 .back = 10,
+                                 .confirm = 11,
+                                 .yes = 12,
+                                 .no = 13,
+                                 .selected = &ScreenState::tmp,
+                                 .levelPage = false,
+                                 .outcome = secretaryOutcome,
+                                 .redraw = checkimg,
+                                 .wording = secretaryWording,
+                                 .kept = true};
+const CouncilPage kInstructorPage{
+    .label = "seitokai3",
+    .offers = 10,
+    .firstOffer = 14,
+    .back = 24,
+    .confirm = 25,
+    .yes = 26,
+    .no = 27,
+    .selected = &ScreenState::tmp2,
+    .levelPage = true,
+    .outcome = [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kInstructor, n); },
+    .redraw = checkimg2,
+    .wording = [](const Council& c, int n) { return levelWording(c, kInstructor, n); },
+    .kept = true};
 const CouncilPage kFacilityPage{
-    "seitokai4", 10,
-    28,          38,
-    39,          40,
-    41,          &ScreenState::tmp3,
-    true,        [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kFacility, n); },
-    checkimg3};
+    .label = "seitokai4",
+    .offers = 10,
+    .firstOffer = 28,
+    .back = 38,
+    .confirm = 39,
+    .yes = 40,
+    .no = 41,
+    .selected = &ScreenState::tmp3,
+    .levelPage = true,
+    .outcome = [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kFacility, n); },
+    .redraw = checkimg3,
+    .wording = [](const Council& c, int n) { return levelWording(c, kFacility, n); },
+    .kept = true};
 const CouncilPage kRoomChiefPage{
-    "seitokai5", 10,
-    42,          52,
-    53,          54,
-    55,          &ScreenState::tmp4,
-    true,        [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kRoomChief, n); },
-    checkimg4};
-const CouncilPage kItemsPage{"seitokai6",        4,     56,          60,       61, 62, 63,
-                             &ScreenState::tmp5, false, itemOutcome, checkimg5};
+    .label = "seitokai5",
+    .offers = 10,
+    .firstOffer = 42,
+    .back = 52,
+    .confirm = 53,
+    .yes = 54,
+    .no = 55,
+    .selected = &ScreenState::tmp4,
+    .levelPage = true,
+    .outcome = [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kRoomChief, n); },
+    .redraw = checkimg4,
+    .wording = [](const Council& c, int n) { return levelWording(c, kRoomChief, n); },
+    .kept = true};
+const CouncilPage kItemsPage{.label = "seitokai6",
+                             .offers = 4,
+                             .firstOffer = 56,
+                             .back = 60,
+                             .confirm = 61,
+                             .yes = 62,
+                             .no = 63,
+                             .selected = &ScreenState::tmp5,
+                             .levelPage = false,
+                             .outcome = itemOutcome,
+                             .redraw = checkimg5,
+                             .wording = itemWording,
+                             .kept = false};
 
 }  // namespace sprout

@@ -15,15 +15,31 @@ std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
 bool in(const Council& c, int state) { return c.screen.sentaku == state; }
 
+// With nothing picked the confirm button can do nothing: it shows its inactive look.
+void markConfirm(Council& c, const CouncilPage& p) {
+  c.rt.view(button(p.confirm)).setInactive(in(c, kClosed));
+}
+
+// The dialog's words for offer n, chosen before anything is bought: the plate over the price,
+// the question and the success.
+void setWording(Council& c, const CouncilPage& p, int n) {
+  int pose = p.wording(c, n);
+  if (p.kept) c.rt.view("mcsentakusi.plate").setPose(pose);
+  c.rt.view("mcsentakusi.ask").setPose(pose);
+  c.rt.view("mcsentakusi.done").setPose(pose);
+}
+
 void offer(Council& c, const CouncilPage& p, int n) {
   if (!in(c, kClosed)) return;
   rt::View& overlay = c.rt.view("mcsentakusi");
   overlay.setPose(n);
+  setWording(c, p, n);
   overlay.show();
   c.screen.*p.selected = n;
   if (p.levelPage) c.rt.view(button(p.confirm)).show();
   c.sound.click(false);
   c.screen.sentaku = kSelected;
+  markConfirm(c, p);
 }
 
 void confirm(Council& c, const CouncilPage& p) {
@@ -42,6 +58,7 @@ void confirm(Council& c, const CouncilPage& p) {
     if (p.levelPage) c.rt.view(button(p.confirm)).hide();
     c.sound.click(false);
     c.screen.sentaku = kClosed;
+    markConfirm(c, p);
   }
 }
 
@@ -99,12 +116,16 @@ void arriveCouncilPage(Council& c, const CouncilPage& page) {
   rt.bindClick(button(page.yes), button(page.yes) + "ck", [cp, p] { yes(*cp, *p); });
   rt.bindClick(button(page.no), button(page.no) + "ck", [cp, p] { no(*cp, *p); });
   rt.bindClick(button(page.back), button(page.back) + "ck", [cp] { back(*cp); });
+  // Escape is the back button: its click, refused where the click would be.
+  rt.bindKey(rt::Key::Escape, page.label, "escape_back",
+             [cp, p] { cp->rt.clickButton(button(p->back)); });
   rt.view("mcsentakusi").hide();
   if (page.levelPage) rt.view(button(page.confirm)).hide();
   rt.view(button(page.yes)).hide();
   rt.view(button(page.no)).hide();
   page.redraw(c);
   c.screen.*page.selected = 0;
+  markConfirm(c, page);
 }
 
 }  // namespace sprout

@@ -1,5 +1,8 @@
 // The purchase dialog shared by the five council pages: one state (sentaku: 0 Closed, 1 Selected,
 // 2 Asking, 3 Answered) and five kinds of button, with what differs between pages in a table.
+// What the dialog says of an offer follows the staged copy: its children "ask" (on the question),
+// "done" (on the success) and, where offers are kept once bought, "plate" (over the price of the
+// description) show the pose the page's wording rule gives.
 #pragma once
 
 #include "screens/council/council.h"
@@ -18,6 +21,10 @@ struct CouncilPage {
   // the success or the not-enough pose.
   void (*outcome)(Council& c, const CouncilPage& page, int n);
   void (*redraw)(Council& c);
+  // The pose of the dialog's wording children for offer n: 1 when it would be bought; on pages
+  // whose offers are kept, 2 owned, 3 owned and in use; on the items page 1 + the item in force.
+  int (*wording)(const Council& c, int n);
+  bool kept;  // offers are kept once bought (secretaries, levels): the dialog has its plate
 
   int question() const { return offers + 1; }
 };
