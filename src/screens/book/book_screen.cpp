@@ -7,14 +7,24 @@ namespace sprout {
 
 namespace {
 
+constexpr int kPages = 3;
+
 // Slot j (1..10) of page p holds kind 10 (p - 1) + j.
 double kindOf(const Value& page, int slot) { return 10 * (page.real() - 1) + slot; }
+
+std::string button(int n) { return "bt_zukan" + std::to_string(n); }
 
 }  // namespace
 
 bool BookScreen::found(double kind) const {
   for (int k = 1; k <= Progress::kKinds; ++k)
     if (kind == k) return p_.seito[static_cast<std::size_t>(k)] == 1;
+  return false;
+}
+
+bool BookScreen::anyFoundOn(int page) const {
+  for (int j = 1; j <= 10; ++j)
+    if (found(10 * (page - 1) + j)) return true;
   return false;
 }
 
@@ -35,6 +45,7 @@ void BookScreen::tabClick(int page) {
   screen_.imanobangou = lowest;
   rt_.view("zentai").setPose(lowest);
   checksuru();
+  showPage();
   sound_.click(false);
 }
 
@@ -49,7 +60,7 @@ void BookScreen::arrive() {
     std::string n = std::to_string(j);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, j] { slotClick(j); });
   }
-  for (int p = 1; p <= 3; ++p) {
+  for (int p = 1; p <= kPages; ++p) {
     std::string n = std::to_string(10 + p);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, p] { tabClick(p); });
   }
@@ -57,6 +68,7 @@ void BookScreen::arrive() {
   screen_.imanopage = 1;
   screen_.imanobangou = 1;
   checksuru();
+  showPage();
 }
 
 void BookScreen::checksuru() {
@@ -64,8 +76,20 @@ void BookScreen::checksuru() {
     rt::View& mark = rt_.view("ck" + std::to_string(j));
     mark.setPose(1);
     bool onPage = false;
-    for (int p = 1; p <= 3; ++p) onPage = onPage || screen_.imanopage == p;
+    for (int p = 1; p <= kPages; ++p) onPage = onPage || screen_.imanopage == p;
     if (onPage && found(kindOf(screen_.imanopage, j))) mark.setPose(2);
+  }
+}
+
+void BookScreen::showPage() {
+  for (int j = 1; j <= 10; ++j) {
+    double kind = kindOf(screen_.imanopage, j);
+    rt_.view(button(j) + ".num").setPose(kind);
+    rt_.view(button(j)).setInactive(!found(kind));
+  }
+  for (int p = 1; p <= kPages; ++p) {
+    rt_.view(button(10 + p) + ".open").setPose(screen_.imanopage == p ? 2 : 1);
+    rt_.view(button(10 + p)).setInactive(!anyFoundOn(p));
   }
 }
 

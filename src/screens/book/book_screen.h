@@ -21,6 +21,11 @@ class BookScreen {
 
  private:
   bool found(double kind) const;
+  bool anyFoundOn(int page) const;
+  // The looks of the page shown: the number on each slot is the kind it holds there, a slot
+  // whose kind is not found yet and the tab of a page with nothing found look inactive (their
+  // clicks are refused), and the tab of the open page looks open.
+  void showPage();
   void slotClick(int slot);
   void tabClick(int page);
   void backClick();
