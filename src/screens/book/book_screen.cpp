@@ -1,4 +1,4 @@
-// Collection book: slots, page tabs and the way back.
+// Collection book: slots, page tabs, the keys that turn its pages and the way back.
 #include "screens/book/book_screen.h"
 
 #include <string>
@@ -54,6 +54,14 @@ void BookScreen::backClick() {
   rt_.gotoAndStop("main");
 }
 
+void BookScreen::turnPage(int step) {
+  // The key is a click on the tab of the page before or after the open one: that tab's rule
+  // decides, and a page with nothing found stays shut as it would for the pointer.
+  int page = static_cast<int>(screen_.imanopage.real()) + step;
+  if (page < 1 || page > kPages) return;
+  rt_.clickButton(button(10 + page));
+}
+
 void BookScreen::arrive() {
   rt::Runtime& rt = rt_;
   for (int j = 1; j <= 10; ++j) {
@@ -65,6 +73,9 @@ void BookScreen::arrive() {
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, p] { tabClick(p); });
   }
   rt.bindClick("bt_zukan14", "bt_zukan14ck", [this] { backClick(); });
+  rt.bindKey(rt::Key::Left, "zukan", "zukan_left", [this] { turnPage(-1); });
+  rt.bindKey(rt::Key::Right, "zukan", "zukan_right", [this] { turnPage(1); });
+  rt.bindKey(rt::Key::Escape, "zukan", "zukan_back", [this] { rt_.clickButton("bt_zukan14"); });
   screen_.imanopage = 1;
   screen_.imanobangou = 1;
   checksuru();

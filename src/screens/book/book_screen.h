@@ -26,6 +26,8 @@ class BookScreen {
   // whose kind is not found yet and the tab of a page with nothing found look inactive (their
   // clicks are refused), and the tab of the open page looks open.
   void showPage();
+  // Left (-1) and Right (+1): the click on the tab of the page before or after the open one.
+  void turnPage(int step);
   void slotClick(int slot);
   void tabClick(int page);
   void backClick();
