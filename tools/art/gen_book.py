@@ -329,8 +329,8 @@ def draw_tab(name, color):
     page, for it lies on top."""
     files = []
     grey = mix(color, DISABLED, 0.8)
-    for state, pull, col, sh in (('up', 3, color, 0.22), ('hover', -1, shade(color, 0.18), 0.18),
-                                 ('pressed', 6, shade(color, -0.16), 0.28), ('inactive', 3, grey, 0.12),
+    for state, pull, col, sh in (('up', 5, color, 0.22), ('hover', 1, shade(color, 0.18), 0.18),
+                                 ('pressed', 7, shade(color, -0.16), 0.28), ('inactive', 5, grey, 0.12),
                                  ('open', -4, shade(color, 0.1), 0.26)):
         d = Doc(TAB_W, TAB_H)
         x0 = 6 + pull
@@ -559,7 +559,7 @@ def build_book(art):
         [I(empty, 0, 0, mw, mh),
          T(STAMP_X - STAMP_R, STAMP_Y - STAMP_R, 2 * STAMP_R, 2 * STAMP_R, 24, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
          T(tx, ty, tw, th, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
-        [I(found, 0, 0, mw, mh), T(tx, ty, tw, th, 19, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
+        [I(found, 0, 0, mw, mh), T(tx, ty, tw, th, 18, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
     ], note='tick mark of a slot: 1 = not found yet, 2 = found')
 
     # tabs: the open page's tab is a child the code poses, over the tab's own look
