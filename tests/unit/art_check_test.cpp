@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
@@ -55,8 +56,14 @@ std::vector<Need> needs() {
     n.push_back({"main", "bt_entersita" + std::to_string(i), K::Button, 1});
   // The collection book and the help pages.
   for (int i = 1; i <= 10; ++i) n.push_back({"zukan", "ck" + std::to_string(i), K::Sprite, 2});
+  // Slots and tabs have an inactive look (pose 4); a slot shows the number of the kind it holds
+  // on the page shown, a tab whether its page is open.
   for (int i = 1; i <= 14; ++i)
-    n.push_back({"zukan", "bt_zukan" + std::to_string(i), K::Button, 1});
+    n.push_back({"zukan", "bt_zukan" + std::to_string(i), K::Button, i <= 13 ? 4 : 1});
+  for (int i = 1; i <= 10; ++i)
+    n.push_back({"zukan", "bt_zukan" + std::to_string(i) + ".num", K::Sprite, 30});
+  for (int i = 11; i <= 13; ++i)
+    n.push_back({"zukan", "bt_zukan" + std::to_string(i) + ".open", K::Sprite, 2});
   n.push_back({"zukan", "zentai", K::Sprite, 30});
   n.push_back({"help", "mckaisetu", K::Sprite, 111});
   for (int i = 1; i <= 3; ++i)
@@ -217,6 +224,24 @@ TEST_F(ArtCheck, PlotsDoNotOverlapAndStayOnTheStage) {
                    o.y < first.y + first.h)
           << "mk" << i;
     boxes.push_back(first);
+  }
+}
+
+// The book's children that the code poses are there in every look of their button, the
+// inactive one too, so a slot keeps its number and a tab its open look whatever the pointer does.
+TEST_F(ArtCheck, BookChildrenStayInEveryLookOfTheirButton) {
+  ASSERT_EQ(error_, "");
+  runtime_->gotoAndStop("zukan");
+  std::vector<std::pair<std::string, std::string>> children;
+  for (int i = 1; i <= 10; ++i) children.push_back({"bt_zukan" + std::to_string(i), "num"});
+  for (int i = 11; i <= 13; ++i) children.push_back({"bt_zukan" + std::to_string(i), "open"});
+  for (const auto& [button, child] : children) {
+    rt::View& b = runtime_->view(button);
+    ASSERT_GE(b.poseCount(), 4) << button;
+    for (int p = 1; p <= b.poseCount(); ++p) {
+      b.setPose(p);
+      EXPECT_TRUE(b.child(child) && b.child(child)->active()) << button << " pose " << p;
+    }
   }
 }
 

@@ -32,8 +32,8 @@ from artkit import (  # noqa: E402
     text_w,
     W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
-    VIOLET, WITHER, WITHER_D, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
-    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I,
+    VIOLET, WITHER, WITHER_D, WHITE, DISABLED, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
+    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, C,
     ArtFile, T, otext, shadowed, cap_shape, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
     write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
     student_picture, staff_picture, pips_picture, item_picture, BOOK_SCENE, HELP_SCENE)
@@ -231,7 +231,11 @@ TAB_X, TAB_Y, TAB_DY, TAB_W, TAB_H = 2, 116, 82, 88, 70
 SLOT_W, SLOT_H = 170, 78
 SLOT_X = (108, 294)
 SLOT_Y0, SLOT_DY = 146, 86
-MARK_DX, MARK_DY = 18, 7            # the tick mark's place on its slot
+NUM_X, NUM_DY, NUM_W, NUM_H = 6, 5, 28, 19   # a slot's number tag: x, below the card's top, size
+NUM_SIZE = 14                       # its lettering: two digits with room either side
+MARK_DX, MARK_DY = 26, 8            # the tick mark's place on its slot
+MARK_W, MARK_H = 140, 64
+STAMP_X, STAMP_Y, STAMP_R = 30, 32, 24   # the stamp's circle in the mark, clear of the number tag
 ENTRY_X, ENTRY_Y = 508, 96          # the entry view's origin
 ENTRY_W = 360
 BACK_POS = (10, 6)
@@ -312,38 +316,61 @@ def title_banner(name, title, color):
     return [I(rib, rx, 0, rw, rh)] + otext(rx + 60, 14, rw - 120, 44, 30, WHITE, 'center', title)
 
 
+def mix(a, b, f):
+    """The colour f of the way from #rrggbb a to b."""
+    ca, cb = ([int(c[i:i + 2], 16) for i in (1, 3, 5)] for c in (a, b))
+    return '#%02x%02x%02x' % tuple(round(x + (y - x) * f) for x, y in zip(ca, cb))
+
+
 def draw_tab(name, color):
-    """An index tab sticking out of the book's left edge; 3 looks, one picture box."""
+    """An index tab sticking out of the book's left edge: up, hover, pressed and inactive (its
+    page has nothing found yet) in one picture box, then the look of the tab whose page is open:
+    further out than the others, brighter, with a white rim, and no shadow where it meets the
+    page, for it lies on top."""
     files = []
-    for state, pull, col, sh in (('up', 0, color, 0.22), ('hover', -4, shade(color, 0.18), 0.18),
-                                 ('pressed', 3, shade(color, -0.16), 0.28)):
+    grey = mix(color, DISABLED, 0.8)
+    for state, pull, col, sh in (('up', 5, color, 0.22), ('hover', 1, shade(color, 0.18), 0.18),
+                                 ('pressed', 7, shade(color, -0.16), 0.28), ('inactive', 5, grey, 0.12),
+                                 ('open', -4, shade(color, 0.1), 0.26)):
         d = Doc(TAB_W, TAB_H)
         x0 = 6 + pull
         y0 = 4 + (2 if state == 'pressed' else 0)
         bh = TAB_H - 14
         body = d.lin([(0, shade(col, 0.22)), (0.6, col), (1, shade(col, -0.08))], 0, 0, 0, 1)
         lip = shade(col, -0.3)
+        edge = line_style(2.6, shade(OUT, 0.35) if state == 'inactive' else OUT)
         right = TAB_W + 6  # runs on under the page
-        tab_d = lambda top, h: 'M %s %s L %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
+        tab_d = lambda top, h, x0=x0: 'M %s %s L %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
             fmt(right), fmt(top), fmt(right), fmt(top + h), fmt(x0 + 16), fmt(top + h), fmt(x0 + 16), fmt(top + h),
             fmt(x0), fmt(top + h), fmt(x0), fmt(top + h - 16), fmt(x0), fmt(top + 16), fmt(x0), fmt(top), fmt(x0 + 16), fmt(top))
         d.add(el('rect', x=x0 + 4, y=y0 + 6, width=TAB_W, height=bh, rx=12, fill=OUT, fill_opacity=sh))
-        d.add(el('path', d=tab_d(y0 + 6, bh), fill=lip, **line_style(2.6)))
-        d.add(el('path', d=tab_d(y0, bh - 6), fill=body, **line_style(2.6)))
-        d.add(rrect(x0 + 8, y0 + 5, TAB_W - x0 - 14, (bh - 6) * 0.34, 8, fill=WHITE, fill_opacity=0.28 if state != 'pressed' else 0.15))
-        # where the tab goes under the page: a soft shadow strip
-        d.add(el('rect', x=TAB_W - 10, y=y0, width=10, height=bh, fill=OUT, fill_opacity=0.16))
-        files.append((save('tab_%s_%s' % (name, state), d), x0, y0, bh - 6))
+        d.add(el('path', d=tab_d(y0 + 6, bh), fill=lip, **edge))
+        d.add(el('path', d=tab_d(y0, bh - 6), fill=body, **edge))
+        shine = {'pressed': 0.15, 'inactive': 0.2}.get(state, 0.28)
+        d.add(rrect(x0 + 8, y0 + 5, TAB_W - x0 - 14, (bh - 6) * 0.34, 8, fill=WHITE, fill_opacity=shine))
+        if state == 'open':
+            # a white rim inside the face, open towards the page
+            x1, top, h = x0 + 4.5, y0 + 4.5, bh - 15
+            d.add(el('path', d='M %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s' % (
+                fmt(TAB_W - 4), fmt(top), fmt(x1 + 12), fmt(top), fmt(x1), fmt(top), fmt(x1), fmt(top + 12), fmt(x1),
+                fmt(top + h - 12), fmt(x1), fmt(top + h), fmt(x1 + 12), fmt(top + h), fmt(TAB_W - 4), fmt(top + h)),
+                fill='none', stroke=WHITE, stroke_width=2.6, stroke_opacity=0.9, stroke_linecap='round'))
+        else:
+            # where the tab goes under the page: a soft shadow strip
+            d.add(el('rect', x=TAB_W - 10, y=y0, width=10, height=bh, fill=OUT, fill_opacity=0.16))
+        files.append((state, save('tab_%s_%s' % (name, state), d), x0, y0, bh - 6, col))
     return files
 
 
 def draw_slot_card():
-    """The frame of a slot button in its 3 looks; words are layers of the symbol."""
+    """The frame of a slot button in its 4 looks (up, hover, pressed, and inactive for a kind not
+    found yet), with the number tag; the number itself is a child view (book_slot_number)."""
     out = []
     cw, ch = SLOT_W + 6, SLOT_H + 8
     for state, lift, face, border, bw, sh in (('up', 0, PAPER, '#d5bf96', 2.6, 0.16),
                                              ('hover', -1, '#fffdf7', GOLD_D, 3.4, 0.14),
-                                             ('pressed', 2, '#f1e4c6', WOOD_B, 2.6, 0.22)):
+                                             ('pressed', 2, '#f1e4c6', WOOD_B, 2.6, 0.22),
+                                             ('inactive', 0, '#f4ecdb', '#ddcba8', 2.2, 0.08)):
         d = Doc(cw, ch)
         y0 = 2 + lift
         d.add(rrect(4, 6 + (1 if state == 'pressed' else 3), SLOT_W - 2, SLOT_H - 2, 14, fill=OUT, fill_opacity=sh))
@@ -353,36 +380,43 @@ def draw_slot_card():
                     stroke_dasharray='5 4'))
         if state == 'hover':
             d.add(rrect(2, y0, SLOT_W - 2, SLOT_H - 4, 14, fill=GOLD, fill_opacity=0.08))
-        # number tag
-        tag = d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1)
-        d.add(el('circle', cx=15, cy=y0 + 14, r=13, fill=tag, **line_style(2.4)))
+        # the number tag: a pill in the corner, clear of the stamp
+        if state == 'inactive':
+            tag, edge = d.lin([(0, '#e6d9bd'), (1, '#c7b38e')], 0, 0, 0, 1), line_style(2.2, '#a08a66')
+        else:
+            tag, edge = d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), line_style(2.4)
+        d.add(rrect(NUM_X, y0 + NUM_DY, NUM_W, NUM_H, NUM_H / 2, fill=tag, **edge))
         out.append((save('slot_%s' % state, d), y0))
     return out, (cw, ch)
 
 
 def draw_marks():
     """The tick mark of a slot: 1 = not found yet, 2 = found (a stamp)."""
-    mw, mh = 150, 64
-    cx, cy, r = 32, 32, 28
+    mw, mh = MARK_W, MARK_H
+    cx, cy, r = STAMP_X, STAMP_Y, STAMP_R
+    s = r / 28   # drawn at radius 28 first
     d = Doc(mw, mh)
     d.add(el('circle', cx=cx, cy=cy, r=r, fill='#f3e9d2', stroke='#cdb995', stroke_width=2.6, stroke_dasharray='6 4'))
     sil = '#e2d4b4'
-    d.add(el('path', d='M %s %s Q %s %s %s %s Z' % (fmt(cx - 20), fmt(cy + 24), fmt(cx), fmt(cy + 2), fmt(cx + 20), fmt(cy + 24)), fill=sil))
-    d.add(el('circle', cx=cx, cy=cy + 2, r=14, fill=sil))
-    d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(cx), fmt(cy - 11), fmt(cx + 1), fmt(cy - 16), fmt(cx), fmt(cy - 20)),
+    d.add(el('path', d='M %s %s Q %s %s %s %s Z' % (fmt(cx - 20 * s), fmt(cy + 24 * s), fmt(cx), fmt(cy + 2 * s), fmt(cx + 20 * s),
+                                                 fmt(cy + 24 * s)), fill=sil))
+    d.add(el('circle', cx=cx, cy=cy + 2 * s, r=14 * s, fill=sil))
+    d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(cx), fmt(cy - 11 * s), fmt(cx + 1), fmt(cy - 16 * s), fmt(cx), fmt(cy - 20 * s)),
              fill='none', stroke=sil, stroke_width=3, stroke_linecap='round'))
-    d.add(el('ellipse', cx=cx - 6, cy=cy - 21, rx=6, ry=3.4, fill=sil), el('ellipse', cx=cx + 6, cy=cy - 22, rx=6, ry=3.4, fill=sil))
+    d.add(el('ellipse', cx=cx - 6 * s, cy=cy - 21 * s, rx=6 * s, ry=3.4 * s, fill=sil),
+          el('ellipse', cx=cx + 6 * s, cy=cy - 22 * s, rx=6 * s, ry=3.4 * s, fill=sil))
     empty = save('mark_empty', d)
 
     d = Doc(mw, mh)
     d.add(el('circle', cx=cx, cy=cy + 2, r=r, fill=OUT, fill_opacity=0.18))
     d.add(el('circle', cx=cx, cy=cy, r=r, fill=d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), **line_style(2.6)))
-    d.add(el('circle', cx=cx, cy=cy, r=r - 6, fill=d.rad([(0, '#f4fbe9'), (1, '#c6ee9e')], 0.4, 0.35, 0.7), **line_style(2)))
-    d.add(sprout(d, cx, cy + 14, 0.62))
-    d.add(el('ellipse', cx=cx, cy=cy + 15, rx=10, ry=3.5, fill=SOIL, **line_style(1.6)))
-    d.add(el('circle', cx=cx + 19, cy=cy + 18, r=11, fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)], 0, 0, 0, 1), **line_style(2.2)))
-    d.add(check_mark(cx + 19, cy + 18, 0.62))
-    d.add(sparkle(cx - 22, cy - 20, 6, WHITE, 1, GOLD_D))
+    d.add(el('circle', cx=cx, cy=cy, r=r - 5, fill=d.rad([(0, '#f4fbe9'), (1, '#c6ee9e')], 0.4, 0.35, 0.7), **line_style(2)))
+    d.add(sprout(d, cx, cy + 13 * s, 0.62 * s))
+    d.add(el('ellipse', cx=cx, cy=cy + 14 * s, rx=10 * s, ry=3.5 * s, fill=SOIL, **line_style(1.6)))
+    d.add(el('circle', cx=cx + 18 * s, cy=cy + 18 * s, r=10, fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)], 0, 0, 0, 1), **line_style(2.2)))
+    d.add(check_mark(cx + 18 * s, cy + 18 * s, 0.56))
+    # the sparkle on the right: the number tag has the top left
+    d.add(sparkle(cx + 21 * s, cy - 20 * s, 6, WHITE, 1, GOLD_D))
     found = save('mark_found', d)
     return empty, found, (mw, mh)
 
@@ -504,34 +538,45 @@ def build_book(art):
     static.append(T(lx, 576, lw, 24, 16, SOFT, 'center', BOOK_WORDS['hint']))
     art.symbol('book_zukan_bg', [static], note='the desk, the open book and its fixed words')
 
-    # slots
+    # slots: the number on a slot is the kind it holds on the page shown, a child the code poses
+    art.symbol('book_slot_number',
+               [shadowed(0, 0, NUM_W, NUM_H, NUM_SIZE, WHITE, '#8a5a00', 'center', str(k), drop=1.5)
+                for k in KINDS_RANGE],
+               note='the number on a slot: pose k = kind k')
     cards, (cw, ch) = draw_slot_card()
     for j in range(1, KINDS_PER_PAGE + 1):
         poses = []
         for (file, y0) in cards:
-            num = str(j)
-            size = 15
-            poses.append([I(file, 0, 0, cw, ch)] +
-                         shadowed(2, y0 + 14 - 10, 26, 20, size, WHITE, '#8a5a00', 'center', num, drop=1.5))
-        art.symbol('book_slot%d' % j, poses, note='slot button %d of the page shown: up, hover, pressed' % j)
+            poses.append([I(file, 0, 0, cw, ch), C('num', 'book_slot_number', NUM_X, y0 + NUM_DY, pose=j)])
+        art.symbol('book_slot%d' % j, poses,
+                   note='slot button %d of the page shown: up, hover, pressed, inactive (its kind not found yet)' % j)
 
     empty, found, (mw, mh) = draw_marks()
+    tx = STAMP_X + STAMP_R + 4     # the words beside the stamp
+    tw = mw - tx - 2
+    ty, th = STAMP_Y - 18, 36
     art.symbol('book_mark', [
-        [I(empty, 0, 0, mw, mh), T(4, 6, 56, 52, 26, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
-         T(66, 14, 78, 36, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
-        [I(found, 0, 0, mw, mh), T(66, 14, 80, 36, 19, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
+        [I(empty, 0, 0, mw, mh),
+         T(STAMP_X - STAMP_R, STAMP_Y - STAMP_R, 2 * STAMP_R, 2 * STAMP_R, 24, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
+         T(tx, ty, tw, th, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
+        [I(found, 0, 0, mw, mh), T(tx, ty, tw, th, 18, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
     ], note='tick mark of a slot: 1 = not found yet, 2 = found')
 
-    # tabs
+    # tabs: the open page's tab is a child the code poses, over the tab's own look
     tab_colours = (LEAF, TEAL, VIOLET)
     for n, ((first, last), col) in enumerate(zip(book_tabs(), tab_colours)):
         name, label = 'tab%d' % (n + 1), tab_label(first, last)
+        looks = {}
+        for state, file, x0, y0, bh, face in draw_tab(name, col):
+            dark = shade(face, -0.45)
+            looks[state] = [I(file, 0, 0, TAB_W, TAB_H)] + \
+                shadowed(x0 + 2, y0, TAB_W - x0 - 14, bh, 19, WHITE, dark, 'center', label)
+        art.symbol('book_%s_open' % name, [[], looks['open']],
+                   note='over page tab "%s": 1 = its page is not open, 2 = it is' % label)
         poses = []
-        for file, x0, y0, bh in draw_tab(name, col):
-            dark = shade(col, -0.45)
-            poses.append([I(file, 0, 0, TAB_W, TAB_H)] +
-                         shadowed(x0 + 2, y0, TAB_W - x0 - 14, bh, 19, WHITE, dark, 'center', label))
-        art.symbol('book_%s' % name, poses, note='page tab "%s": up, hover, pressed' % label)
+        for state, (dx, dy) in (('up', (0, 0)), ('hover', (0, 0)), ('pressed', (3, 2)), ('inactive', (0, 0))):
+            poses.append(looks[state] + [C('open', 'book_%s_open' % name, dx, dy, pose=2 if n == 0 else 1)])
+        art.symbol('book_%s' % name, poses, note='page tab "%s": up, hover, pressed, inactive (nothing found on its page)' % label)
 
     # the entry view
     parts = draw_entry_parts()

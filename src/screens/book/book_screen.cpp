@@ -1,4 +1,4 @@
-// Collection book: slots, page tabs and the way back.
+// Collection book: slots, page tabs, the keys that turn its pages and the way back.
 #include "screens/book/book_screen.h"
 
 #include <string>
@@ -7,14 +7,24 @@ namespace sprout {
 
 namespace {
 
+constexpr int kPages = 3;
+
 // Slot j (1..10) of page p holds kind 10 (p - 1) + j.
 double kindOf(const Value& page, int slot) { return 10 * (page.real() - 1) + slot; }
+
+std::string button(int n) { return "bt_zukan" + std::to_string(n); }
 
 }  // namespace
 
 bool BookScreen::found(double kind) const {
   for (int k = 1; k <= Progress::kKinds; ++k)
     if (kind == k) return p_.seito[static_cast<std::size_t>(k)] == 1;
+  return false;
+}
+
+bool BookScreen::anyFoundOn(int page) const {
+  for (int j = 1; j <= 10; ++j)
+    if (found(10 * (page - 1) + j)) return true;
   return false;
 }
 
@@ -35,6 +45,7 @@ void BookScreen::tabClick(int page) {
   screen_.imanobangou = lowest;
   rt_.view("zentai").setPose(lowest);
   checksuru();
+  showPage();
   sound_.click(false);
 }
 
@@ -43,20 +54,32 @@ void BookScreen::backClick() {
   rt_.gotoAndStop("main");
 }
 
+void BookScreen::turnPage(int step) {
+  // The key is a click on the tab of the page before or after the open one: that tab's rule
+  // decides, and a page with nothing found stays shut as it would for the pointer.
+  int page = static_cast<int>(screen_.imanopage.real()) + step;
+  if (page < 1 || page > kPages) return;
+  rt_.clickButton(button(10 + page));
+}
+
 void BookScreen::arrive() {
   rt::Runtime& rt = rt_;
   for (int j = 1; j <= 10; ++j) {
     std::string n = std::to_string(j);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, j] { slotClick(j); });
   }
-  for (int p = 1; p <= 3; ++p) {
+  for (int p = 1; p <= kPages; ++p) {
     std::string n = std::to_string(10 + p);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, p] { tabClick(p); });
   }
   rt.bindClick("bt_zukan14", "bt_zukan14ck", [this] { backClick(); });
+  rt.bindKey(rt::Key::Left, "zukan", "zukan_left", [this] { turnPage(-1); });
+  rt.bindKey(rt::Key::Right, "zukan", "zukan_right", [this] { turnPage(1); });
+  rt.bindKey(rt::Key::Escape, "zukan", "zukan_back", [this] { rt_.clickButton("bt_zukan14"); });
   screen_.imanopage = 1;
   screen_.imanobangou = 1;
   checksuru();
+  showPage();
 }
 
 void BookScreen::checksuru() {
@@ -64,8 +87,20 @@ void BookScreen::checksuru() {
     rt::View& mark = rt_.view("ck" + std::to_string(j));
     mark.setPose(1);
     bool onPage = false;
-    for (int p = 1; p <= 3; ++p) onPage = onPage || screen_.imanopage == p;
+    for (int p = 1; p <= kPages; ++p) onPage = onPage || screen_.imanopage == p;
     if (onPage && found(kindOf(screen_.imanopage, j))) mark.setPose(2);
+  }
+}
+
+void BookScreen::showPage() {
+  for (int j = 1; j <= 10; ++j) {
+    double kind = kindOf(screen_.imanopage, j);
+    rt_.view(button(j) + ".num").setPose(kind);
+    rt_.view(button(j)).setInactive(!found(kind));
+  }
+  for (int p = 1; p <= kPages; ++p) {
+    rt_.view(button(10 + p) + ".open").setPose(screen_.imanopage == p ? 2 : 1);
+    rt_.view(button(10 + p)).setInactive(!anyFoundOn(p));
   }
 }
 

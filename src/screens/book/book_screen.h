@@ -21,6 +21,13 @@ class BookScreen {
 
  private:
   bool found(double kind) const;
+  bool anyFoundOn(int page) const;
+  // The looks of the page shown: the number on each slot is the kind it holds there, a slot
+  // whose kind is not found yet and the tab of a page with nothing found look inactive (their
+  // clicks are refused), and the tab of the open page looks open.
+  void showPage();
+  // Left (-1) and Right (+1): the click on the tab of the page before or after the open one.
+  void turnPage(int step);
   void slotClick(int slot);
   void tabClick(int page);
   void backClick();

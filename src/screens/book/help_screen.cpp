@@ -1,4 +1,5 @@
-// Help pages: the page counter runs from 1 to 111 whatever the art holds.
+// Help pages: the page counter runs from 1 to 111 whatever the art holds. Left, Right and Escape
+// are clicks on previous, next and back.
 #include "screens/book/help_screen.h"
 
 namespace sprout {
@@ -25,6 +26,9 @@ void HelpScreen::arrive() {
     sound_.click(false);
     rt_.gotoAndStop("main");
   });
+  rt.bindKey(rt::Key::Left, "help", "help_prev", [this] { rt_.clickButton("bt_kaisetu1"); });
+  rt.bindKey(rt::Key::Right, "help", "help_next", [this] { rt_.clickButton("bt_kaisetu2"); });
+  rt.bindKey(rt::Key::Escape, "help", "help_back", [this] { rt_.clickButton("bt_kaisetu3"); });
   screen_.imanokaisetu = 1;
 }
 
