@@ -41,6 +41,10 @@ EOF
 # The art viewer's picture of every page; the page counter's tag tells the pages apart.
 seq 1 "$pages" | xargs -P 8 -I{} "$artview" help "$work/ref/page_{}.png" --set mckaisetu={} >/dev/null ||
   fail "the art viewer could not draw the help pages"
+# Previous has its inactive look on the first page, next on the last.
+"$artview" help "$work/ref/page_1.png" --set mckaisetu=1 --set bt_kaisetu1=4 >/dev/null &&
+  "$artview" help "$work/ref/page_$pages.png" --set "mckaisetu=$pages" --set bt_kaisetu2=4 >/dev/null ||
+  fail "the art viewer could not draw the first and the last help page"
 "$artview" title "$work/title.png" >/dev/null
 counter="216x40+370+568"
 read -r hx hy < <("$centre" "$art" main bt_enterue4)

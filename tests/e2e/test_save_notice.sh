@@ -44,7 +44,7 @@ wait_log "$from" "書き込み失敗" 1 >/dev/null
 # Where the notice sits (the art's scene "notice": 780 x 72 at 90, 82), the window must differ
 # from the help page as the art viewer draws it, and agree with it everywhere else on the page.
 banner=780x72+90+82
-expect_screen help_plain help "bt_kaisetu1 bt_kaisetu2"
+expect_screen help_plain help "bt_kaisetu1 bt_kaisetu2" --set bt_kaisetu1=4
 wait_until "$timeout_s" screen_matches help_plain || fail "the help page did not show"
 notice_shown() { ! window_shows "$win" "$work/expect/help_plain.png" "$banner"; }
 wait_until "$timeout_s" notice_shown || fail "no notice over the help page"
@@ -59,6 +59,6 @@ from=$(log_lines)
 click main bt_enterue4
 wait_log "$from" "書き込み完了" 1 >/dev/null
 wait_until "$timeout_s" eval '! notice_shown' || fail "the notice stayed after a save that worked"
-wait_screen help_page help "mckaisetu"
+wait_screen help_page help "mckaisetu" --set bt_kaisetu1=4
 close_game
 echo "PASS"

@@ -66,8 +66,8 @@ std::vector<Need> needs() {
     n.push_back({"zukan", "bt_zukan" + std::to_string(i) + ".open", K::Sprite, 2});
   n.push_back({"zukan", "zentai", K::Sprite, 30});
   n.push_back({"help", "mckaisetu", K::Sprite, 111});
-  for (int i = 1; i <= 3; ++i)
-    n.push_back({"help", "bt_kaisetu" + std::to_string(i), K::Button, 1});
+  for (int i = 1; i <= 3; ++i)  // previous and next have an inactive look (pose 4)
+    n.push_back({"help", "bt_kaisetu" + std::to_string(i), K::Button, i <= 2 ? 4 : 1});
   // The council: the hub, then each page with its offers, controls, badges and dialog.
   n.push_back({"seitokai1", "bt_enterue2", K::Button, 1});
   for (int i = 1; i <= 5; ++i)

@@ -33,7 +33,7 @@ from artkit import (  # noqa: E402
     W, H, OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD,
     WOOD_B, WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, GOLD, GOLD_D, RUBY,
     VIOLET, WITHER, WITHER_D, WHITE, DISABLED, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow,
-    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, C,
+    leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, C, BUTTON_LOOK,
     ArtFile, T, otext, shadowed, cap_shape, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
     write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
     student_picture, staff_picture, pips_picture, item_picture, BOOK_SCENE, HELP_SCENE)
@@ -962,6 +962,27 @@ def check_proportions(layers, out_dir, title):
                              % (title, file, fmt(w), fmt(h), fmt(pw), fmt(ph)))
 
 
+class _Caught:
+    """Stands in for the art file to take the poses of one symbol."""
+
+    def symbol(self, name, poses, note=None):
+        self.name, self.poses = name, poses
+
+
+def paging_button(art, sym, name, label, icon, icon_right=False):
+    """Previous or next: the coral button of make_button, with a fourth pose, its inactive look
+    (greyed, at rest, its words faded) for the first or the last page."""
+    grey = mix(CORAL, DISABLED, 0.85)
+    look = BUTTON_LOOK._replace(states=BUTTON_LOOK.states + (('inactive', 4, 0.1, 6),))
+    caught = _Caught()
+    make_button(caught, sym, name, 150, 58, (CORAL, CORAL_HI, CORAL_LO, grey), label, 24, icon, icon_right, look=look)
+    *active, inactive = caught.poses
+    drop, words = [l for l in inactive if l[0] == 'text']
+    faded = [l for l in inactive if l[0] != 'text'] + [drop[:6] + (shade(grey, -0.25),) + drop[7:],
+                                                      words[:6] + ('#f6f1ea',) + words[7:]]
+    art.symbol(caught.name, active + [faded], note='button "%s": up, hover, pressed, inactive' % label)
+
+
 def help_pages(art, out_dir):
     """The help view's poses, one per page of content.HELP_BOOK, and the help scene; returns the
     figures the pages print as lines "page key value"."""
@@ -988,8 +1009,8 @@ def help_pages(art, out_dir):
     art.symbol('book_help_page', poses,
                note='help page n = pose n: the chapter on a ribbon, the title, a picture and its words')
     art.symbol('book_help_bg', [[I(bg, 0, 0, W, H)]], note='the help room: wall, floor and the paper sheet')
-    make_button(art, 'book_bt_prev', 'prev', 150, 58, (CORAL, CORAL_HI, CORAL_LO), BOOK_WORDS['prev'], 24, 'prev')
-    make_button(art, 'book_bt_next', 'next', 150, 58, (CORAL, CORAL_HI, CORAL_LO), NEXT, 24, 'next', icon_right=True)
+    paging_button(art, 'book_bt_prev', 'prev', BOOK_WORDS['prev'], 'prev')
+    paging_button(art, 'book_bt_next', 'next', NEXT, 'next', icon_right=True)
     places = [('bg', 'book_help_bg', 0, 0, ''),
               ('mckaisetu', 'book_help_page', 0, 0, 'pose 1'),
               ('bt_kaisetu1', 'book_bt_prev', PREV_POS[0], PREV_POS[1], 'button'),

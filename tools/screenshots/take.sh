@@ -170,7 +170,7 @@ settle_main "$from"
 wait_screen main_again main "bt_enterue1 bt_enterue3 bt_enterue4"
 
 click main bt_enterue4
-shot help_1 help "mckaisetu bt_kaisetu3"
+shot help_1 help "mckaisetu bt_kaisetu3" --set bt_kaisetu1=4
 click help bt_kaisetu2
 shot help_2 help "mckaisetu" --set mckaisetu=2
 stop_shots_game

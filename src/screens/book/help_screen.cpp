@@ -14,12 +14,14 @@ void HelpScreen::arrive() {
     if (!(screen_.imanokaisetu > 1)) return;
     screen_.imanokaisetu = screen_.imanokaisetu.real() - 1;
     rt_.view("mckaisetu").setPose(screen_.imanokaisetu);
+    showEnds();
     sound_.click(false);
   });
   rt.bindClick("bt_kaisetu2", "bt_kaisetu2ck", [this] {
     if (!(screen_.imanokaisetu < kLastPage)) return;
     screen_.imanokaisetu = screen_.imanokaisetu.real() + 1;
     rt_.view("mckaisetu").setPose(screen_.imanokaisetu);
+    showEnds();
     sound_.click(false);
   });
   rt.bindClick("bt_kaisetu3", "bt_kaisetu3ck", [this] {
@@ -30,6 +32,12 @@ void HelpScreen::arrive() {
   rt.bindKey(rt::Key::Right, "help", "help_next", [this] { rt_.clickButton("bt_kaisetu2"); });
   rt.bindKey(rt::Key::Escape, "help", "help_back", [this] { rt_.clickButton("bt_kaisetu3"); });
   screen_.imanokaisetu = 1;
+  showEnds();
+}
+
+void HelpScreen::showEnds() {
+  rt_.view("bt_kaisetu1").setInactive(!(screen_.imanokaisetu > 1));
+  rt_.view("bt_kaisetu2").setInactive(!(screen_.imanokaisetu < kLastPage));
 }
 
 }  // namespace sprout

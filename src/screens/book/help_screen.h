@@ -16,6 +16,9 @@ class HelpScreen {
   void arrive();
 
  private:
+  // Previous on the first page and next on the last can do nothing: they look inactive.
+  void showEnds();
+
   rt::Runtime& rt_;
   ScreenState& screen_;
   SoundBank& sound_;
