@@ -63,11 +63,11 @@ from=$(log_lines)
 key Escape
 wait_log "$from" "確立をセットするぜ" 1 >/dev/null
 click main bt_enterue4
-wait_screen help_1 help "mckaisetu" --set mckaisetu=1
+wait_screen help_1 help "mckaisetu" --set mckaisetu=1 --set bt_kaisetu1=4
 key Right
 wait_screen help_2 help "mckaisetu" --set mckaisetu=2
 key Left
-wait_screen help_1_again help "mckaisetu" --set mckaisetu=1
+wait_screen help_1_again help "mckaisetu" --set mckaisetu=1 --set bt_kaisetu1=4
 from=$(log_lines)
 key Escape
 wait_log "$from" "確立をセットするぜ" 1 >/dev/null
@@ -107,8 +107,12 @@ lines=()
 [ ${#lines[@]} -gt 0 ] || lines+=("All was quiet in the garden")
 texts=(--text "welcomecard.welcome_away=You were away for $away.")
 for i in 1 2 3 4; do texts+=(--text "welcomecard.welcome_line$i=${lines[$((i - 1))]:-}"); done
-wait_screen welcome main "welcomecard" "${texts[@]}"
-# A press on it puts it away (the art viewer's picture with the card hidden).
+# The card's words (its corners let the garden through, and what grew there is the replay's).
+card="welcomecard.welcome_title welcomecard.welcome_away welcomecard.welcome_hint"
+for i in 1 2 3 4; do card="$card welcomecard.welcome_line$i"; done
+wait_screen welcome main "$card" "${texts[@]}"
+# A press on it puts it away.
 click main welcomecard
-wait_screen welcome_gone main "welcomecard" --hide welcomecard
+card_gone() { ! screen_matches welcome; }
+wait_until "$timeout_s" card_gone || fail "the card stayed after a click on it"
 close_game
