@@ -303,11 +303,22 @@ void SdlPlatform::setFullscreen(bool on) {
                   (top | left | bottom | right) != 0;
     SDL_Rect display{};
     int index = SDL_GetWindowDisplayIndex(window_);
-    if (!framed && index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
+    bool laid = !framed && index >= 0 && SDL_GetDisplayBounds(index, &display) == 0;
+    int pointerX = 0, pointerY = 0;
+    if (laid) {
+      SDL_GetGlobalMouseState(&pointerX, &pointerY);
       SDL_SetWindowPosition(window_, display.x, display.y);
       SDL_SetWindowSize(window_, display.w, display.h);
     }
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    int failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL moves the pointer along with a window it takes to have moved; the player left it
+    // where it was.
+    if (laid) {
+      int nowX = 0, nowY = 0;
+      SDL_GetGlobalMouseState(&nowX, &nowY);
+      if (nowX != pointerX || nowY != pointerY) SDL_WarpMouseGlobal(pointerX, pointerY);
+    }
+    if (failed != 0) {
       // Still a window: back to its own size and place.
       SDL_SetWindowSize(window_, windowSettings_.width, windowSettings_.height);
       SDL_SetWindowPosition(window_, windowedX_, windowedY_);
