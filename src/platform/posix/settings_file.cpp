@@ -102,8 +102,6 @@ bool SettingsFile::write() const {
 
 namespace {
 
-constexpr int kMostPlace = 32767;  // the X server's coordinates are 16 bits
-
 // The whole number that text is and nothing else (no sign but a leading '-', no spaces).
 bool wholeNumber(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
@@ -143,8 +141,8 @@ WindowSettings readWindowSettings(const rt::Settings& settings, const rt::Log& l
   readNumber(settings, log, kWindowHeight, W::kMinHeight, W::kMaxSide, w.height);
   int x = 0, y = 0;
   // Both read, so that each bad value has its line.
-  bool hasX = readNumber(settings, log, kWindowX, -kMostPlace, kMostPlace, x);
-  bool hasY = readNumber(settings, log, kWindowY, -kMostPlace, kMostPlace, y);
+  bool hasX = readNumber(settings, log, kWindowX, -W::kMostPlace, W::kMostPlace, x);
+  bool hasY = readNumber(settings, log, kWindowY, -W::kMostPlace, W::kMostPlace, y);
   if (hasX && hasY) {
     w.placed = true;
     w.x = x;

@@ -50,6 +50,7 @@ struct WindowSettings {
   static constexpr int kDefaultWidth = 960, kDefaultHeight = 640;  // the stage's own size
   static constexpr int kMinWidth = 240, kMinHeight = 160;          // a quarter of it
   static constexpr int kMaxSide = 16384;
+  static constexpr int kMostPlace = 32767;  // the X server's coordinates are 16 bits
 
   int width = kDefaultWidth;
   int height = kDefaultHeight;
@@ -68,8 +69,8 @@ inline constexpr const char* kWindowY = "window_y";
 inline constexpr const char* kWindowFullscreen = "window_fullscreen";
 
 // The window settings kept in settings. A value that is not a whole number in its range (sizes
-// kMinWidth/kMinHeight to kMaxSide, places within +-32767) or a fullscreen that is not 0 or 1 is
-// ignored with one debug line ("設定無視 NAME=VALUE"), and the default is used in its place. The
+// kMinWidth/kMinHeight to kMaxSide, places within +-kMostPlace) or a fullscreen that is not 0 or 1
+// is ignored with one debug line ("設定無視 NAME=VALUE"), and the default is used in its place. The
 // place counts only when both of its values do.
 WindowSettings readWindowSettings(const rt::Settings& settings, const rt::Log& log);
 // The values to keep for a window (the place only when it is known).

@@ -280,9 +280,13 @@ void SdlPlatform::noteWindowChange() {
   // place asked for, so the frame's corner is kept (the same without a window manager).
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+  // Kept within what the next start takes (a display smaller than the smallest window, say).
+  using W = WindowSettings;
+  now.width = std::clamp(now.width, W::kMinWidth, W::kMaxSide);
+  now.height = std::clamp(now.height, W::kMinHeight, W::kMaxSide);
   now.placed = true;
-  now.x = windowedX_ - left;
-  now.y = windowedY_ - top;
+  now.x = std::clamp(windowedX_ - left, -W::kMostPlace, W::kMostPlace);
+  now.y = std::clamp(windowedY_ - top, -W::kMostPlace, W::kMostPlace);
   if (now == windowSettings_) return;
   windowSettings_ = now;
   // A drag of the window's edge brings a change every few milliseconds: the file is written once
