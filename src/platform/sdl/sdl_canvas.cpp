@@ -7,11 +7,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -46,10 +46,21 @@ double svgAspect(const std::string& bytes) {
   std::size_t close = bytes.find('>', open);
   if (close == std::string::npos) return 0;
   const std::string tag = bytes.substr(open, close - open);
-  auto attribute = [&](const char* name) {
-    std::smatch m;
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    return std::regex_search(tag, m, re) ? m[1].str() : std::string();
+  // The value of an attribute of the tag (name="value" or name='value'), "" when it has none.
+  auto attribute = [&](const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      std::size_t i = at + name.size();
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || tag[i] != '=') continue;
+      ++i;
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+      std::size_t end = tag.find(tag[i], i + 1);
+      if (end == std::string::npos) return std::string();
+      return tag.substr(i + 1, end - i - 1);
+    }
+    return std::string();
   };
   auto length = [](const std::string& text) {  // a plain number, or one in px
     double value = 0;
