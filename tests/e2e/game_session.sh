@@ -194,3 +194,40 @@ wait_screen() {  # NAME SCREEN "VIEWS" [ARTVIEW OPTIONS...]
     sleep 0.05
   done
 }
+
+# --- A later start, a window of any size ---
+
+# Starts the game again in the folder DIR of an earlier start_game, on the save (and settings) that
+# run left, and waits as start_game does; the window may open at any size (a remembered one) and
+# the pointer stays where it is. Leaves the window's geometry in WIDTH, HEIGHT, X and Y.
+restart_game() {  # DIR
+  local dir="$work/$1" from
+  save="$dir/data/sprout-academy/userdata.txt" log="$dir/log.txt" audio="$dir/audio.raw"
+  [ -f "$save" ] || fail "no earlier game in $dir"
+  game_ended || fail "the game is still running"
+  from=$(log_lines)
+  XDG_DATA_HOME="$dir/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
+    SPROUT_ACADEMY_LOG="$log" "$game" >>"$dir/stdout.txt" 2>&1 &
+  gamepid=$!
+  pids+=("$gamepid")
+  wait_log "$from" "ロード完了" 1 >/dev/null
+  win=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "^Sprout Academy$" |
+    head -n 1) || true
+  [ -n "$win" ] || fail "no game window"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  px="" py=""
+}
+
+# The art viewer's picture of a timeline position as the game shows it in a window of W x H:
+# the stage scaled to fit, in the middle, and the bars beside it in the backdrop's colour.
+letterboxed_screen() {  # POSITION W H OUT.png
+  local scale sw sh
+  [[ "$2" =~ ^[0-9]+$ && "$3" =~ ^[0-9]+$ ]] || fail "letterboxed_screen: no window size in '$2' '$3'"
+  read -r scale sw sh < <(awk -v w="$2" -v h="$3" 'BEGIN {
+    s = w / 960; if (h / 640 < s) s = h / 640
+    printf "%.17g %d %d\n", s, int(960 * s), int(640 * s) }')
+  "$artview" "$1" "$4.stage.png" --art "$art" --scale "$scale" >/dev/null ||
+    fail "artview $1 --scale $scale"
+  convert -size "${2}x$3" xc:"#2b2118" "$4.stage.png" \
+    -geometry "+$((($2 - sw) / 2))+$((($3 - sh) / 2))" -composite "$4"
+}

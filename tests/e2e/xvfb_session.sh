@@ -77,3 +77,11 @@ window_changed() {  # WINDOW BEFORE.png CROP
 # move is repeated until the pointer is there.
 pointer_at_corner() { xdotool mousemove 0 0 && xdotool getmouselocation | grep -q '^x:0 y:0 '; }
 pointer_off() { wait_until 10 pointer_at_corner || { echo "cannot move the pointer"; return 1; }; }
+
+# Keeps a client of our own on the display until the end. The server starts afresh whenever its
+# last client leaves, and puts the pointer back in the middle of the screen: a test that closes
+# the game and starts it again keeps the pointer where it left it.
+hold_display() {
+  xdotool sleep 86400 &
+  pids+=($!)
+}

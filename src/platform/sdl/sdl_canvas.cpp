@@ -7,6 +7,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -34,6 +36,46 @@ bool readWhole(const std::string& path, std::string& out) {
   ss << in.rdbuf();
   out = ss.str();
   return static_cast<bool>(in) || in.eof();
+}
+
+// The proportions (width / height) of an SVG drawing from its own size: the width and height of
+// its <svg> element, else its viewBox; 0 when it gives neither.
+double svgAspect(const std::string& bytes) {
+  std::size_t open = bytes.find("<svg");
+  if (open == std::string::npos) return 0;
+  std::size_t close = bytes.find('>', open);
+  if (close == std::string::npos) return 0;
+  const std::string tag = bytes.substr(open, close - open);
+  // The value of an attribute of the tag (name="value" or name='value'), "" when it has none.
+  auto attribute = [&](const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      std::size_t i = at + name.size();
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || tag[i] != '=') continue;
+      ++i;
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+      std::size_t end = tag.find(tag[i], i + 1);
+      if (end == std::string::npos) return std::string();
+      return tag.substr(i + 1, end - i - 1);
+    }
+    return std::string();
+  };
+  auto length = [](const std::string& text) {  // a plain number, or one in px
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    std::string rest(at, end);
+    return ec == std::errc() && (rest.empty() || rest == "px") ? value : 0.0;
+  };
+  double w = length(attribute("width")), h = length(attribute("height"));
+  if (w > 0 && h > 0) return w / h;
+  std::istringstream box(attribute("viewBox"));
+  double x = 0, y = 0;
+  w = h = 0;
+  if (box >> x >> y >> w >> h && w > 0 && h > 0) return w / h;
+  return 0;
 }
 
 // Code points of a UTF-8 string with the bytes each took; bytes that do not decode are skipped.
@@ -179,12 +221,23 @@ void SdlCanvas::beginDraw(double outputScale) {
     scale_ = outputScale;
   }
   ++drawSerial_;
-  SDL_Rect viewport;
-  float sx = 1, sy = 1;
-  SDL_RenderGetViewport(renderer_, &viewport);
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  viewportX_ = viewport.x * static_cast<double>(sx);
-  viewportY_ = viewport.y * static_cast<double>(sy);
+  // Where the stage's corner lands, in output pixels. SDL_RenderGetViewport gives the letterbox
+  // in stage units rounded down: unless the scale divides the offset, that is a fraction of a
+  // pixel off, and every picture would then miss the pixel grid it was rasterised for (and be
+  // smeared over it). The stage's origin taken to the window is exact.
+  int wx = 0, wy = 0;
+  SDL_RenderLogicalToWindow(renderer_, 0, 0, &wx, &wy);
+  double pixelsX = 1, pixelsY = 1;  // output pixels per window unit (more on a high-DPI screen)
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww > 0 && wh > 0 && SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0) {
+      pixelsX = static_cast<double>(ow) / ww;
+      pixelsY = static_cast<double>(oh) / wh;
+    }
+  }
+  viewportX_ = wx * pixelsX;
+  viewportY_ = wy * pixelsY;
 }
 
 void SdlCanvas::endDraw() {
@@ -220,6 +273,9 @@ SdlCanvas::SvgFile& SdlCanvas::svg(const std::string& file) {
   SvgFile& f = svgs_[file];
   f.ok = readWhole(artDir_ + "/" + file, f.bytes) && !f.bytes.empty();
   if (!f.ok) warnOnce("missing image " + artDir_ + "/" + file);
+  // Known from the drawing itself, a box of the drawing's own proportions is always given a
+  // picture that fits it, whatever size the drawing was first rasterised at.
+  if (f.ok) f.aspect = svgAspect(f.bytes);
   return f;
 }
 

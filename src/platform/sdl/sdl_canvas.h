@@ -67,7 +67,8 @@ class SdlCanvas : public rt::Canvas {
   struct SvgFile {
     bool ok = false;
     std::string bytes;
-    double aspect = 0;  // width / height as rasterised, 0 until known
+    // width / height: the drawing's own, or else as first rasterised; 0 until known
+    double aspect = 0;
   };
   struct OpenFont {
     _TTF_Font* font = nullptr;  // null when the file would not open

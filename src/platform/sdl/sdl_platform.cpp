@@ -21,9 +21,28 @@ namespace {
 
 constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
 constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
+static_assert(WindowSettings::kDefaultWidth == kStageW && WindowSettings::kDefaultHeight == kStageH,
+              "the window opens at the stage's own size");
+static_assert(WindowSettings::kMinWidth == kStageW / 4 && WindowSettings::kMinHeight == kStageH / 4,
+              "the window gets no smaller than a quarter of the stage");
 // The renderer unless SDL_RENDER_DRIVER says otherwise. Our redraws are rare and small, so the
 // software renderer costs less than OpenGL where there is no GPU, and starts faster.
 constexpr const char* kRenderDriver = "software";
+
+// How long the window's size and place must stay still before they are written.
+constexpr double kWindowQuietMs = 1000;
+
+// The usable area of each display (without the desktop's panels), by SDL's display index; an
+// empty box for one that cannot be read.
+std::vector<DesktopBox> displayAreas() {
+  std::vector<DesktopBox> areas;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) r = {};
+    areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
 
 double monotonicMs() {
   using Ms = std::chrono::duration<double, std::milli>;
@@ -209,15 +228,14 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  window_ = SDL_CreateWindow("Sprout Academy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kStageW, kStageH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) return fail("cannot open the window");
-  SDL_SetWindowMinimumSize(window_, kStageW / 4, kStageH / 4);
+  if (!openWindow()) return fail("cannot open the window");
   setIcon();
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("cannot make a renderer");
   SDL_RenderSetLogicalSize(renderer_, kStageW, kStageH);
+  if (windowSettings_.fullscreen) setFullscreen(true);
+  SDL_ShowWindow(window_);
   SDL_StopTextInput();  // no typing anywhere in the game
 
   wakeEvent_ = SDL_RegisterEvents(1);
@@ -229,6 +247,101 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
   });
   canvas_ = std::make_unique<SdlCanvas>(renderer_, assetDir_ + "/art");
   return Start::Ready;
+}
+
+bool SdlPlatform::openWindow() {
+  windowSettings_ = readWindowSettings(settings_, rt::Log(&log_));
+  WindowPlace place = placeWindow(windowSettings_, displayAreas());
+  int x = place.display < 0 ? SDL_WINDOWPOS_CENTERED : place.box.x;
+  int y = place.display < 0 ? SDL_WINDOWPOS_CENTERED : place.box.y;
+  // Hidden until it has its size and its state, so that a fullscreen start shows no window first.
+  window_ = SDL_CreateWindow("Sprout Academy", x, y, place.box.w, place.box.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_) return false;
+  SDL_SetWindowMinimumSize(window_, WindowSettings::kMinWidth, WindowSettings::kMinHeight);
+  // Until the window is shown it has no frame: the place asked for is the frame's corner.
+  SDL_GetWindowSize(window_, &windowSettings_.width, &windowSettings_.height);
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  windowSettings_.placed = true;
+  windowSettings_.x = windowedX_;
+  windowSettings_.y = windowedY_;
+  return true;
+}
+
+void SdlPlatform::noteWindowChange() {
+  // Only a plain window has a size and a place of its own to keep.
+  constexpr std::uint32_t kNotPlain =
+      SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  if (SDL_GetWindowFlags(window_) & kNotPlain) return;
+  WindowSettings now = windowSettings_;
+  SDL_GetWindowSize(window_, &now.width, &now.height);
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  // SDL gives the place of the inside; the window opens next time with its frame's corner at the
+  // place asked for, so the frame's corner is kept (the same without a window manager).
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+  // Kept within what the next start takes (a display smaller than the smallest window, say).
+  using W = WindowSettings;
+  now.width = std::clamp(now.width, W::kMinWidth, W::kMaxSide);
+  now.height = std::clamp(now.height, W::kMinHeight, W::kMaxSide);
+  now.placed = true;
+  now.x = std::clamp(windowedX_ - left, -W::kMostPlace, W::kMostPlace);
+  now.y = std::clamp(windowedY_ - top, -W::kMostPlace, W::kMostPlace);
+  if (now == windowSettings_) return;
+  windowSettings_ = now;
+  // A drag of the window's edge brings a change every few milliseconds: the file is written once
+  // they have stopped for a while (or at once on F11, or at the end).
+  saveWindowAt_ = monotonicMs() + kWindowQuietMs;
+}
+
+void SdlPlatform::setFullscreen(bool on) {
+  if (on) {
+    // A window manager makes a fullscreen window as big as its display. Without one nobody does:
+    // SDL then takes the window for the display's size while it stays as it was, and draws the
+    // picture for the display into it (its top-left corner only). So a window without a frame
+    // (no window manager, or one that puts none around it) is first laid over its display here;
+    // a framed one is left to its manager, which would otherwise show the move and then the
+    // fullscreen.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool framed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                  (top | left | bottom | right) != 0;
+    SDL_Rect display{};
+    int index = SDL_GetWindowDisplayIndex(window_);
+    bool laid = !framed && index >= 0 && SDL_GetDisplayBounds(index, &display) == 0;
+    int pointerX = 0, pointerY = 0;
+    if (laid) {
+      SDL_GetGlobalMouseState(&pointerX, &pointerY);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    int failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL moves the pointer along with a window it takes to have moved; the player left it
+    // where it was.
+    if (laid) {
+      int nowX = 0, nowY = 0;
+      SDL_GetGlobalMouseState(&nowX, &nowY);
+      if (nowX != pointerX || nowY != pointerY) SDL_WarpMouseGlobal(pointerX, pointerY);
+    }
+    if (failed != 0) {
+      // Still a window: back to its own size and place.
+      SDL_SetWindowSize(window_, windowSettings_.width, windowSettings_.height);
+      SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+      return;
+    }
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    // A window manager gives the window back the size and place it had; without one the window
+    // keeps the display's, and SDL still takes it for the display's size. Both set again here.
+    SDL_SetWindowSize(window_, windowSettings_.width, windowSettings_.height);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
+  windowSettings_.fullscreen = on;
+  needDraw_ = true;
+}
+
+void SdlPlatform::saveWindow() {
+  saveWindowAt_ = 0;
+  settings_.set(windowSettingsValues(windowSettings_));
 }
 
 void SdlPlatform::setIcon() {
@@ -297,9 +410,15 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
         }
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+          needDraw_ = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           needDraw_ = true;
+          noteWindowChange();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          noteWindowChange();
           break;
         default:
           break;
@@ -318,9 +437,8 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;  // a key held down acts once
       if (e.key.keysym.sym == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        needDraw_ = true;
+        setFullscreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN));
+        saveWindow();
         break;
       }
       rt::Key key;
@@ -371,6 +489,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
 
   auto quit = [&] {
     if (onQuit) onQuit();
+    saveWindow();
     return 0;
   };
 
@@ -379,6 +498,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (runtime.dirty() || needDraw_) redraw();
     double deadline = lastFrame + period();
     if (runtime.timerRunning()) deadline = std::min(deadline, nextTick);
+    if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);
     double wait = deadline - monotonicMs();
     SDL_Event e;
     int got =
@@ -391,6 +511,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     }
 
     double now = monotonicMs();
+    if (saveWindowAt_ > 0 && now >= saveWindowAt_) saveWindow();
     double nextFrame = lastFrame + period();
     if (now >= nextFrame) {
       // A frame late by more than a frame is not made up: the beat starts again from now.

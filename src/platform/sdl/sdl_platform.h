@@ -71,6 +71,13 @@ class SdlPlatform {
   Outcome handle(const SDL_Event& e, rt::Runtime& runtime);
   void draw(rt::Runtime& runtime);
   void setIcon();
+  // The window settings: the window opened where they say, a change of its size or place noted
+  // (written once it has stopped changing, see saveWindowAt_), fullscreen in and out, and the
+  // settings written.
+  bool openWindow();
+  void noteWindowChange();
+  void setFullscreen(bool on);
+  void saveWindow();
 
   // First, so that it is given up last, after everything else has been closed.
   InstanceLock lock_;
@@ -81,6 +88,13 @@ class SdlPlatform {
   std::uint32_t wakeEvent_ = 0;
   bool focused_ = true;
   bool needDraw_ = true;  // exposed, resized or reset: the screen must be drawn again
+  // The window as it is to be kept: its size and frame place while it was last a window, and
+  // whether it is fullscreen. windowedX_, windowedY_ are the inside's corner, where it goes back
+  // to when it leaves fullscreen.
+  WindowSettings windowSettings_;
+  int windowedX_ = 0, windowedY_ = 0;
+  // When the window's new size or place is written (monotonic ms), 0 when nothing waits.
+  double saveWindowAt_ = 0;
 
   rt::EventQueue queue_;
   SystemClock clock_;
