@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_settings.h"
 #include "save_file_harness.h"
 
 namespace platform {

@@ -14,6 +14,7 @@
 #include "platform/posix/settings_file.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/window_settings.h"
 #include "runtime/runtime.h"
 
 struct SDL_Window;
