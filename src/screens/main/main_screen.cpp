@@ -39,6 +39,9 @@ void MainScreen::arrive() {
   s_.backFromAway = !arrivedBefore_;
   arrivedBefore_ = true;
   welcome_.hide();
+  // The views as the state has them from the first picture on, not the art's until the first
+  // frame's sync.
+  kinokoset();
   // The time bar as the coming second will show it, not the art's full bar until then.
   double width;
   if (timeBarWidth(s_, rt_.now(), width)) display_.showTimeBar(width);
