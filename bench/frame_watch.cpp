@@ -28,8 +28,8 @@
 // the longest time the window kept one picture on the way to the wanted one, from the input on
 // (so a direct change has one stretch, the whole wait; with --since, from the first capture on);
 // pictures: the distinct pictures seen on the way, the wanted one included; resolution: the
-// median time between two captures. A change is placed halfway between the capture that saw it and the one before.
-// Exit status 1 on a time-out, 2 on bad arguments.
+// median time between two captures. A change is placed halfway between the capture that saw it
+// and the one before. Exit status 1 on a time-out, 2 on bad arguments.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>

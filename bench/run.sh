@@ -41,7 +41,7 @@ rest_x=480 rest_y=637  # where the pointer rests in the window after a click: no
 # --- Lanes: a display of its own (the focus of one never disturbs another), a data and a
 # configuration folder of its own, and one program on it ---
 
-declare -A disp pid win logf
+declare -A disp pid win logf xserver
 servers=()
 # On the way out the programs end before their displays (no complaints of lost connections).
 stop_all() {
@@ -55,6 +55,7 @@ trap stop_all EXIT
 lane_display() {  # LANE
   start_display
   servers+=("${pids[-1]}")
+  xserver[$1]=${pids[-1]}
   disp[$1]=$DISPLAY
   hold_display
   pointer_off
@@ -127,11 +128,11 @@ watch_lane() {  # KIND LANE WANT INPUT...
     mkdir -p "$FRAME_DUMP/${1//>/-}-$n"
     m+=(--dump "$FRAME_DUMP/${1//>/-}-$n")
   fi
-  if out=$(on "$2" "$watch" "${@:4}" "${m[@]}" --keep "$work/seen-${1//>/-}.ppm" "${win[$2]}" \
+  if out=$(on "$2" "$watch" --timeout 5 "${@:4}" "${m[@]}" --keep "$work/seen-${1//>/-}.ppm" "${win[$2]}" \
     "$work/want/$3.ppm" 2>&1); then
     echo "$1 $(awk '{ print $2, $4, $6, $8, $10 }' <<<"$out")" >>"$frames"
   else
-    note "$2, $1: $out"
+    note "$2, $1: $out (the last capture: $work/seen-${1//>/-}.ppm, kept with KEEP_E2E=1)"
     return 1
   fi
 }
@@ -302,6 +303,7 @@ snapshot() {  # FILE-SUFFIX
     {
       echo "at ${EPOCHREALTIME/./}"
       threads_of "${pid[$l]}"
+      threads_of "${xserver[$l]}" | awk '{ t += $3 } END { print "x", t + 0 }'
     } >"$work/cpu/$l.$1"
   done
 }
@@ -318,7 +320,8 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 [ "$(lane_log_count run "きのこ種類")" = "$rolls" ] ||
   note "run: a plot was empty and rolled for during the samples: more than the time bar changed"
 # For a state: CPU min max median (% of a core), wake-ups a second (median), the busiest thread
-# by wake-ups and its rate, the threads that ended during a sample.
+# by wake-ups and its rate, the threads that ended during a sample, the CPU of the state's X
+# server (median).
 cpu_figures() {  # STATE
   local s files=()
   for s in 1 2 3 4 5; do files+=("$work/cpu/$1.$s.a" "$work/cpu/$1.$s.b"); done
@@ -330,7 +333,7 @@ cpu_figures() {  # STATE
     # The end of a sample (its second snapshot read): its rates.
     function finish(   dt, t) {
       dt = (at["b"] - at["a"]) / 1e6; total += dt
-      cpu[n] = cpu[n] / (dt * 1e9) * 100; wk[n] = wk[n] / dt
+      cpu[n] = cpu[n] / (dt * 1e9) * 100; wk[n] = wk[n] / dt; xs[n] = (xb - xa) / (dt * 1e9) * 100
       for (t in ra) if (!(t in seen)) ended++
     }
     FNR == 1 {
@@ -339,37 +342,40 @@ cpu_figures() {  # STATE
       if (k == "a") { n++; split("", ra); split("", va); split("", seen) }
     }
     $1 == "at" { at[k] = $2; next }
+    $1 == "x" { if (k == "a") xa = $2; else xb = $2; next }
     k == "a" { ra[$1] = $3; va[$1] = $4; next }
     {
       # A thread started during the sample counts from nothing.
-      if ($1 in ra) seen[$1] = 1
-      cpu[n] += $3 - ra[$1]; wk[n] += $4 - va[$1]; byname[$2] += $4 - va[$1]
+      r0 = v0 = 0
+      if ($1 in ra) { seen[$1] = 1; r0 = ra[$1]; v0 = va[$1] }
+      cpu[n] += $3 - r0; wk[n] += $4 - v0; byname[$2] += $4 - v0
     }
     END {
       if (k == "b") finish()
       lo = hi = cpu[1]
       for (i = 1; i <= n; i++) { c[i] = cpu[i]; w[i] = wk[i]; if (cpu[i] < lo) lo = cpu[i]; if (cpu[i] > hi) hi = cpu[i] }
       best = ""; for (t in byname) if (best == "" || byname[t] > byname[best]) best = t
-      printf "%.3f %.3f %.3f %.1f %s %.1f %d\n", lo, hi, med(c, n), med(w, n), best, byname[best] / total, ended + 0
+      printf "%.3f %.3f %.3f %.1f %s %.1f %d %.3f\n", lo, hi, med(c, n), med(w, n), best, byname[best] / total, ended + 0, med(xs, n)
     }' "${files[@]}"
 }
-declare -A cmin cmax cmed wake busy busyrate ended
+declare -A cmin cmax cmed wake busy busyrate ended xcpu
 for l in "${states[@]}"; do
-  read -r "cmin[$l]" "cmax[$l]" "cmed[$l]" "wake[$l]" "busy[$l]" "busyrate[$l]" "ended[$l]" < <(cpu_figures "$l")
+  read -r "cmin[$l]" "cmax[$l]" "cmed[$l]" "wake[$l]" "busy[$l]" "busyrate[$l]" "ended[$l]" \
+    "xcpu[$l]" < <(cpu_figures "$l")
 done
 bare_mem=$(peak_mb "${pid[bare24]}")
 bare1_mem=$(peak_mb "${pid[bare1]}")
 echo "   (load average $load_after after; the game with the sound device: SDL's disk driver to" \
-  "/dev/null, unless said)"
-printf '   %-38s %-26s %-22s %s\n' "state" "% of a core: min-max (med)" "goal (median): met?" \
-  "wake-ups/s (med), busiest thread"
+  "/dev/null, unless said; X: the CPU of the state's own X server, % of a core)"
+printf '   %-38s %-26s %-22s %-7s %s\n' "state" "% of a core: min-max (med)" "goal (median): met?" \
+  "X (med)" "wake-ups/s (med), busiest thread"
 row() {  # STATE LABEL GOAL   (GOAL empty: no goal)
   local l=$1 verdict="" g=$3
   if [ -n "$g" ]; then
     verdict="<= $g: $(awk -v m="${cmed[$l]}" -v g="$g" 'BEGIN { print (m <= g ? "met" : "NOT met") }')"
   fi
-  printf '   %-38s %-26s %-22s %s\n' "$2" "${cmin[$l]}-${cmax[$l]} (${cmed[$l]})" "$verdict" \
-    "${wake[$l]} (${busy[$l]} ${busyrate[$l]}/s)$([ "${ended[$l]}" = 0 ] || echo ", ${ended[$l]} threads ended")"
+  printf '   %-38s %-26s %-22s %-7s %s\n' "$2" "${cmin[$l]}-${cmax[$l]} (${cmed[$l]})" "$verdict" \
+    "${xcpu[$l]}" "${wake[$l]} (${busy[$l]} ${busyrate[$l]}/s)$([ "${ended[$l]}" = 0 ] || echo ", ${ended[$l]} threads ended")"
 }
 row bare24 "bare window, 24 presents/s" ""
 row bare1 "bare window, 1 present/s" ""
