@@ -9,7 +9,7 @@
 #     during a growth run and in the background, with and without the sound device;
 # then the Google Benchmark figures of the sweep, the live tick, the catch-up and the save file.
 # usage: bench/run.sh [SECONDS]   (the length of each of the 5 CPU samples, 10 by default; the
-# states are sampled at the same time, each on a display of its own: about 2 minutes and 5 x
+# states are sampled at the same time, each on a display of its own: about 80 s and 5 x
 # SECONDS in all). FRAME_DUMP=DIR keeps every picture frame_watch saw (which slows it down).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
