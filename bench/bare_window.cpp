@@ -1,11 +1,13 @@
-// The yardstick for the game's CPU and memory: a bare SDL window, set up like the game's, that
-// clears and presents at a fixed rate (24 per second unless given): bare_window [FPS]
+// The yardstick for the game's CPU and memory: a bare SDL window, set up like the game's (the
+// software renderer), that clears and presents at a fixed rate, 24 per second unless given
+// (bench/run.sh runs it at 24 and at 1): bare_window [PRESENTS_PER_SECOND]
 #include <SDL.h>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
   int fps = argc > 1 ? std::atoi(argv[1]) : 24;
+  if (fps < 1 || fps > 1000) return 2;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
