@@ -177,8 +177,7 @@ TEST_F(FrameNeed, WhatCannotChangeAnythingWantsNoFrames) {
        }},
       {"a sprite playing in a child its parent does not show",
        [&] {
-         runtime_->view("held").setPose(2);
-         settle();  // the change of pose itself is no happening, but settle all the same
+         runtime_->view("held").setPose(2);  // a pose without the child
          runtime_->view("held.inner").play(2);
        }},
       {"a completion posted but not yet delivered",
