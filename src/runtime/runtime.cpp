@@ -118,6 +118,7 @@ void Runtime::arrive(int position, bool play) {
     for (auto& [inst, pose] : f.sets) view(inst).setPose(pose);
   }
   dirty_ = true;
+  stir();  // the entry action, the new screen's handlers and its views are seen from now on
   auto it = entry_.find(position);
   if (it != entry_.end()) {
     auto action = it->second;  // the action may replace the table entry while it runs
@@ -166,10 +167,12 @@ View& Runtime::view(std::string_view path) {
   return v ? *v : *standIn_;
 }
 
-void Runtime::add(Bindings& list, const std::string& name, std::function<void()> fn) {
+bool Runtime::add(Bindings& list, const std::string& name, std::function<void()> fn,
+                  std::function<bool()> wantsFrame) {
   for (auto& b : list)
-    if (b.name == name) return;
-  list.push_back({name, std::move(fn)});
+    if (b.name == name) return false;
+  list.push_back({name, std::move(fn), std::move(wantsFrame)});
+  return true;
 }
 
 void Runtime::remove(Bindings& list, const std::string& name) {
@@ -184,7 +187,14 @@ void Runtime::fire(const Bindings& list) {
 }
 
 void Runtime::bind(Event event, const std::string& handler, std::function<void()> fn) {
-  add(bindings_[event], handler, std::move(fn));
+  // A new frame handler has not seen the state yet: it gets frames to react in.
+  if (add(bindings_[event], handler, std::move(fn)) && event == Event::Frame) stir();
+}
+
+void Runtime::bindReactive(const std::string& handler, std::function<void()> fn,
+                           std::function<bool()> watching) {
+  if (!watching) watching = [] { return false; };
+  if (add(bindings_[Event::Frame], handler, std::move(fn), std::move(watching))) stir();
 }
 
 void Runtime::unbind(Event event, const std::string& handler) { remove(bindings_[event], handler); }
@@ -215,6 +225,7 @@ bool Runtime::clickButton(const std::string& button) {
   if (topButtonAt(x, y) != v) return false;
   auto it = clicks_.find(button);
   if (it == clicks_.end()) return false;
+  stir();
   fire(it->second);
   updateButtonLooks();  // the click may have changed the screen under the pointer
   return true;
@@ -227,19 +238,25 @@ void Runtime::keyPress(Key key) {
   if (auto it = keys_.find({key, label()}); it != keys_.end() && !label().empty())
     screen = it->second;
   if (auto it = keys_.find({key, ""}); it != keys_.end()) every = it->second;
+  stir();
   fire(screen);
   fire(every);
 }
 
 int Runtime::loadSound(const std::string& file, std::function<void(bool ok)> done) {
   int id = ++nextSound_;
-  services_.sound->load(id, file, std::move(done));
+  // Every completion handed over through the queue is something that happened.
+  services_.sound->load(id, file, [this, done = std::move(done)](bool ok) {
+    stir();
+    done(ok);
+  });
   return id;
 }
 
 int Runtime::playSound(int sound) {
   int channel = ++nextChannel_;
   bool ok = services_.sound->play(sound, [this, channel] {
+    stir();
     auto it = soundEnds_.find(channel);
     if (it == soundEnds_.end()) return;
     Bindings list = it->second;
@@ -265,7 +282,8 @@ void Runtime::readFileAsync(const std::string& path,
                             std::function<void(bool ok, std::string)> done) {
   std::string bytes;
   bool ok = services_.files->readFile(path, bytes);
-  services_.queue->post([done = std::move(done), ok, bytes = std::move(bytes)]() mutable {
+  services_.queue->post([this, done = std::move(done), ok, bytes = std::move(bytes)]() mutable {
+    stir();
     done(ok, std::move(bytes));
   });
 }
@@ -280,7 +298,39 @@ void Runtime::setFrameRate(double fps) {
   if (fps > 0) frameRate_ = fps;
 }
 
+namespace {
+
+// Whether the coming frame moves a sprite: one that plays, at the root of the screen or in the
+// current pose of its parent (the views a frame advances).
+bool spritePlays(const View& v) {
+  if (v.playing() && v.currentPose()) return true;
+  for (auto& c : v.children())
+    if (c->active() && spritePlays(*c)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Runtime::frameNeeded() const {
+  if (playing_ || down_) return true;  // the main screen's sweep looks at a held pointer
+  if (auto it = bindings_.find(Event::Frame); it != bindings_.end())
+    for (auto& b : it->second)
+      if (!b.wantsFrame || b.wantsFrame()) return true;
+  for (auto& r : roots_)
+    if (spritePlays(*r)) return true;
+  return false;
+}
+
+bool Runtime::framesWanted() const { return quietFrames_ < kSettleFrames || frameNeeded(); }
+
+bool Runtime::ticksWanted() const {
+  auto it = bindings_.find(Event::Timer);
+  return timerRunning_ && it != bindings_.end() && !it->second.empty();
+}
+
 void Runtime::frame() {
+  bool needed = frameNeeded();
+  stirred_ = false;
   // Handlers bound while this frame's timeline step runs (by an entry action) start with the
   // next frame; those unbound meanwhile do not run.
   Bindings before = bindings_[Event::Frame];
@@ -296,10 +346,18 @@ void Runtime::frame() {
   for (auto& b : before)
     if (isBound(Event::Frame, b.name)) run.push_back(b);
   fire(run);
+  // A frame that had a reason of its own, or in which something happened, may have left
+  // something for the handlers to react to: the settling starts again after it.
+  if (needed || stirred_)
+    quietFrames_ = 0;
+  else if (quietFrames_ < kSettleFrames)
+    ++quietFrames_;
 }
 
 void Runtime::timerTick() {
-  if (timerRunning_) fire(bindings_[Event::Timer]);
+  if (!ticksWanted()) return;
+  stir();
+  fire(bindings_[Event::Timer]);
 }
 
 View* Runtime::topButtonAt(double x, double y) {
@@ -329,12 +387,14 @@ void Runtime::updateButtonLooks() {
 }
 
 void Runtime::pointerMove(double x, double y) {
+  stir();
   px_ = x;
   py_ = y;
   updateButtonLooks();
 }
 
 void Runtime::pointerDown(double x, double y) {
+  stir();
   px_ = x;
   py_ = y;
   down_ = true;
@@ -345,6 +405,7 @@ void Runtime::pointerDown(double x, double y) {
 }
 
 void Runtime::pointerUp(double x, double y) {
+  stir();
   px_ = x;
   py_ = y;
   release(true);
@@ -367,6 +428,7 @@ void Runtime::release(bool allowClick) {
 }
 
 void Runtime::focus(bool gained) {
+  stir();
   if (!gained) release(false);  // a release missed while away is a release
   fire(bindings_[gained ? Event::FocusGained : Event::FocusLost]);
 }

@@ -57,7 +57,15 @@ class Runtime {
   std::uint64_t sceneGeneration() const { return sceneGeneration_; }
 
   // --- Bindings: binding a handler that is already bound (same name) does nothing ---
+  // A frame handler bound here looks at every frame: while it is bound, frames are wanted
+  // without pause (see framesWanted).
   void bind(Event event, const std::string& handler, std::function<void()> fn);
+  // A frame handler that only reacts to what has changed. It runs in every frame that runs, in
+  // the order of binding like any other, but wants no frames of its own: those after something
+  // happened are enough for it (see framesWanted). Only while watching() is true (it watches the
+  // clock, say) does it want every frame; without a watching(), never.
+  void bindReactive(const std::string& handler, std::function<void()> fn,
+                    std::function<bool()> watching = nullptr);
   void unbind(Event event, const std::string& handler);
   bool isBound(Event event, const std::string& handler) const;
   void bindClick(const std::string& button, const std::string& handler, std::function<void()> fn);
@@ -91,6 +99,18 @@ class Runtime {
   // --- Frame rate ---
   void setFrameRate(double fps);
   double frameRate() const { return frameRate_; }
+  // Whether the next frame can change anything, so that a platform running frames on a beat may
+  // leave out those that cannot; one that runs them all anyway behaves just the same. It can while
+  // the timeline plays, a sprite plays, the pointer's button is held, a frame handler bound with
+  // bind() is bound or a reactive one is watching, and for the first kSettleFrames frames after
+  // anything else happened (input, a key, the focus, a timer tick that reached a handler, a
+  // delivered completion, an arrival on the timeline, a new frame handler): the first frame reacts
+  // to it, the second to what the first did (after a catch-up, which ends its frame, the main
+  // screen's handler sets the plots and the item's look in the next).
+  static constexpr int kSettleFrames = 2;
+  bool framesWanted() const;
+  // Whether a timer tick would reach a handler (a tick that reaches none does nothing).
+  bool ticksWanted() const;
 
   // --- Services ---
   double now() { return services_.clock->nowMs(); }
@@ -136,9 +156,12 @@ class Runtime {
   struct Binding {
     std::string name;
     std::function<void()> fn;
+    // Frame handlers only: whether it wants the coming frame itself (null: always).
+    std::function<bool()> wantsFrame;
   };
   using Bindings = std::vector<Binding>;
-  static void add(Bindings& list, const std::string& name, std::function<void()> fn);
+  static bool add(Bindings& list, const std::string& name, std::function<void()> fn,
+                  std::function<bool()> wantsFrame = nullptr);
   static void remove(Bindings& list, const std::string& name);
   static void fire(const Bindings& list);
 
@@ -147,6 +170,13 @@ class Runtime {
   View* topButtonAt(double x, double y);
   void updateButtonLooks();
   void release(bool allowClick);
+  // Something happened that the coming frames may have to react to.
+  void stir() {
+    quietFrames_ = 0;
+    stirred_ = true;
+  }
+  // A reason of its own for the coming frame (framesWanted without the settling frames).
+  bool frameNeeded() const;
 
   const Art& art_;
   Services services_;
@@ -173,6 +203,8 @@ class Runtime {
   bool down_ = false;
   std::string pressed_;  // the button the current press started on
   bool dirty_ = true;
+  int quietFrames_ = 0;   // frames run since something last happened (up to kSettleFrames)
+  bool stirred_ = false;  // something happened during the frame that runs
   std::vector<std::unique_ptr<View>> notice_;  // the notice's views, kept across screens
   bool noticeShown_ = false;
   std::unique_ptr<View> standIn_;

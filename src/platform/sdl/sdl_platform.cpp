@@ -31,6 +31,9 @@ constexpr const char* kRenderDriver = "software";
 
 // How long the window's size and place must stay still before they are written.
 constexpr double kWindowQuietMs = 1000;
+// The longest the main loop sleeps with nothing to do: a signal wakes it, but only SDL's own
+// (SIGINT, SIGTERM) bring an event, so a hangup is seen once the wait ends.
+constexpr double kLongestWaitMs = 1000;
 
 // The usable area of each display (without the desktop's panels), by SDL's display index; an
 // empty box for one that cannot be read.
@@ -52,8 +55,8 @@ double monotonicMs() {
 
 // SDL turns SIGINT and SIGTERM into SDL_QUIT but leaves SIGHUP (the terminal closed, the session
 // ended) to its default, which ends the program on the spot without a save. The handler only
-// sets this flag; the main loop looks at it each time its wait for events ends, a frame's time
-// at the longest, and quits as it does on SDL_QUIT.
+// sets this flag; the main loop looks at it each time its wait for events ends (kLongestWaitMs at
+// the longest), and quits as it does on SDL_QUIT.
 volatile sig_atomic_t hangupSeen = 0;
 
 extern "C" void onHangup(int) { hangupSeen = 1; }
@@ -458,6 +461,23 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
   return Outcome::Go;
 }
 
+namespace {
+
+// The beat of `period` through `beat` at or before `now` (`beat` itself while `now` is within its
+// period): the beat kept through a time in which nothing ran on it.
+double beatAtOrBefore(double beat, double period, double now) {
+  if (now < beat + period) return beat;
+  return beat + std::floor((now - beat) / period) * period;
+}
+
+// Waits for the next event for at most waitMs; false when none came.
+bool waitEvent(SDL_Event& e, double waitMs) {
+  if (waitMs <= 0) return SDL_PollEvent(&e) != 0;
+  return SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(waitMs))) != 0;
+}
+
+}  // namespace
+
 int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
   auto interval = [&] { return std::max(runtime.timerInterval(), 1.0); };
   auto period = [&] { return 1000.0 / std::max(runtime.frameRate(), 0.01); };
@@ -496,24 +516,33 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
   for (;;) {
     if (hangupSeen) return quit();
     if (runtime.dirty() || needDraw_) redraw();
-    double deadline = lastFrame + period();
-    if (runtime.timerRunning()) deadline = std::min(deadline, nextTick);
+    // Frames and timer ticks that cannot change anything are left out: the loop then sleeps
+    // until an event, and the beats go on unseen, so that the next frame or tick falls where
+    // it would have fallen.
+    bool frames = runtime.framesWanted();
+    bool ticks = runtime.ticksWanted();
+    double now = monotonicMs();
+    double deadline = now + kLongestWaitMs;
+    if (frames) deadline = std::min(deadline, lastFrame + period());
+    if (ticks) deadline = std::min(deadline, nextTick);
     if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);
-    double wait = deadline - monotonicMs();
     SDL_Event e;
-    int got =
-        wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait))) : SDL_PollEvent(&e);
+    bool got = waitEvent(e, deadline - now);
+    now = monotonicMs();
+    if (!frames) lastFrame = beatAtOrBefore(lastFrame, period(), now);
+    if (!ticks && runtime.timerRunning() && now >= nextTick)
+      nextTick = beatAtOrBefore(nextTick, interval(), now) + interval();
     while (got) {
       if (handle(e, runtime) == Outcome::Quit) return quit();
       deliver();
       follow();
-      got = SDL_PollEvent(&e);
+      got = SDL_PollEvent(&e) != 0;
     }
 
-    double now = monotonicMs();
+    now = monotonicMs();
     if (saveWindowAt_ > 0 && now >= saveWindowAt_) saveWindow();
     double nextFrame = lastFrame + period();
-    if (now >= nextFrame) {
+    if (now >= nextFrame && runtime.framesWanted()) {
       // A frame late by more than a frame is not made up: the beat starts again from now.
       lastFrame = now - nextFrame >= period() ? now : nextFrame;
       runtime.frame();

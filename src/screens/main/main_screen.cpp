@@ -60,7 +60,9 @@ void MainScreen::arrive() {
   });
   rt_.startTimer(1000);
   rt_.bind(rt::Event::Timer, "onTimer", [this] { onTimer(); });
-  rt_.bind(rt::Event::Frame, "stepRotation", [this] { stepRotation(); });
+  // Reacts to what changed: the score, a completed read, the state shown on the plots, the held
+  // pointer's sweep (the runtime runs every frame while the button is held), the clear.
+  rt_.bindReactive("stepRotation", [this] { stepRotation(); });
 }
 
 void MainScreen::kinokoset() {

@@ -24,7 +24,11 @@ std::string shortPath(const std::string& path) {
 }  // namespace
 
 void NoticeBanner::start() {
-  rt_.bind(rt::Event::Frame, "noticeBanner", [this] { onFrame(); });
+  // Reacts to the saves, and watches the clock while a save fails (its new try) or the note of a
+  // kept file shows (for its time).
+  rt_.bindReactive(
+      "noticeBanner", [this] { onFrame(); },
+      [this] { return save_.saveProblem().failing || keptAsideShownAt_ >= 0; });
 }
 
 void NoticeBanner::show(const std::string& line1, const std::string& line2) {
