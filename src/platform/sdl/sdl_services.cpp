@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 
@@ -129,7 +130,16 @@ bool MixerSound::wakeDevice() {
   Mix_MasterVolume(volume_);
   Mix_ChannelFinished(&MixerSound::channelFinished);
   quietFrames_ = 0;
+  {
+    std::lock_guard<std::mutex> lock(leadMutex_);
+    leadSent_ = false;
+  }
   Mix_SetPostMix(&MixerSound::mixedBuffer, this);
+  // A sound server mixes a new stream in where its output already is and can drop the first
+  // milliseconds the stream brings: a sound started at once would begin cut, on a step. So the
+  // device first sends a buffer of silence; the wait is at most a buffer's time.
+  std::unique_lock<std::mutex> lock(leadMutex_);
+  leadMixed_.wait_for(lock, std::chrono::milliseconds(100), [this] { return leadSent_; });
   return true;
 }
 
@@ -148,6 +158,13 @@ void MixerSound::mixedBuffer(void* self, Uint8* /*stream*/, int len) {
 
 void MixerSound::mixed(int bytes) {
   // Runs on the audio thread after each buffer, inside the mixer's lock: no mixer calls here.
+  {
+    std::lock_guard<std::mutex> lock(leadMutex_);
+    if (!leadSent_) {
+      leadSent_ = true;
+      leadMixed_.notify_all();
+    }
+  }
   if (playing_ > 0) {
     quietFrames_ = 0;
     return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -111,6 +112,10 @@ class MixerSound : public rt::SoundDevice {
   // Frames mixed since the last play or load with nothing playing (written by both threads).
   std::atomic<long> quietFrames_{0};
   std::atomic<bool> sleepPosted_{false};  // a request to sleep waits in the queue
+  // Whether a buffer has been mixed since the last opening: the silence a sound waits for.
+  std::mutex leadMutex_;
+  std::condition_variable leadMixed_;
+  bool leadSent_ = false;
   // Dropped at the end: a request still in the queue then does nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
