@@ -168,9 +168,11 @@ SdlPlatform::SdlPlatform()
       settings_(configDirectory().empty() ? "" : configDirectory() + "/settings.txt") {}
 
 SdlPlatform::~SdlPlatform() {
+  // Once made, the sound device has the mixer in its care: it closes it while idle and at its end.
+  const bool mixerLeftOpen = audioOpen_ && !sound_;
   sound_.reset();
   canvas_.reset();
-  if (audioOpen_) Mix_CloseAudio();
+  if (mixerLeftOpen) Mix_CloseAudio();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
@@ -220,10 +222,7 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
   // Without a sound device the game plays on in silence: every sound load then fails.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-      audioOpen_ = true;
-      Mix_AllocateChannels(32);
-    }
+    audioOpen_ = MixerSound::openDevice();
   }
   if (!audioOpen_) {
     std::fprintf(stderr, "sprout-academy: no sound: %s\n", SDL_GetError());

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 
@@ -56,31 +57,143 @@ void EnvDebugLog::line(const std::string& text) {
 namespace {
 // The mixer's end-of-channel hook is a plain function; it reaches the one device through this.
 std::atomic<MixerSound*> activeDevice{nullptr};
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputs = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+constexpr int kMixChannels = 32;
+constexpr int kQuietBeforeSleepMs = 2000;
 }  // namespace
+
+bool MixerSound::openDevice() {
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputs, kBufferFrames) != 0) return false;
+  Mix_AllocateChannels(kMixChannels);
+  return true;
+}
 
 MixerSound::MixerSound(rt::EventQueue& queue, std::string soundDir, std::function<void()> wake)
     : queue_(queue), soundDir_(std::move(soundDir)), wake_(std::move(wake)) {
-  int frequency = 0, channels = 0;
+  int frequency = 0, outputs = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels)) {
-    channels_.resize(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))));
-    activeDevice = this;
-    Mix_ChannelFinished(&MixerSound::channelFinished);
-  }
+  if (!Mix_QuerySpec(&frequency, &format, &outputs)) return;
+  available_ = awake_ = true;
+  frequency_ = frequency;
+  outputs_ = outputs;
+  format_ = format;
+  bytesPerFrame_ = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * outputs);
+  mixChannels_ = std::max(0, Mix_AllocateChannels(-1));
+  quietNeeded_ = static_cast<long>(frequency) * kQuietBeforeSleepMs / 1000;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  canSleep_ = !driver || std::strcmp(driver, "disk") != 0;
+  channels_.resize(static_cast<std::size_t>(mixChannels_));
+  activeDevice = this;
+  Mix_ChannelFinished(&MixerSound::channelFinished);
+  if (canSleep_) Mix_SetPostMix(&MixerSound::mixedBuffer, this);
+  // Each opening and closing of SDL's audio announces the devices again; nothing here uses that.
+  SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+  SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
 }
 
 MixerSound::~MixerSound() {
+  alive_.reset();
   if (activeDevice == this) {
     Mix_ChannelFinished(nullptr);
     activeDevice = nullptr;
+  }
+  if (awake_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
   }
   for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+  if (awake_) Mix_CloseAudio();
+}
+
+bool MixerSound::wakeDevice() {
+  if (awake_) return true;
+  if (!available_) return false;
+  // Exactly the format of the first opening (SDL converts if the device now wants another):
+  // the loaded sounds were converted to it.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!wakeFailed_) std::fprintf(stderr, "sprout-academy: no sound: %s\n", SDL_GetError());
+    wakeFailed_ = true;
+    return false;
+  }
+  if (Mix_OpenAudioDevice(frequency_, format_, outputs_, kBufferFrames, nullptr, 0) != 0) {
+    if (!wakeFailed_) std::fprintf(stderr, "sprout-academy: no sound: %s\n", SDL_GetError());
+    wakeFailed_ = true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  wakeFailed_ = false;
+  awake_ = true;
+  Mix_AllocateChannels(mixChannels_);
+  Mix_MasterVolume(volume_);
+  Mix_ChannelFinished(&MixerSound::channelFinished);
+  quietFrames_ = 0;
+  {
+    std::lock_guard<std::mutex> lock(leadMutex_);
+    leadSent_ = false;
+  }
+  Mix_SetPostMix(&MixerSound::mixedBuffer, this);
+  // A sound server mixes a new stream in where its output already is and can drop the first
+  // milliseconds the stream brings: a sound started at once would begin cut, on a step. So the
+  // device first sends a buffer of silence; the wait is at most a buffer's time.
+  std::unique_lock<std::mutex> lock(leadMutex_);
+  leadMixed_.wait_for(lock, std::chrono::milliseconds(100), [this] { return leadSent_; });
+  return true;
+}
+
+void MixerSound::sleepIfQuiet() {
+  sleepPosted_ = false;
+  if (!awake_ || playing_ > 0 || quietFrames_ < quietNeeded_) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  awake_ = false;
+}
+
+void MixerSound::mixedBuffer(void* self, Uint8* /*stream*/, int len) {
+  static_cast<MixerSound*>(self)->mixed(len);
+}
+
+void MixerSound::mixed(int bytes) {
+  // Runs on the audio thread after each buffer, inside the mixer's lock: no mixer calls here.
+  {
+    std::lock_guard<std::mutex> lock(leadMutex_);
+    if (!leadSent_) {
+      leadSent_ = true;
+      leadMixed_.notify_all();
+    }
+  }
+  if (playing_ > 0) {
+    quietFrames_ = 0;
+    return;
+  }
+  long frames = bytes / bytesPerFrame_;
+  if (quietFrames_.fetch_add(frames) + frames < quietNeeded_) return;
+  if (sleepPosted_.exchange(true)) return;
+  // The device is closed on the main thread, where every other mixer call is made.
+  queue_.post([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.lock()) sleepIfQuiet();
+  });
+  if (wake_) wake_();
+}
+
+std::function<void()> MixerSound::counted(std::function<void()> ended) {
+  return [this, alive = std::weak_ptr<bool>(alive_), ended = std::move(ended)] {
+    if (alive.lock()) {
+      // The silence before sleeping is counted from the end the game hears of.
+      if (--playing_ == 0) quietFrames_ = 0;
+    }
+    if (ended) ended();
+  };
 }
 
 void MixerSound::load(int sound, const std::string& file, std::function<void(bool)> done) {
   std::string path = soundDir_ + "/" + file;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // Decoding converts to the device's format, which is only known while it is open.
+  Mix_Chunk* chunk = wakeDevice() ? Mix_LoadWAV(path.c_str()) : nullptr;
+  quietFrames_ = 0;
   if (chunk) {
     auto it = chunks_.find(sound);
     if (it != chunks_.end()) {
@@ -96,9 +209,11 @@ void MixerSound::load(int sound, const std::string& file, std::function<void(boo
 
 bool MixerSound::play(int sound, std::function<void()> ended) {
   auto it = chunks_.find(sound);
-  if (it == chunks_.end()) return false;
+  if (it == chunks_.end() || !wakeDevice()) return false;
   int channel = Mix_PlayChannel(-1, it->second, 0);
   if (channel < 0) return false;
+  ++playing_;
+  quietFrames_ = 0;
   std::lock_guard<std::mutex> lock(mutex_);
   if (static_cast<std::size_t>(channel) >= channels_.size())
     channels_.resize(static_cast<std::size_t>(channel) + 1);
@@ -106,18 +221,20 @@ bool MixerSound::play(int sound, std::function<void()> ended) {
   if (c.endedEarly) {
     // A sound shorter than one mixing buffer can end before Mix_PlayChannel has even returned.
     c.endedEarly = false;
-    queue_.post(std::move(ended));
+    queue_.post(counted(std::move(ended)));
   } else {
-    c.ended = std::move(ended);
+    c.ended = counted(std::move(ended));
     c.armed = true;
   }
   return true;
 }
 
 void MixerSound::setVolume(double level) {
-  // The master volume scales every channel, those playing now and those opened later.
+  // The master volume scales every channel, those playing now and those opened later; a device
+  // asleep takes it when it opens again.
   double clamped = std::clamp(level, 0.0, 1.0);
-  Mix_MasterVolume(static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+  volume_ = static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
+  if (awake_) Mix_MasterVolume(volume_);
 }
 
 void MixerSound::channelFinished(int channel) {

@@ -2,9 +2,12 @@
 // device, the debug log chosen by SPROUT_ACADEMY_LOG, and the storage directory.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -44,8 +47,22 @@ class EnvDebugLog : public rt::DebugLog {
 
 // Sounds are loaded whole into memory and played on free mixer channels. The mixer tells the
 // end of a channel on the audio thread; the end is handed to the game's queue from there.
+//
+// The device sleeps while nothing plays. A device that is only paused still wakes its thread for
+// every buffer and fills it with silence, so once two seconds of silence have been mixed after
+// the last sound ended, the device is closed and SDL's audio shut down (its thread and the
+// driver's watch of the devices end with it); the next play or load opens it again, in the
+// format the sounds were loaded for, with the same channels and level. A quick run of sounds
+// never waits for a reopening, and what was still in the device's buffers when the last sound
+// ended has long been heard when it closes. SDL's disk driver starts its file afresh at each
+// opening, so there the device stays open and the file stays one recording.
 class MixerSound : public rt::SoundDevice {
  public:
+  // Opens the default output as the game plays on it: 44.1 kHz stereo (or the rate and layout
+  // the device offers instead) with 32 channels. False when there is none; SDL_GetError() says
+  // why. A MixerSound made while it is open takes it into its care and closes it at its end.
+  static bool openDevice();
+
   // wake() is called (from any thread) after an end of playback was posted, so that a main
   // loop asleep in its event wait looks at the queue at once.
   MixerSound(rt::EventQueue& queue, std::string soundDir, std::function<void()> wake);
@@ -59,7 +76,13 @@ class MixerSound : public rt::SoundDevice {
 
  private:
   static void channelFinished(int channel);
+  static void mixedBuffer(void* self, std::uint8_t* stream, int len);
   void finished(int channel);
+  void mixed(int bytes);
+  // The game's end callback wrapped so that the sound is counted out before the game hears of it.
+  std::function<void()> counted(std::function<void()> ended);
+  bool wakeDevice();
+  void sleepIfQuiet();
 
   struct Channel {
     std::function<void()> ended;
@@ -73,6 +96,28 @@ class MixerSound : public rt::SoundDevice {
   std::unordered_map<int, Mix_Chunk*> chunks_;
   std::mutex mutex_;  // guards channels_ against the audio thread
   std::vector<Channel> channels_;
+
+  // The device as it was first opened, to open it again just so. Everything below but the
+  // atomics belongs to the main thread.
+  bool available_ = false;  // there was a device at the start
+  bool canSleep_ = false;
+  bool awake_ = false;       // open now
+  bool wakeFailed_ = false;  // the last opening failed (said once on the standard error stream)
+  int frequency_ = 0, outputs_ = 0, bytesPerFrame_ = 0, mixChannels_ = 0;
+  std::uint16_t format_ = 0;
+  int volume_ = 128;      // the master volume, 0 to MIX_MAX_VOLUME
+  long quietNeeded_ = 0;  // frames of silence before it sleeps
+  // Sounds played whose end has not been delivered yet (read by the audio thread).
+  std::atomic<int> playing_{0};
+  // Frames mixed since the last play or load with nothing playing (written by both threads).
+  std::atomic<long> quietFrames_{0};
+  std::atomic<bool> sleepPosted_{false};  // a request to sleep waits in the queue
+  // Whether a buffer has been mixed since the last opening: the silence a sound waits for.
+  std::mutex leadMutex_;
+  std::condition_variable leadMixed_;
+  bool leadSent_ = false;
+  // Dropped at the end: a request still in the queue then does nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The application's private data directory without the trailing slash, "" when there is none.
