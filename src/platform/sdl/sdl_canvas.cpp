@@ -368,8 +368,8 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {
   return drawn;
 }
 
-void SdlCanvas::draw(Texture& t, const std::string& key, double x, double y, double w, double h,
-                     double alpha, bool natural) {
+void SdlCanvas::draw(Texture& t, double x, double y, double w, double h, double alpha,
+                     bool natural) {
   int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (a <= 0 || scale_ <= 0) return;
   // Whole output pixels, so that art rasterised at its pixel size is copied one to one.
@@ -382,10 +382,8 @@ void SdlCanvas::draw(Texture& t, const std::string& key, double x, double y, dou
   if (px1 <= px0) px1 = px0 + 1;
   if (py1 <= py0) py1 = py0 + 1;
   Copy c;
-  c.key.reserve(key.size() + 1);
-  c.key += natural ? 't' : 'i';
-  c.key += key;
-  c.texture = &t;
+  c.texture = t.serial;
+  c.from = &t;
   c.x = static_cast<float>((px0 - viewportX_ + kEdge) / scale_);
   c.y = static_cast<float>((py0 - viewportY_ + kEdge) / scale_);
   c.w = static_cast<float>((px1 - px0 + kEdge) / scale_);
@@ -394,17 +392,13 @@ void SdlCanvas::draw(Texture& t, const std::string& key, double x, double y, dou
            static_cast<int>(py1 - py0)};
   c.alpha = a;
   c.scaled = t.w != c.box.w || t.h != c.box.h;
-  std::size_t h0 = std::hash<std::string>{}(c.key);
-  for (int v : {c.box.x, c.box.y, c.box.w, c.box.h, c.alpha})
-    h0 = h0 * 1099511628211u + static_cast<std::size_t>(static_cast<unsigned>(v));
-  c.hash = h0;
-  copies_.push_back(std::move(c));
+  copies_.push_back(c);
 }
 
 void SdlCanvas::copy(const Copy& c) {
   SDL_FRect dest{c.x, c.y, c.w, c.h};
-  SDL_SetTextureAlphaMod(c.texture->texture, static_cast<Uint8>(c.alpha));
-  SDL_RenderCopyF(renderer_, c.texture->texture, nullptr, &dest);
+  SDL_SetTextureAlphaMod(c.from->texture, static_cast<Uint8>(c.alpha));
+  SDL_RenderCopyF(renderer_, c.from->texture, nullptr, &dest);
 }
 
 bool SdlCanvas::changedBoxes(std::vector<PixelBox>& boxes) const {
@@ -569,6 +563,7 @@ SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, in
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   t.texture = texture;
+  t.serial = ++textures_;
   return images_.add(file + '\n' + std::to_string(w) + 'x' + std::to_string(h), t, drawSerial_);
 }
 
@@ -592,7 +587,7 @@ void SdlCanvas::image(const std::string& file, const rt::Rect& box, double alpha
     t = rasterise(file, f, w, h);
     if (!t) return;
   }
-  draw(*t, key, box.x, box.y, box.w, box.h, alpha, false);
+  draw(*t, box.x, box.y, box.w, box.h, alpha, false);
 }
 
 const std::string& SdlCanvas::fontFile(bool bold) {
@@ -780,6 +775,7 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     made.texture = texture;
+    made.serial = ++textures_;
     t = texts_.add(key, made, drawSerial_);
   }
   double w = t->w / scale_, h = t->h / scale_;
@@ -789,7 +785,7 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
   else if (style.align == rt::Align::Right)
     x = box.x + box.w - w;
   double y = box.y + (box.h - h) / 2;
-  draw(*t, key, x, y, w, h, alpha * colourAlpha, true);
+  draw(*t, x, y, w, h, alpha * colourAlpha, true);
 }
 
 }  // namespace platform::sdl

@@ -74,21 +74,22 @@ class SdlCanvas : public rt::Canvas {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::uint64_t lastUse = 0;  // the redraw that last drew it
+    std::uint64_t serial = 0;   // which texture made by this canvas, never given twice
   };
   // One copy of a texture onto the output, as taken down between beginDraw and endDraw. Two
-  // copies with the same key, box and alpha put the same pixels on the same place.
+  // copies of the same texture with the same box and alpha put the same pixels on the same place.
   struct Copy {
-    std::string key;                   // the texture's cache key, 'i' or 't' first
-    std::size_t hash = 0;              // of the key, box and alpha
-    Texture* texture = nullptr;        // valid until the redraw's end
+    std::uint64_t texture = 0;         // its serial
+    Texture* from = nullptr;           // valid until the redraw's end
     float x = 0, y = 0, w = 0, h = 0;  // where it goes, in stage units as given to SDL
     PixelBox box;                      // the output pixels it covers
     int alpha = 255;
     bool scaled = false;  // the texture is stretched to the box, not copied one to one
     bool operator==(const Copy& o) const {
-      return hash == o.hash && box == o.box && alpha == o.alpha && key == o.key;
+      return texture == o.texture && box == o.box && alpha == o.alpha;
     }
   };
+
   // Least recently drawn at the back; the map points into the list.
   struct TextureCache {
     std::list<std::pair<std::string, Texture>> items;
@@ -122,8 +123,7 @@ class SdlCanvas : public rt::Canvas {
                           rt::Align align);
   // Takes down a copy of the texture; natural: at its own pixel size from the box's corner
   // (text).
-  void draw(Texture& t, const std::string& key, double x, double y, double w, double h,
-            double alpha, bool natural);
+  void draw(Texture& t, double x, double y, double w, double h, double alpha, bool natural);
   void copy(const Copy& c);
   // The output's boxes where the copies taken down differ from those drawn last; false when
   // they are better drawn whole.
@@ -148,6 +148,7 @@ class SdlCanvas : public rt::Canvas {
   int maxTexture_ = 4096;
   std::uint64_t drawSerial_ = 0;
   std::uint64_t rasterisations_ = 0;
+  std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
   TextureCache images_;
   TextureCache texts_;
