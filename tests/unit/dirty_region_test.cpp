@@ -5,6 +5,7 @@
 // match pixel for pixel, at the stage's own size and at sizes that letterbox it off the pixel grid.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,10 +25,26 @@ namespace {
 using platform::sdl::SdlCanvas;
 using Redraw = SdlCanvas::Redraw;
 
+// The fonts are closed once the tests of the program are done, fontconfig's configuration too: its
+// patterns would otherwise be left to the end of the process, where the sanitizer build's leak
+// check takes them for lost.
+class FontsClosedAtTheEnd : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (!used) return;
+    if (TTF_WasInit()) TTF_Quit();
+    FcFini();
+  }
+  static inline bool used = false;
+};
+[[maybe_unused]] ::testing::Environment* const kFonts =
+    ::testing::AddGlobalTestEnvironment(new FontsClosedAtTheEnd);
+
 // One offscreen output: a surface with a software renderer on it, the stage letterboxed inside.
 class Output {
  public:
   Output(int w, int h, Uint32 format) {
+    FontsClosedAtTheEnd::used = true;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return;
@@ -109,9 +126,6 @@ class Redraws : public ::testing::TestWithParam<Size> {
     parts_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     whole_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     ASSERT_TRUE(parts_->ok() && whole_->ok()) << SDL_GetError();
-  }
-  static void TearDownTestSuite() {
-    if (TTF_WasInit()) TTF_Quit();
   }
 
   rt::Runtime& rt() { return *h_.runtime; }
