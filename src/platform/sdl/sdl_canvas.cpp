@@ -28,6 +28,13 @@ constexpr std::size_t kTextItems = 400;
 constexpr int kMaxFontPx = 1024;
 // Pushes positions a hair past the pixel edge so that renderers which truncate land on it.
 constexpr double kEdge = 1e-3;
+// The colour of the output around and under the art.
+constexpr Uint8 kBackdrop[3] = {0x2b, 0x21, 0x18};
+// A redraw of the parts that changed is given up for a whole one when the copies taken down
+// differ from those drawn last by more than this many additions and removals (another screen),
+// when it would take more boxes than kMostBoxes, or cover more than half the output.
+constexpr int kMostEdits = 200;
+constexpr std::size_t kMostBoxes = 8;
 
 bool readWhole(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -137,6 +144,94 @@ std::string matchFont(const char* name, const std::vector<char32_t>& chars) {
   return file;
 }
 
+using PixelBox = SdlCanvas::PixelBox;
+
+PixelBox inflate(const PixelBox& b, int by) {
+  return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by};
+}
+bool overlap(const PixelBox& a, const PixelBox& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool holds(const PixelBox& outer, const PixelBox& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+PixelBox unite(const PixelBox& a, const PixelBox& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+long long area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
+
+// How far outside a box the clip that SdlCanvas::drawWithin sets for it may reach, in output
+// pixels: the clip is given in whole stage units and rounded outward.
+int clipReach(double scale) { return static_cast<int>(std::ceil(2 * scale)) + 8; }
+
+// Which items of two lists a longest common subsequence leaves out (the shortest way from a to b
+// by removals and additions, found by walking the diagonals of the edit graph one edit at a
+// time): gone[i] for a[i] no longer there, added[j] for b[j] new. Items that both keep appear in
+// the same order in both. False when it takes more than maxEdits.
+template <class T>
+bool differences(const std::vector<T>& a, const std::vector<T>& b, int maxEdits,
+                 std::vector<char>& gone, std::vector<char>& added) {
+  gone.assign(a.size(), 0);
+  added.assign(b.size(), 0);
+  // The same start and end are common: only the middle is searched.
+  std::size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head &&
+         a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+    ++tail;
+  const int n = static_cast<int>(a.size() - head - tail);
+  const int m = static_cast<int>(b.size() - head - tail);
+  auto same = [&](int x, int y) { return a[head + x] == b[head + y]; };
+  const int most = std::min(n + m, maxEdits);
+  const int mid = most + 1;
+  // far[mid + k]: how far along a the walk on diagonal k (x - y = k) has got.
+  std::vector<int> far(static_cast<std::size_t>(2 * most + 3), 0);
+  std::vector<std::vector<int>> before;  // far as each round of edits found it
+  int edits = -1;
+  for (int d = 0; d <= most && edits < 0; ++d) {
+    before.push_back(far);
+    for (int k = -d; k <= d; k += 2) {
+      int x = (k == -d || (k != d && far[mid + k - 1] < far[mid + k + 1])) ? far[mid + k + 1]
+                                                                           : far[mid + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && same(x, y)) ++x, ++y;
+      far[mid + k] = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) return false;
+  // Back from the end, one edit at a time: each came down (an addition) or across (a removal)
+  // from the diagonal walked in the round before.
+  int x = n, y = m;
+  for (int d = edits; d > 0; --d) {
+    const std::vector<int>& prev = before[static_cast<std::size_t>(d)];
+    int k = x - y;
+    bool down = k == -d || (k != d && prev[mid + k - 1] < prev[mid + k + 1]);
+    int fromK = down ? k + 1 : k - 1;
+    int fromX = prev[mid + fromK];
+    int fromY = fromX - fromK;
+    if (down)
+      added[head + static_cast<std::size_t>(fromY)] = 1;
+    else
+      gone[head + static_cast<std::size_t>(fromX)] = 1;
+    x = fromX;
+    y = fromY;
+  }
+  return true;
+}
+
 }  // namespace
 
 // --- Texture cache ---
@@ -211,6 +306,9 @@ void SdlCanvas::warnOnce(const std::string& what) {
 void SdlCanvas::dropTextures() {
   images_.clear();
   texts_.clear();
+  copies_.clear();
+  shown_.clear();
+  shownKnown_ = false;
 }
 
 void SdlCanvas::beginDraw(double outputScale) {
@@ -238,14 +336,39 @@ void SdlCanvas::beginDraw(double outputScale) {
   }
   viewportX_ = wx * pixelsX;
   viewportY_ = wy * pixelsY;
+  if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
+  copies_.clear();
 }
 
-void SdlCanvas::endDraw() {
+SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {
+  Drawn drawn;
+  bool sameOutput = shownKnown_ && shownW_ == outputW_ && shownH_ == outputH_ &&
+                    shownScale_ == scale_ && shownX_ == viewportX_ && shownY_ == viewportY_;
+  std::vector<PixelBox> changed;
+  if (mode == Redraw::Changes && sameOutput && changedBoxes(changed)) {
+    for (const PixelBox& box : changed) drawn.boxes.push_back(drawWithin(box));
+    if (!changed.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    drawn.whole = true;
+    drawn.boxes.clear();
+    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+    SDL_RenderClear(renderer_);
+    for (const Copy& c : copies_) copy(c);
+  }
+  shown_.swap(copies_);
+  copies_.clear();
+  shownKnown_ = true;
+  shownW_ = outputW_;
+  shownH_ = outputH_;
+  shownScale_ = scale_;
+  shownX_ = viewportX_;
+  shownY_ = viewportY_;
   images_.trim(drawSerial_);
   texts_.trim(drawSerial_);
+  return drawn;
 }
 
-void SdlCanvas::draw(const Texture& t, double x, double y, double w, double h, double alpha,
+void SdlCanvas::draw(Texture& t, double x, double y, double w, double h, double alpha,
                      bool natural) {
   int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (a <= 0 || scale_ <= 0) return;
@@ -258,13 +381,115 @@ void SdlCanvas::draw(const Texture& t, double x, double y, double w, double h, d
   }
   if (px1 <= px0) px1 = px0 + 1;
   if (py1 <= py0) py1 = py0 + 1;
-  SDL_FRect dest;
-  dest.x = static_cast<float>((px0 - viewportX_ + kEdge) / scale_);
-  dest.y = static_cast<float>((py0 - viewportY_ + kEdge) / scale_);
-  dest.w = static_cast<float>((px1 - px0 + kEdge) / scale_);
-  dest.h = static_cast<float>((py1 - py0 + kEdge) / scale_);
-  SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(a));
-  SDL_RenderCopyF(renderer_, t.texture, nullptr, &dest);
+  Copy c;
+  c.texture = t.serial;
+  c.from = &t;
+  c.x = static_cast<float>((px0 - viewportX_ + kEdge) / scale_);
+  c.y = static_cast<float>((py0 - viewportY_ + kEdge) / scale_);
+  c.w = static_cast<float>((px1 - px0 + kEdge) / scale_);
+  c.h = static_cast<float>((py1 - py0 + kEdge) / scale_);
+  c.box = {static_cast<int>(px0), static_cast<int>(py0), static_cast<int>(px1 - px0),
+           static_cast<int>(py1 - py0)};
+  c.alpha = a;
+  c.scaled = t.w != c.box.w || t.h != c.box.h;
+  copies_.push_back(c);
+}
+
+void SdlCanvas::copy(const Copy& c) {
+  SDL_FRect dest{c.x, c.y, c.w, c.h};
+  SDL_SetTextureAlphaMod(c.from->texture, static_cast<Uint8>(c.alpha));
+  SDL_RenderCopyF(renderer_, c.from->texture, nullptr, &dest);
+}
+
+bool SdlCanvas::changedBoxes(std::vector<PixelBox>& boxes) const {
+  boxes.clear();
+  std::vector<char> gone, added;
+  if (!differences(shown_, copies_, kMostEdits, gone, added)) return false;
+  // Everything is drawn where a copy went or came: there the copies over each pixel are no
+  // longer the same ones. Elsewhere the copies kept cover each pixel in the same order, and so
+  // give it the same colour. One pixel more around each, for the rounding of its place.
+  const int reach = clipReach(scale_);
+  auto add = [&](PixelBox box) {
+    // Boxes whose clips would meet are drawn as one.
+    for (std::size_t i = 0; i < boxes.size();) {
+      if (overlap(inflate(boxes[i], 2 * reach), box)) {
+        box = unite(box, boxes[i]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+    boxes.push_back(box);
+  };
+  for (std::size_t i = 0; i < gone.size(); ++i)
+    if (gone[i]) add(inflate(shown_[i].box, 1));
+  for (std::size_t i = 0; i < added.size(); ++i)
+    if (added[i]) add(inflate(copies_[i].box, 1));
+  if (boxes.empty()) return true;
+  for (;;) {
+    // A stretched copy cut by the clip is stretched from a part of its texture, which does not
+    // give the same pixels as the whole one: any that a clip could touch is taken in whole.
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const Copy& c : copies_) {
+        if (!c.scaled) continue;
+        PixelBox whole = inflate(c.box, 1);
+        for (const PixelBox& box : boxes) {
+          if (overlap(inflate(box, reach), whole) && !holds(box, whole)) {
+            add(whole);
+            grown = true;
+            break;
+          }
+        }
+      }
+    }
+    if (boxes.size() <= kMostBoxes) break;
+    // Many boxes are drawn as a few: each time the two that together add least.
+    std::size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        long long extra = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+      }
+    PixelBox merged = unite(boxes[bi], boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bi));
+    add(merged);
+  }
+  long long covered = 0;
+  for (const PixelBox& box : boxes) covered += area(intersect(box, {0, 0, outputW_, outputH_}));
+  return covered * 2 <= static_cast<long long>(outputW_) * outputH_;
+}
+
+SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
+  // The clip is given in stage units and SDL rounds it to output pixels: taken a little wider
+  // on every side, it holds the whole box wherever the rounding goes.
+  const double s = scale_;
+  int x0 = static_cast<int>(std::floor((box.x - viewportX_ - 2) / s)) - 1;
+  int y0 = static_cast<int>(std::floor((box.y - viewportY_ - 2) / s)) - 1;
+  int x1 = static_cast<int>(std::ceil((box.x + box.w - viewportX_ + 4) / s)) + 1;
+  int y1 = static_cast<int>(std::ceil((box.y + box.h - viewportY_ + 4) / s)) + 1;
+  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  // The backdrop under the clip (a clear would fill the whole output), then every copy that can
+  // reach into it, in order.
+  SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
+  constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
+  SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
+  SDL_RenderFillRect(renderer_, &all);
+  PixelBox reach = inflate(box, clipReach(s));
+  for (const Copy& c : copies_)
+    if (overlap(inflate(c.box, 1), reach)) copy(c);
+  // The output pixels that the clip can have let through.
+  int px0 = static_cast<int>(std::floor(viewportX_ + x0 * s)) - 2;
+  int py0 = static_cast<int>(std::floor(viewportY_ + y0 * s)) - 2;
+  int px1 = static_cast<int>(std::ceil(viewportX_ + x1 * s)) + 2;
+  int py1 = static_cast<int>(std::ceil(viewportY_ + y1 * s)) + 2;
+  return intersect({px0, py0, px1 - px0, py1 - py0}, {0, 0, outputW_, outputH_});
 }
 
 SdlCanvas::SvgFile& SdlCanvas::svg(const std::string& file) {
@@ -338,6 +563,7 @@ SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, in
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   t.texture = texture;
+  t.serial = ++textures_;
   return images_.add(file + '\n' + std::to_string(w) + 'x' + std::to_string(h), t, drawSerial_);
 }
 
@@ -549,6 +775,7 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     made.texture = texture;
+    made.serial = ++textures_;
     t = texts_.add(key, made, drawSerial_);
   }
   double w = t->w / scale_, h = t->h / scale_;

@@ -1,5 +1,6 @@
 // rt::Canvas on an SDL renderer whose logical size is the stage: SVG art rasterised at the
-// output's pixel size (crisp at any window size) and text in DejaVu Sans, both cached.
+// output's pixel size (crisp at any window size) and text in DejaVu Sans, both cached. A redraw
+// can be limited to the parts of the output where the picture changed since the last one.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,32 @@ class SdlCanvas : public rt::Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
+  // A box of output pixels.
+  struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelBox&) const = default;
+  };
+  // What a redraw drew: the whole output (cleared to the backdrop, the bars around the stage
+  // too), or only the boxes listed (none when nothing changed).
+  struct Drawn {
+    bool whole = false;
+    std::vector<PixelBox> boxes;
+  };
+  enum class Redraw {
+    Whole,    // everything, whatever was drawn before
+    Changes,  // only where the picture differs from the one drawn last (everything when that is
+              // not known: the first picture, another size or output, forgetPicture)
+  };
+
   // Around each redraw. outputScale is the pixels per stage unit; when it changes, the
-  // rasterised art is dropped. endDraw trims the caches, keeping what this redraw used.
+  // rasterised art is dropped. The views' images and texts given in between are only taken
+  // down; endDraw draws them (or the part of them that changed) and trims the caches, keeping
+  // what this redraw used. When it returns, the drawing is queued on the renderer.
   void beginDraw(double outputScale);
-  void endDraw();
+  Drawn endDraw(Redraw mode = Redraw::Whole);
+  // The output no longer holds the last picture (exposed, resized, lost): the next redraw draws
+  // everything.
+  void forgetPicture() { shownKnown_ = false; }
   // After the renderer lost its textures (device reset).
   void dropTextures();
 
@@ -51,7 +74,22 @@ class SdlCanvas : public rt::Canvas {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::uint64_t lastUse = 0;  // the redraw that last drew it
+    std::uint64_t serial = 0;   // which texture made by this canvas, never given twice
   };
+  // One copy of a texture onto the output, as taken down between beginDraw and endDraw. Two
+  // copies of the same texture with the same box and alpha put the same pixels on the same place.
+  struct Copy {
+    std::uint64_t texture = 0;         // its serial
+    Texture* from = nullptr;           // valid until the redraw's end
+    float x = 0, y = 0, w = 0, h = 0;  // where it goes, in stage units as given to SDL
+    PixelBox box;                      // the output pixels it covers
+    int alpha = 255;
+    bool scaled = false;  // the texture is stretched to the box, not copied one to one
+    bool operator==(const Copy& o) const {
+      return texture == o.texture && box == o.box && alpha == o.alpha;
+    }
+  };
+
   // Least recently drawn at the back; the map points into the list.
   struct TextureCache {
     std::list<std::pair<std::string, Texture>> items;
@@ -83,8 +121,16 @@ class SdlCanvas : public rt::Canvas {
   SDL_Surface* renderLine(const std::string& line, int px, bool bold, SDL_Color colour);
   SDL_Surface* renderText(const std::string& text, int px, bool bold, SDL_Color colour,
                           rt::Align align);
-  // natural: copy the texture at its own pixel size from the box's corner (text).
-  void draw(const Texture& t, double x, double y, double w, double h, double alpha, bool natural);
+  // Takes down a copy of the texture; natural: at its own pixel size from the box's corner
+  // (text).
+  void draw(Texture& t, double x, double y, double w, double h, double alpha, bool natural);
+  void copy(const Copy& c);
+  // The output's boxes where the copies taken down differ from those drawn last; false when
+  // they are better drawn whole.
+  bool changedBoxes(std::vector<PixelBox>& boxes) const;
+  // Draws the copies within a clip that holds the box; gives the output pixels it may have
+  // changed.
+  PixelBox drawWithin(const PixelBox& box);
   void warnOnce(const std::string& what);
 
   SDL_Renderer* renderer_;
@@ -92,9 +138,17 @@ class SdlCanvas : public rt::Canvas {
   std::function<void(const std::string&)> warn_;
   double scale_ = 0;
   double viewportX_ = 0, viewportY_ = 0;  // the letterbox offset in pixels
+  int outputW_ = 0, outputH_ = 0;         // the output's size in pixels
+  std::vector<Copy> copies_;              // taken down in this redraw
+  std::vector<Copy> shown_;               // what the output shows now
+  bool shownKnown_ = false;
+  // The output's size and letterbox that shown_ was drawn at.
+  int shownW_ = 0, shownH_ = 0;
+  double shownScale_ = 0, shownX_ = 0, shownY_ = 0;
   int maxTexture_ = 4096;
   std::uint64_t drawSerial_ = 0;
   std::uint64_t rasterisations_ = 0;
+  std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
   TextureCache images_;
   TextureCache texts_;

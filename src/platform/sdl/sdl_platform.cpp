@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -235,6 +237,9 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("cannot make a renderer");
+  SDL_RendererInfo info{};
+  drawParts_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+               std::string_view(info.name) == "software";
   SDL_RenderSetLogicalSize(renderer_, kStageW, kStageH);
   if (windowSettings_.fullscreen) setFullscreen(true);
   SDL_ShowWindow(window_);
@@ -379,18 +384,34 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   if (sx <= 0) return;
-  drawStage(renderer_, *canvas_, runtime, sx);
+  // Exposed, resized (a new surface) or reset: the window's picture is not the last one drawn.
+  if (needDraw_) canvas_->forgetPicture();
   needDraw_ = false;
+  SdlCanvas::Drawn drawn =
+      drawStage(renderer_, *canvas_, runtime, sx,
+                drawParts_ ? SdlCanvas::Redraw::Changes : SdlCanvas::Redraw::Whole);
+  if (drawn.whole || drawn.boxes.empty()) return;
+  // Only the parts drawn go to the screen (a whole picture went with SDL_RenderPresent).
+  std::vector<SDL_Rect> rects;
+  rects.reserve(drawn.boxes.size());
+  for (const SdlCanvas::PixelBox& b : drawn.boxes) rects.push_back({b.x, b.y, b.w, b.h});
+  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    // The surface went away meanwhile (a resize on its way): the next redraw is a whole one.
+    canvas_->forgetPicture();
+    needDraw_ = true;
+  }
 }
 
-void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
-               double outputScale) {
+SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
+                           double outputScale, SdlCanvas::Redraw mode) {
   canvas.beginDraw(outputScale);
-  SDL_SetRenderDrawColor(renderer, 0x2b, 0x21, 0x18, 0xff);
-  SDL_RenderClear(renderer);
   runtime.draw(canvas);
-  canvas.endDraw();
-  SDL_RenderPresent(renderer);
+  SdlCanvas::Drawn drawn = canvas.endDraw(mode);
+  if (drawn.whole)
+    SDL_RenderPresent(renderer);
+  else
+    SDL_RenderFlush(renderer);
+  return drawn;
 }
 
 SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtime) {

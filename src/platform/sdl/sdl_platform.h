@@ -33,9 +33,13 @@ std::vector<std::string> dataFolderCandidates(const std::string& programDir);
 // The first of the candidates that holds both art/ and sounds/, "" when none does.
 std::string findDataFolder(const std::vector<std::string>& candidates);
 
-// One picture of the stage: the whole output cleared to the backdrop (the bars around the stage
-// too), the runtime's views drawn, then presented. outputScale is the pixels per stage unit.
-void drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime, double outputScale);
+// One picture of the stage; outputScale is the pixels per stage unit. Redraw::Whole: the whole
+// output cleared to the backdrop (the bars around the stage too), the runtime's views drawn, then
+// presented. Redraw::Changes: only where the picture changed since the canvas last drew it (or
+// the whole, as above, when that is not known); the parts drawn are left to the caller to
+// present. Either way the drawing is done when it returns.
+SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
+                           double outputScale, SdlCanvas::Redraw mode = SdlCanvas::Redraw::Whole);
 
 // A message in a small window of its own with an OK button; returns when it is closed, or at once
 // when it cannot be shown (no display).
@@ -88,7 +92,10 @@ class SdlPlatform {
   bool audioOpen_ = false;
   std::uint32_t wakeEvent_ = 0;
   bool focused_ = true;
-  bool needDraw_ = true;  // exposed, resized or reset: the screen must be drawn again
+  bool needDraw_ = true;  // exposed, resized or reset: the screen must be drawn again, whole
+  // The renderer draws on the window's own surface (the software renderer), which keeps the
+  // picture between redraws: only what changed is drawn and sent to the screen.
+  bool drawParts_ = false;
   // The window as it is to be kept: its size and frame place while it was last a window, and
   // whether it is fullscreen. windowedX_, windowedY_ are the inside's corner, where it goes back
   // to when it leaves fullscreen.
