@@ -95,15 +95,15 @@ MixerSound::MixerSound(rt::EventQueue& queue, std::string soundDir, std::functio
 }
 
 MixerSound::~MixerSound() {
-  alive_.reset();
+  // The mixer's hooks first (setting one waits for a buffer being mixed): then nothing on the
+  // audio thread reaches this object any more.
+  if (awake_) Mix_SetPostMix(nullptr, nullptr);
   if (activeDevice == this) {
     Mix_ChannelFinished(nullptr);
     activeDevice = nullptr;
   }
-  if (awake_) {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-  }
+  alive_.reset();
+  if (awake_) Mix_HaltChannel(-1);
   for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
   if (awake_) Mix_CloseAudio();
 }
