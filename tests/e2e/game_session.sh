@@ -38,18 +38,9 @@ start_game() {  # DIR [FIELD=TEXT ...]
   local dir="$work/$1"
   shift
   mkdir -p "$dir/data/sprout-academy"
-  save="$dir/data/sprout-academy/userdata.txt"
-  log="$dir/log.txt"
-  audio="$dir/audio.raw"
-  "$runner" --print-save "$@" >"$save" || fail "no save text for: $*"
-  XDG_DATA_HOME="$dir/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
-    SPROUT_ACADEMY_LOG="$log" "$game" >"$dir/stdout.txt" 2>&1 &
-  gamepid=$!
-  pids+=("$gamepid")
-  wait_log 0 "ロード完了" 1 >/dev/null
-  win=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "^Sprout Academy$" |
-    head -n 1) || true
-  [ -n "$win" ] || fail "no game window"
+  "$runner" --print-save "$@" >"$dir/data/sprout-academy/userdata.txt" ||
+    fail "no save text for: $*"
+  launch_game "$dir" 0
   eval "$(xdotool getwindowgeometry --shell "$win")"
   if [ "$WIDTH" != 960 ] || [ "$HEIGHT" != 640 ]; then
     fail "the window is ${WIDTH}x$HEIGHT, not 960x640"
@@ -57,6 +48,25 @@ start_game() {  # DIR [FIELD=TEXT ...]
   # The window opens wherever the pointer is; from here on the pointer rests off every button.
   xdotool mousemove --window "$win" "$rest_x" "$rest_y"
   px="" py=""
+}
+
+# Starts the game on the data folder under DIR (its save already there) and waits, from debug
+# line FROM on, for the sounds to load and the window to show. The sound goes to SDL's disk
+# driver ($audio), or to its dummy driver when E2E_AUDIO=dummy (a device that may sleep: the disk
+# driver's never does, so that its recording stays whole).
+launch_game() {  # DIR FROM
+  local dir=$1
+  save="$dir/data/sprout-academy/userdata.txt" log="$dir/log.txt" audio="$dir/audio.raw"
+  local sound=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio")
+  [ "${E2E_AUDIO:-disk}" != dummy ] || sound=(SDL_AUDIODRIVER=dummy)
+  env XDG_DATA_HOME="$dir/data" "${sound[@]}" SPROUT_ACADEMY_LOG="$log" \
+    "$game" >>"$dir/stdout.txt" 2>&1 &
+  gamepid=$!
+  pids+=("$gamepid")
+  wait_log "$2" "ロード完了" 1 >/dev/null
+  win=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "^Sprout Academy$" |
+    head -n 1) || true
+  [ -n "$win" ] || fail "no game window"
 }
 
 game_running() { kill -0 "$gamepid" 2>/dev/null; }
@@ -201,19 +211,11 @@ wait_screen() {  # NAME SCREEN "VIEWS" [ARTVIEW OPTIONS...]
 # run left, and waits as start_game does; the window may open at any size (a remembered one) and
 # the pointer stays where it is. Leaves the window's geometry in WIDTH, HEIGHT, X and Y.
 restart_game() {  # DIR
-  local dir="$work/$1" from
-  save="$dir/data/sprout-academy/userdata.txt" log="$dir/log.txt" audio="$dir/audio.raw"
-  [ -f "$save" ] || fail "no earlier game in $dir"
+  local dir="$work/$1" from=0
+  [ -f "$dir/data/sprout-academy/userdata.txt" ] || fail "no earlier game in $dir"
   game_ended || fail "the game is still running"
-  from=$(log_lines)
-  XDG_DATA_HOME="$dir/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
-    SPROUT_ACADEMY_LOG="$log" "$game" >>"$dir/stdout.txt" 2>&1 &
-  gamepid=$!
-  pids+=("$gamepid")
-  wait_log "$from" "ロード完了" 1 >/dev/null
-  win=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "^Sprout Academy$" |
-    head -n 1) || true
-  [ -n "$win" ] || fail "no game window"
+  [ ! -f "$dir/log.txt" ] || from=$(wc -l <"$dir/log.txt")
+  launch_game "$dir" "$from"
   eval "$(xdotool getwindowgeometry --shell "$win")"
   px="" py=""
 }

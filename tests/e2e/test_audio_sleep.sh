@@ -28,26 +28,8 @@ still_asleep() {  # WHERE
 settings="$XDG_CONFIG_HOME/sprout-academy/settings.txt"
 setting_is() { grep -q -x -F -- "$1" "$settings" 2>/dev/null; }
 
-# As start_game, on the dummy driver: the game in the folder DIR, on a save of the defaults with
-# the given fields.
-start_dummy() {  # DIR [FIELD=TEXT ...]
-  local dir="$work/$1"
-  shift
-  mkdir -p "$dir/data/sprout-academy"
-  save="$dir/data/sprout-academy/userdata.txt"
-  log="$dir/log.txt"
-  "$runner" --print-save "$@" >"$save" || fail "no save text for: $*"
-  XDG_DATA_HOME="$dir/data" SDL_AUDIODRIVER=dummy SPROUT_ACADEMY_LOG="$log" \
-    "$game" >>"$dir/stdout.txt" 2>&1 &
-  gamepid=$!
-  pids+=("$gamepid")
-  wait_log 0 "ロード完了" 1 >/dev/null
-  win=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name "^Sprout Academy$" |
-    head -n 1) || true
-  [ -n "$win" ] || fail "no game window"
-  xdotool mousemove --window "$win" "$rest_x" "$rest_y"
-  px="" py=""
-}
+# As start_game, on the dummy driver: the one whose device sleeps.
+start_dummy() { E2E_AUDIO=dummy start_game "$@"; }
 
 # Holds the button down on plot N until its student is pulled (its voice line in the log), and
 # lets go; prints the number of voices so far.
