@@ -6,7 +6,8 @@
 #     the new picture, seen from outside by bench/frame_watch;
 #   - peak memory after a visit to every screen;
 #   - CPU (% of a core) and wake-ups per second of the game's threads on each still screen,
-#     during a growth run and in the background, with and without the sound device;
+#     during a growth run and in the background (and the still title with a sound device held
+#     open, for comparison);
 # then the Google Benchmark figures of the sweep, the live tick, the catch-up and the save file.
 # usage: bench/run.sh [SECONDS]   (the length of each of the 5 CPU samples, 10 by default; the
 # states are sampled at the same time, each on a display of its own: about 80 s and 5 x
@@ -142,8 +143,11 @@ click_lane() {  # KIND LANE SCREEN BUTTON WANT
   watch_lane "$1" "$2" "$5" --click "$x,$y,$rest_x,$rest_y"
 }
 
-# Starts the game on LANE with a save of the given fields and the audio driver DRIVER (disk: the
-# sound device, its samples to /dev/null; dummy: none), and times the title's first showing.
+# Starts the game on LANE with a save of the given fields and the audio driver DRIVER, and times
+# the title's first showing. dummy: SDL's dummy driver, a sound device like any other to the game
+# (opened, mixed in real time by an audio thread, put to sleep when quiet), whose samples go
+# nowhere; disk: SDL's disk driver to /dev/null, a device the game holds open whole (its file is
+# a recording the end-to-end tests read as one).
 start_lane() {  # LANE DRIVER [FIELD=VALUE...]
   local l=$1 driver=$2 dir=$work/$1 t0
   lane_display "$l"
@@ -193,7 +197,7 @@ runs=()
 for n in 1 2 3 4 5; do
   mkdir -p "$work/startup$n"
   runs+=("$(DISPLAY=${disp[startup]} XDG_DATA_HOME=$work/startup$n XDG_CONFIG_HOME=$work/startup$n \
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+    SDL_AUDIODRIVER=dummy \
     "$build/bench/startup_time" "$game" "$work/startup$n/log.txt" 2>/dev/null)") || fail "start-up run $n"
 done
 start_med=$(printf '%s\n' "${runs[@]}" | median)
@@ -203,7 +207,7 @@ printf '   of which decoding the sounds (ms): %s\n' "$("$build/bench/sound_decod
 
 # --- The tour: every screen, three times; then resizes; the peak memory in between ---
 echo "== the tour: title, main, council hub, its five pages, book, help (3 times), resizes"
-start_lane tour disk "${save_fields[@]}"
+start_lane tour dummy "${save_fields[@]}"
 enter_main tour
 back=([2]=bt_menu10 [3]=bt_menu24 [4]=bt_menu38 [5]=bt_menu52 [6]=bt_menu60)
 for _ in 1 2 3; do
@@ -249,14 +253,14 @@ done
 on bare24 xdotool search --sync --name "^bare window$" >/dev/null
 on bare1 xdotool search --sync --name "^bare window$" >/dev/null
 
-start_lane title disk "${save_fields[@]}"
-start_lane main disk "${save_fields[@]}"
+start_lane title dummy "${save_fields[@]}"
+start_lane main dummy "${save_fields[@]}"
 enter_main main
 # The growth run: every plot holds a student already, so nothing can sprout and only the time
 # bar changes while the run goes on (15 minutes, the shortest, chosen with its button).
 full=()
 for n in $(seq 27); do full+=("k$n=$((n % 9 + 4))"); done
-start_lane run disk "${save_fields[@]}" "${full[@]}"
+start_lane run dummy "${save_fields[@]}" "${full[@]}"
 enter_main run mainbars
 ticks=$(lane_log_count run jikanset)
 read -r x y < <("$build/tests/view_centre" "$art" main bt_entersita1)
@@ -266,23 +270,23 @@ on run xdotool mousemove --window "${win[run]}" "$x" "$y" click 1 \
 wait_lane_log run jikanset $((ticks + 2))
 for s in hub:bt_enterue1:seitokai1 book:bt_enterue3:zukan help:bt_enterue4:help; do
   IFS=: read -r l button screen <<<"$s"
-  start_lane "$l" disk "${save_fields[@]}"
+  start_lane "$l" dummy "${save_fields[@]}"
   enter_main "$l"
   visit "$l" "$button" "$screen" "$l" || true
 done
-for driver in disk dummy; do
-  l=bg_$driver
-  start_lane "$l" "$driver" "${save_fields[@]}"
-  enter_main "$l"
-  DISPLAY=${disp[$l]} xmessage -geometry +0+0 "another window" 2>/dev/null &
-  pids+=($!)
-  other=$(on "$l" xdotool search --sync --name "^xmessage$" | head -n 1)
-  on "$l" xdotool windowfocus --sync "$other"
-  wait_lane_log "$l" "背面に回った" 1
-done
+l=bg
+start_lane "$l" dummy "${save_fields[@]}"
+enter_main "$l"
+DISPLAY=${disp[$l]} xmessage -geometry +0+0 "another window" 2>/dev/null &
+pids+=($!)
+other=$(on "$l" xdotool search --sync --name "^xmessage$" | head -n 1)
+on "$l" xdotool windowfocus --sync "$other"
+wait_lane_log "$l" "背面に回った" 1
+# For comparison: the still title with a device that never sleeps (the disk driver).
+start_lane title_open disk "${save_fields[@]}"
 
 # --- CPU and wake-ups: 5 samples of $secs s, every state at once ---
-states=(bare24 bare1 title main run hub book help bg_disk bg_dummy)
+states=(bare24 bare1 title main run hub book help bg title_open)
 # One line per thread of PID: TID NAME CPU_NS VOLUNTARY_SWITCHES (from schedstat and status).
 threads_of() {  # PID
   local t name run rest key val vol
@@ -365,8 +369,9 @@ for l in "${states[@]}"; do
 done
 bare_mem=$(peak_mb "${pid[bare24]}")
 bare1_mem=$(peak_mb "${pid[bare1]}")
-echo "   (load average $load_after after; the game with the sound device: SDL's disk driver to" \
-  "/dev/null, unless said; X: the CPU of the state's own X server, % of a core)"
+echo "   (load average $load_after after; the game's sound device: SDL's dummy driver, which" \
+  "mixes in real time and discards the samples, unless said; X: the CPU of the state's own X" \
+  "server, % of a core)"
 printf '   %-38s %-26s %-22s %-7s %s\n' "state" "% of a core: min-max (med)" "goal (median): met?" \
   "X (med)" "wake-ups/s (med), busiest thread"
 row() {  # STATE LABEL GOAL   (GOAL empty: no goal)
@@ -385,8 +390,8 @@ row run "main screen, growth run" "$goal_run"
 row hub "council hub" "$goal_still"
 row book "book" "$goal_still"
 row help "help" "$goal_still"
-row bg_disk "background, sound device" "${cmed[bare1]}"
-row bg_dummy "background, no sound device (dummy)" "${cmed[bare1]}"
+row bg "background" "${cmed[bare1]}"
+row title_open "title, still, device held open (disk)" ""
 
 # --- Memory ---
 echo "== peak memory (VmHWM)"
