@@ -41,6 +41,19 @@ void Game::start() {
   rt_.onArrive("gameclear", [this] { clear_.arriveGameclear(); });
   rt_.onArrive("clearnext", [this] { clear_.arriveNextStop(); });
   rt_.onArrive("clearend", [this] { clear_.arriveEndStop(); });
+  // Where each screen leads (the title plays on into the main screen), so that the pictures of
+  // the next one can be ready before the player asks for it.
+  rt_.setNextScreens("loading", {"boot"});
+  rt_.setNextScreens("main", {"seitokai1", "zukan", "help"});
+  std::vector<std::string> fromHub{"main"};
+  for (const CouncilPage* page :
+       {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage}) {
+    fromHub.push_back(page->label);
+    rt_.setNextScreens(page->label, {"seitokai1"});
+  }
+  rt_.setNextScreens("seitokai1", fromHub);
+  rt_.setNextScreens("zukan", {"main"});
+  rt_.setNextScreens("help", {"main"});
   level_.start();
   rt_.begin();
 }

@@ -433,7 +433,10 @@ void Runtime::focus(bool gained) {
   fire(bindings_[gained ? Event::FocusGained : Event::FocusLost]);
 }
 
-void Runtime::draw(Canvas& canvas) {
+namespace {
+
+// Paints views and what they hold onto a canvas, in order (those not shown leave nothing).
+void paintViews(const std::vector<std::unique_ptr<View>>& views, Canvas& canvas) {
   std::function<void(View&)> paint = [&](View& v) {
     if (!v.active() || !v.shown()) return;
     double alpha = v.stageAlpha();
@@ -455,9 +458,70 @@ void Runtime::draw(Canvas& canvas) {
       }
     }
   };
-  for (auto& r : roots_) paint(*r);
-  for (auto& r : notice_) paint(*r);
+  for (auto& v : views) paint(*v);
+}
+
+}  // namespace
+
+void Runtime::draw(Canvas& canvas) {
+  paintViews(roots_, canvas);
+  paintViews(notice_, canvas);
   dirty_ = false;
+}
+
+void Runtime::setNextScreens(const std::string& from, std::vector<std::string> to) {
+  next_[from] = std::move(to);
+}
+
+void Runtime::drawAhead(Canvas& canvas) const {
+  const int count = static_cast<int>(art_.frames.size());
+  auto frame = [&](int p) -> const Frame& { return art_.frames[static_cast<std::size_t>(p - 1)]; };
+  // The positions the timeline plays on to from p: those with neither label nor mark (reached
+  // only by playing), then the labelled or marked one they lead into.
+  std::vector<int> positions;
+  auto sequence = [&](int p) {
+    int q = p + 1;
+    while (q <= count && frame(q).label.empty() && frame(q).mark.empty()) positions.push_back(q++);
+    if (q > p + 1 && q <= count) positions.push_back(q);
+  };
+  if (position_ < 1 || position_ > count) return;
+  sequence(position_);
+  const Frame& here = frame(position_);
+  auto it = next_.find(here.label.empty() ? here.mark : here.label);
+  if (it != next_.end())
+    for (const std::string& name : it->second)
+      if (int p = art_.positionOf(name)) {
+        positions.push_back(p);
+        sequence(p);
+      }
+  // Each position as an arrival there shows it: its scene built anew, the frame's poses set.
+  std::vector<std::unique_ptr<View>> views;
+  std::string scene;
+  bool scratch = false;  // the views' changes go nowhere
+  for (int p : positions) {
+    const Frame& f = frame(p);
+    if (views.empty() || f.scene != scene) {
+      views.clear();
+      scene = f.scene;
+      if (const Scene* sc = art_.scene(scene))
+        for (const Placement& place : sc->places)
+          views.push_back(std::make_unique<View>(art_, place, nullptr, &scratch));
+    }
+    for (const auto& [inst, pose] : f.sets) {
+      std::string_view path = inst;
+      auto dot = path.find('.');
+      View* v = nullptr;
+      for (auto& root : views)
+        if (root->name() == path.substr(0, dot)) v = root.get();
+      while (v && dot != std::string_view::npos) {
+        path.remove_prefix(dot + 1);
+        dot = path.find('.');
+        v = v->child(path.substr(0, dot));
+      }
+      if (v) v->setPose(pose);
+    }
+    paintViews(views, canvas);
+  }
 }
 
 }  // namespace rt

@@ -150,6 +150,14 @@ class Runtime {
 
   // Draws the current screen; dirty() says whether anything changed since the last draw.
   void draw(Canvas& canvas);
+  // Where the player can go from a screen (by label or mark): the screens whose pictures the
+  // platform may get ready ahead of need.
+  void setNextScreens(const std::string& from, std::vector<std::string> to);
+  // Draws, for getting pictures ready, what may show next, each position as an arrival there
+  // first shows it: the positions the timeline plays on to from here (those with neither label
+  // nor mark, then the one they lead into), then each next screen of this one with the positions
+  // it plays on to. The stage is not touched.
+  void drawAhead(Canvas& canvas) const;
   bool dirty() const { return dirty_; }
 
  private:
@@ -190,6 +198,7 @@ class Runtime {
   std::unordered_map<std::string, View*> index_;
   std::map<Event, Bindings> bindings_;
   std::map<std::string, Bindings> clicks_;
+  std::map<std::string, std::vector<std::string>> next_;  // setNextScreens
   std::map<std::pair<Key, std::string>, Bindings> keys_;
   std::unique_ptr<Settings> noSettings_;
   std::map<int, Bindings> soundEnds_;

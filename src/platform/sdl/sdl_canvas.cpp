@@ -13,17 +13,19 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/sdl/svg_raster.h"
 #include "runtime/runtime.h"
 
 namespace platform::sdl {
 
 namespace {
 
-constexpr std::size_t kImageBudget = 48u << 20;  // bytes of rasterised art kept
+constexpr std::size_t kImageBudget = 16u << 20;  // bytes of rasterised art kept
 constexpr std::size_t kImageItems = 2000;
-constexpr std::size_t kTextBudget = 8u << 20;  // bytes of rendered text kept (scores churn)
+constexpr std::size_t kTextBudget = 3u << 20;  // bytes of rendered text kept (scores churn)
 constexpr std::size_t kTextItems = 400;
 constexpr int kMaxFontPx = 1024;
 // Pushes positions a hair past the pixel edge so that renderers which truncate land on it.
@@ -35,55 +37,6 @@ constexpr Uint8 kBackdrop[3] = {0x2b, 0x21, 0x18};
 // when it would take more boxes than kMostBoxes, or cover more than half the output.
 constexpr int kMostEdits = 200;
 constexpr std::size_t kMostBoxes = 8;
-
-bool readWhole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return static_cast<bool>(in) || in.eof();
-}
-
-// The proportions (width / height) of an SVG drawing from its own size: the width and height of
-// its <svg> element, else its viewBox; 0 when it gives neither.
-double svgAspect(const std::string& bytes) {
-  std::size_t open = bytes.find("<svg");
-  if (open == std::string::npos) return 0;
-  std::size_t close = bytes.find('>', open);
-  if (close == std::string::npos) return 0;
-  const std::string tag = bytes.substr(open, close - open);
-  // The value of an attribute of the tag (name="value" or name='value'), "" when it has none.
-  auto attribute = [&](const std::string& name) {
-    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-      std::size_t i = at + name.size();
-      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-      if (i >= tag.size() || tag[i] != '=') continue;
-      ++i;
-      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-      if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-      std::size_t end = tag.find(tag[i], i + 1);
-      if (end == std::string::npos) return std::string();
-      return tag.substr(i + 1, end - i - 1);
-    }
-    return std::string();
-  };
-  auto length = [](const std::string& text) {  // a plain number, or one in px
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    std::string rest(at, end);
-    return ec == std::errc() && (rest.empty() || rest == "px") ? value : 0.0;
-  };
-  double w = length(attribute("width")), h = length(attribute("height"));
-  if (w > 0 && h > 0) return w / h;
-  std::istringstream box(attribute("viewBox"));
-  double x = 0, y = 0;
-  w = h = 0;
-  if (box >> x >> y >> w >> h && w > 0 && h > 0) return w / h;
-  return 0;
-}
 
 // Code points of a UTF-8 string with the bytes each took; bytes that do not decode are skipped.
 struct CodePoint {
@@ -306,18 +259,43 @@ void SdlCanvas::warnOnce(const std::string& what) {
 void SdlCanvas::dropTextures() {
   images_.clear();
   texts_.clear();
+  dropStandIns();
   copies_.clear();
   shown_.clear();
   shownKnown_ = false;
 }
 
+void SdlCanvas::dropStandIns() {
+  for (auto& [file, t] : standIns_) SDL_DestroyTexture(t.texture);
+  standIns_.clear();
+}
+
 void SdlCanvas::beginDraw(double outputScale) {
   if (outputScale != scale_) {
-    // Everything was rasterised for the old size; none of it is of use now.
-    images_.clear();
+    // Everything was rasterised for the old size. With a worker to rasterise for the new one,
+    // the old pictures stand in for the new ones, scaled, until it has them; without, they are
+    // of no use now.
+    dropStandIns();
+    if (worker_) {
+      worker_->withdrawWaiting(true);
+      for (auto& [key, t] : images_.items) {
+        std::string file = key.substr(0, key.find('\n'));
+        auto [it, added] = standIns_.try_emplace(file, t);
+        if (!added &&
+            static_cast<long long>(t.w) * t.h > static_cast<long long>(it->second.w) * it->second.h)
+          std::swap(it->second, t);
+        if (it->second.texture != t.texture) SDL_DestroyTexture(t.texture);
+      }
+      images_.items.clear();
+      images_.index.clear();
+      images_.bytes = 0;
+    } else {
+      images_.clear();
+    }
     texts_.clear();
     scale_ = outputScale;
   }
+  standInShown_ = false;
   ++drawSerial_;
   // Where the stage's corner lands, in output pixels. SDL_RenderGetViewport gives the letterbox
   // in stage units rounded down: unless the scale divides the offset, that is a fraction of a
@@ -365,6 +343,11 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {
   shownY_ = viewportY_;
   images_.trim(drawSerial_);
   texts_.trim(drawSerial_);
+  // Once every picture is drawn at its size, the stand-ins have done their part.
+  if (!standInShown_) dropStandIns();
+  shownBytes_ = 0;
+  for (const auto& [key, t] : images_.items)
+    if (t.lastUse == drawSerial_) shownBytes_ += static_cast<std::size_t>(t.w) * t.h * 4;
   return drawn;
 }
 
@@ -496,61 +479,54 @@ SdlCanvas::SvgFile& SdlCanvas::svg(const std::string& file) {
   auto it = svgs_.find(file);
   if (it != svgs_.end()) return it->second;
   SvgFile& f = svgs_[file];
-  f.ok = readWhole(artDir_ + "/" + file, f.bytes) && !f.bytes.empty();
+  std::string bytes;
+  f.ok = readWhole(artDir_ + "/" + file, bytes) && !bytes.empty();
   if (!f.ok) warnOnce("missing image " + artDir_ + "/" + file);
   // Known from the drawing itself, a box of the drawing's own proportions is always given a
-  // picture that fits it, whatever size the drawing was first rasterised at.
-  if (f.ok) f.aspect = svgAspect(f.bytes);
+  // picture that fits it, whatever size the drawing was first rasterised at. The bytes are not
+  // kept: a drawing is read again each time it is rasterised (rarely, and from the file cache).
+  if (f.ok) f.aspect = svgAspect(bytes);
   return f;
 }
 
+bool SdlCanvas::pixelSize(const rt::Rect& box, int& w, int& h) const {
+  if (scale_ <= 0 || box.w <= 0 || box.h <= 0) return false;
+  // Nothing off the stage is drawn (hidden views are parked far outside it).
+  if (box.x >= rt::Runtime::kStageWidth || box.y >= rt::Runtime::kStageHeight ||
+      box.x + box.w <= 0 || box.y + box.h <= 0)
+    return false;
+  double px0 = std::round(viewportX_ + box.x * scale_);
+  double px1 = std::round(viewportX_ + (box.x + box.w) * scale_);
+  double py0 = std::round(viewportY_ + box.y * scale_);
+  double py1 = std::round(viewportY_ + (box.y + box.h) * scale_);
+  w = std::max(1, static_cast<int>(px1 - px0));
+  h = std::max(1, static_cast<int>(py1 - py0));
+  return true;
+}
+
+std::string SdlCanvas::imageKey(const std::string& file, int w, int h) {
+  return file + '\n' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
 SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, int w, int h) {
-  // The rasteriser keeps the drawing's proportions and fits it inside the size asked for. A box
-  // of other proportions stretches the drawing: rasterise it to cover the box, then scale.
-  auto request = [&](int& rw, int& rh) {
-    rw = w;
-    rh = h;
-    if (f.aspect > 0) {
-      double boxAspect = static_cast<double>(w) / h;
-      if (boxAspect > f.aspect * 1.01)
-        rh = static_cast<int>(std::lround(w / f.aspect));
-      else if (boxAspect < f.aspect / 1.01)
-        rw = static_cast<int>(std::lround(h * f.aspect));
-    }
-    int longest = std::max(rw, rh);
-    if (longest > maxTexture_) {
-      double k = static_cast<double>(maxTexture_) / longest;
-      rw = static_cast<int>(rw * k);
-      rh = static_cast<int>(rh * k);
-    }
-    rw = std::max(rw, 1);
-    rh = std::max(rh, 1);
-  };
-  auto load = [&](int rw, int rh) -> SDL_Surface* {
-    SDL_RWops* src = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
-    if (!src) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(src, rw, rh);
-    SDL_RWclose(src);
+  std::string bytes;
+  SDL_Surface* surface = nullptr;
+  if (readWhole(artDir_ + "/" + file, bytes) && !bytes.empty()) {
+    surface = rasteriseSvg(bytes, f.aspect, w, h, maxTexture_);
     ++rasterisations_;
-    return s;
-  };
-  int rw, rh;
-  request(rw, rh);
-  SDL_Surface* surface = load(rw, rh);
-  if (surface && f.aspect <= 0) {
-    f.aspect = static_cast<double>(surface->w) / surface->h;
-    int cw, ch;
-    request(cw, ch);
-    if (cw != rw || ch != rh) {
-      SDL_FreeSurface(surface);
-      surface = load(cw, ch);
-    }
+  } else {
+    SDL_SetError("cannot read the file");
   }
   if (!surface) {
     warnOnce("cannot rasterise " + file + ": " + IMG_GetError());
     f.ok = false;
     return nullptr;
   }
+  return adopt(imageKey(file, w, h), file, surface);
+}
+
+SdlCanvas::Texture* SdlCanvas::adopt(const std::string& key, const std::string& file,
+                                     SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture t;
   t.w = surface->w;
@@ -564,23 +540,34 @@ SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, in
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   t.texture = texture;
   t.serial = ++textures_;
-  return images_.add(file + '\n' + std::to_string(w) + 'x' + std::to_string(h), t, drawSerial_);
+  return images_.add(key, t, drawSerial_);
 }
 
 void SdlCanvas::image(const std::string& file, const rt::Rect& box, double alpha) {
-  if (scale_ <= 0 || box.w <= 0 || box.h <= 0 || alpha <= 0) return;
-  // Nothing off the stage is drawn (hidden views are parked far outside it).
-  if (box.x >= rt::Runtime::kStageWidth || box.y >= rt::Runtime::kStageHeight ||
-      box.x + box.w <= 0 || box.y + box.h <= 0)
-    return;
-  double px0 = std::round(viewportX_ + box.x * scale_);
-  double px1 = std::round(viewportX_ + (box.x + box.w) * scale_);
-  double py0 = std::round(viewportY_ + box.y * scale_);
-  double py1 = std::round(viewportY_ + (box.y + box.h) * scale_);
-  int w = std::max(1, static_cast<int>(px1 - px0));
-  int h = std::max(1, static_cast<int>(py1 - py0));
-  std::string key = file + '\n' + std::to_string(w) + 'x' + std::to_string(h);
+  int w = 0, h = 0;
+  if (alpha <= 0 || !pixelSize(box, w, h)) return;
+  std::string key = imageKey(file, w, h);
   Texture* t = images_.find(key, drawSerial_);
+  auto stand = standIns_.find(file);
+  if (!t && worker_ && stand == standIns_.end()) {
+    // Asked of the worker: taken when done (waiting for it when it is under way).
+    if (std::optional<RasterWorker::Picture> p = worker_->take(key)) t = adoptPicture(*p);
+  }
+  if (!t && worker_ && stand != standIns_.end()) {
+    // Shown at the size it had before a change of scale until the worker has it at this one
+    // (taken once done, never waited for).
+    for (RasterWorker::Picture& p : worker_->takeDone()) adoptPicture(p);
+    t = images_.find(key, drawSerial_);
+    if (!t) {
+      SvgFile& f = svg(file);
+      if (f.ok) {
+        worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h, true);
+        standInShown_ = true;
+        draw(stand->second, box.x, box.y, box.w, box.h, alpha, false);
+        return;
+      }
+    }
+  }
   if (!t) {
     SvgFile& f = svg(file);
     if (!f.ok) return;
@@ -588,6 +575,89 @@ void SdlCanvas::image(const std::string& file, const rt::Rect& box, double alpha
     if (!t) return;
   }
   draw(*t, box.x, box.y, box.w, box.h, alpha, false);
+}
+
+SdlCanvas::Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
+  auto f = svgs_.find(p.file);
+  if (!p.surface) {
+    warnOnce("cannot rasterise " + p.file + ": " + p.error);
+    if (f != svgs_.end()) f->second.ok = false;
+    return nullptr;
+  }
+  if (f != svgs_.end() && f->second.aspect <= 0) f->second.aspect = p.aspect;
+  Texture* t = images_.find(p.key, drawSerial_);
+  if (t) {  // made here meanwhile
+    SDL_FreeSurface(p.surface);
+    return t;
+  }
+  return adopt(p.key, p.file, p.surface);
+}
+
+void SdlCanvas::rasteriseAhead(std::function<void()> ready) {
+  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready));
+}
+
+bool SdlCanvas::takeReadyPictures() {
+  if (!worker_) return false;
+  std::vector<RasterWorker::Picture> done = worker_->takeDone();
+  for (RasterWorker::Picture& p : done) adoptPicture(p);
+  // Within the budget again: what neither the screen nor what comes next needs goes first.
+  if (!done.empty()) images_.trim(drawSerial_);
+  // A picture drawn from a stand-in can now be drawn as it should be.
+  return !done.empty() && standInShown_;
+}
+
+namespace {
+
+// Takes down, instead of drawing, what a paint would draw: the images it would need.
+class AheadCanvas : public rt::Canvas {
+ public:
+  explicit AheadCanvas(std::function<void(const std::string&, const rt::Rect&)> want)
+      : want_(std::move(want)) {}
+  void image(const std::string& file, const rt::Rect& box, double alpha) override {
+    if (alpha > 0) want_(file, box);
+  }
+  void text(const std::string&, const rt::TextStyle&, double, const rt::Rect&, double) override {}
+
+ private:
+  std::function<void(const std::string&, const rt::Rect&)> want_;
+};
+
+}  // namespace
+
+void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& paint) {
+  if (!worker_ || scale_ <= 0) return;
+  // What was asked for other screens before is of no use now (what the screen shows stand-ins
+  // for still is).
+  worker_->withdrawWaiting(false);
+  // The pictures on the screen now and those asked for here stay within the budget together.
+  std::size_t room = images_.budget > shownBytes_ ? images_.budget - shownBytes_ : 0;
+  std::size_t asked = 0;
+  bool full = false;
+  std::unordered_set<std::string> seen;  // a picture drawn on several screens counts once
+  AheadCanvas ahead([&](const std::string& file, const rt::Rect& box) {
+    int w = 0, h = 0;
+    if (full || !pixelSize(box, w, h)) return;
+    std::string key = imageKey(file, w, h);
+    if (!seen.insert(key).second) return;
+    std::size_t bytes = 0;
+    if (Texture* t = images_.find(key, drawSerial_)) {
+      bytes = static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4;
+    } else {
+      SvgFile& f = svg(file);
+      if (!f.ok) return;
+      int rw = 0, rh = 0;
+      rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
+      bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
+      if (asked + bytes > room) {
+        full = true;
+        return;
+      }
+      if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
+    }
+    asked += bytes;
+  });
+  paint(ahead);
 }
 
 const std::string& SdlCanvas::fontFile(bool bold) {

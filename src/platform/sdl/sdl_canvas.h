@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/raster_worker.h"
 #include "runtime/services.h"
 
 struct SDL_Renderer;
@@ -66,8 +67,22 @@ class SdlCanvas : public rt::Canvas {
   void text(const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
             double alpha) override;
 
+  // From now on pictures are also rasterised on a thread of their own (ready is called there
+  // after each one, to wake the caller's loop): those that prepare asks for, and after a change
+  // of scale those on the screen, drawn scaled from their old size meanwhile.
+  void rasteriseAhead(std::function<void()> ready);
+  // Has the worker rasterise, in the order drawn, the images that paint draws (at the output's
+  // scale and place of the last redraw), as far as the budget of rasterised art allows beside
+  // the pictures on the screen now; what it was asked before and has not begun is withdrawn.
+  void prepare(const std::function<void(rt::Canvas&)>& paint);
+  // Takes in the pictures the worker has done; true when the screen shows stand-ins that some of
+  // them replace (a redraw of the changes then shows them).
+  bool takeReadyPictures();
+
   // Rasterisations and text renderings done so far (for measurements).
-  std::uint64_t rasterisations() const { return rasterisations_; }
+  std::uint64_t rasterisations() const {
+    return rasterisations_ + (worker_ ? worker_->rasterisations() : 0);
+  }
 
  private:
   struct Texture {
@@ -104,7 +119,6 @@ class SdlCanvas : public rt::Canvas {
   };
   struct SvgFile {
     bool ok = false;
-    std::string bytes;
     // width / height: the drawing's own, or else as first rasterised; 0 until known
     double aspect = 0;
   };
@@ -114,7 +128,14 @@ class SdlCanvas : public rt::Canvas {
   };
 
   SvgFile& svg(const std::string& file);
+  // The output pixels an image of this stage box covers; false when it covers none.
+  bool pixelSize(const rt::Rect& box, int& w, int& h) const;
+  static std::string imageKey(const std::string& file, int w, int h);
   Texture* rasterise(const std::string& file, SvgFile& svg, int w, int h);
+  // A texture of the surface (which it frees) in the image cache under key.
+  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface);
+  Texture* adoptPicture(RasterWorker::Picture& p);
+  void dropStandIns();
   _TTF_Font* font(const std::string& file, int px);
   const std::string& fontFile(bool bold);
   const std::string& fallbackFontFile(const std::vector<char32_t>& chars, bool bold);
@@ -151,6 +172,10 @@ class SdlCanvas : public rt::Canvas {
   std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
   TextureCache images_;
+  std::size_t shownBytes_ = 0;  // of the images on the screen
+  std::unique_ptr<RasterWorker> worker_;
+  std::unordered_map<std::string, Texture> standIns_;  // by file, after a change of scale
+  bool standInShown_ = false;                          // in this redraw, or the last one
   TextureCache texts_;
   std::map<std::string, OpenFont> fonts_;  // by file
   bool fontsLooked_ = false;

@@ -246,13 +246,15 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
   SDL_StopTextInput();  // no typing anywhere in the game
 
   wakeEvent_ = SDL_RegisterEvents(1);
-  sound_ = std::make_unique<MixerSound>(queue_, assetDir_ + "/sounds", [type = wakeEvent_] {
+  auto wake = [type = wakeEvent_] {
     if (type == static_cast<std::uint32_t>(-1)) return;
     SDL_Event e{};
     e.type = type;
     SDL_PushEvent(&e);
-  });
+  };
+  sound_ = std::make_unique<MixerSound>(queue_, assetDir_ + "/sounds", wake);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, assetDir_ + "/art");
+  canvas_->rasteriseAhead(wake);
   return Start::Ready;
 }
 
@@ -387,9 +389,17 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
   // Exposed, resized (a new surface) or reset: the window's picture is not the last one drawn.
   if (needDraw_) canvas_->forgetPicture();
   needDraw_ = false;
+  betterPictures_ = false;
   SdlCanvas::Drawn drawn =
       drawStage(renderer_, *canvas_, runtime, sx,
                 drawParts_ ? SdlCanvas::Redraw::Changes : SdlCanvas::Redraw::Whole);
+  // On a screen where the timeline stands (not in a sequence it plays through) and at every new
+  // output size, the pictures of what can come next are rasterised meanwhile.
+  Prepared now{runtime.position(), w, h, sx};
+  if (!runtime.playing() && !(now == prepared_)) {
+    prepared_ = now;
+    canvas_->prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
+  }
   if (drawn.whole || drawn.boxes.empty()) return;
   // Only the parts drawn go to the screen (a whole picture went with SDL_RenderPresent).
   std::vector<SDL_Rect> rects;
@@ -535,7 +545,8 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
 
   for (;;) {
     if (hangupSeen) return quit();
-    if (runtime.dirty() || needDraw_) redraw();
+    if (canvas_->takeReadyPictures()) betterPictures_ = true;
+    if (runtime.dirty() || needDraw_ || betterPictures_) redraw();
     // Frames and timer ticks that cannot change anything are left out: the loop then sleeps
     // until an event, and the beats go on unseen, so that the next frame or tick falls where
     // it would have fallen.

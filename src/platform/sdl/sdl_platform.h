@@ -96,6 +96,15 @@ class SdlPlatform {
   // The renderer draws on the window's own surface (the software renderer), which keeps the
   // picture between redraws: only what changed is drawn and sent to the screen.
   bool drawParts_ = false;
+  // The worker has rasterised pictures that replace stand-ins on the screen.
+  bool betterPictures_ = false;
+  // Where and at which output size the pictures of what comes next were last asked for.
+  struct Prepared {
+    int position = 0, w = 0, h = 0;
+    float scale = 0;
+    bool operator==(const Prepared&) const = default;
+  };
+  Prepared prepared_;
   // The window as it is to be kept: its size and frame place while it was last a window, and
   // whether it is fullscreen. windowedX_, windowedY_ are the inside's corner, where it goes back
   // to when it leaves fullscreen.
