@@ -464,9 +464,12 @@ namespace {
 std::string parseShared(const std::string& text, const std::string& fileName, Art& art,
                         SharedParts& shared) {
   Parser p{art, shared, fileName, 0, {}, nullptr, nullptr};
-  std::istringstream in(text);
+  // Line by line, without a second copy of the whole text.
   std::string raw;
-  while (std::getline(in, raw)) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    raw.assign(text, at, end - at);
+    at = end + 1;
     ++p.lineNo;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (!p.line(raw)) return p.error;
@@ -495,9 +498,9 @@ std::string loadArtFolder(const std::string& folder, Art& art) {
   SharedParts shared;  // the files share their parts too
   for (auto& f : files) {
     std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
+    std::ostringstream ss;
     ss << in.rdbuf();
-    std::string err = parseShared(ss.str(), f.filename().string(), art, shared);
+    std::string err = parseShared(std::move(ss).str(), f.filename().string(), art, shared);
     if (!err.empty()) return err;
   }
   art.frames.shrink_to_fit();
