@@ -2,10 +2,12 @@
 #include "runtime/art.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
 namespace rt {
 
@@ -35,6 +37,54 @@ const Symbol* Art::symbol(const std::string& name) const {
 const Scene* Art::scene(const std::string& name) const {
   auto it = scenes.find(name);
   return it == scenes.end() ? nullptr : &it->second;
+}
+
+Layer Layer::makeImage(std::shared_ptr<const std::string> file, const Rect& box, double alpha) {
+  Layer l;
+  l.kind = Kind::Image;
+  l.box = box;
+  l.alpha = alpha;
+  l.part_ = std::move(file);
+  return l;
+}
+
+Layer Layer::makeText(std::shared_ptr<const Words> words, const Rect& box) {
+  Layer l;
+  l.kind = Kind::Text;
+  l.box = box;
+  l.part_ = std::move(words);
+  return l;
+}
+
+Layer Layer::makeChild(Placement child) {
+  Layer l;
+  l.kind = Kind::Child;
+  l.part_ = std::make_shared<const Placement>(std::move(child));
+  return l;
+}
+
+const std::string& Layer::file() const {
+  static const std::string none;
+  auto* file = std::get_if<std::shared_ptr<const std::string>>(&part_);
+  return file ? **file : none;
+}
+
+const std::string& Layer::text() const {
+  static const std::string none;
+  auto* words = std::get_if<std::shared_ptr<const Words>>(&part_);
+  return words ? (*words)->text : none;
+}
+
+const TextStyle& Layer::style() const {
+  static const TextStyle none;
+  auto* words = std::get_if<std::shared_ptr<const Words>>(&part_);
+  return words ? (*words)->style : none;
+}
+
+const Placement& Layer::child() const {
+  static const Placement none;
+  auto* child = std::get_if<std::shared_ptr<const Placement>>(&part_);
+  return child ? **child : none;
 }
 
 int Art::positionOf(const std::string& name) const {
@@ -102,8 +152,32 @@ bool toAlign(const std::string& s, Align& a) {
   return true;
 }
 
+// One copy of each image file name and of each text with its style, for all the layers that name
+// them; kept while a folder is read.
+struct SharedParts {
+  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
+  // The size by its bits, so that every number (even one that is not a number) is its own key.
+  using WordsKey = std::tuple<std::string, std::uint64_t, std::uint32_t, Align, bool>;
+  std::map<WordsKey, std::shared_ptr<const Layer::Words>> words;
+
+  std::shared_ptr<const std::string> file(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end())
+      it = files.emplace(name, std::make_shared<const std::string>(name)).first;
+    return it->second;
+  }
+  std::shared_ptr<const Layer::Words> text(const std::string& text, const TextStyle& st) {
+    WordsKey key{text, std::bit_cast<std::uint64_t>(st.size), st.rgba, st.align, st.bold};
+    auto it = words.find(key);
+    if (it == words.end())
+      it = words.emplace(key, std::make_shared<const Layer::Words>(Layer::Words{text, st})).first;
+    return it->second;
+  }
+};
+
 struct Parser {
   Art& art;
+  SharedParts& shared;
   std::string file;
   int lineNo = 0;
   std::string error;
@@ -209,6 +283,12 @@ struct Parser {
   bool endLine(const Words&) {
     if (symbol && symbol->poses.empty()) return fail("symbol without poses");
     if (!symbol && !scene) return fail("'end' outside a block");
+    // The block is whole: its lists keep no room to grow.
+    if (symbol) {
+      for (Pose& p : symbol->poses) p.layers.shrink_to_fit();
+      symbol->poses.shrink_to_fit();
+    }
+    if (scene) scene->places.shrink_to_fit();
     symbol = nullptr;
     scene = nullptr;
     return true;
@@ -245,35 +325,34 @@ struct Parser {
   bool imageLine(const Words& w) {
     Pose* pose = openPose(w[0]);
     if (!pose) return false;
-    Layer l;
-    l.kind = Layer::Kind::Image;
     if (w.size() != 6 && w.size() != 8) return fail("expected: image FILE X Y W H [alpha A]");
-    l.file = w[1];
-    if (!toNumber(w[2], l.box.x) || !toNumber(w[3], l.box.y) || !toNumber(w[4], l.box.w) ||
-        !toNumber(w[5], l.box.h))
+    Rect box;
+    double alpha = 1;
+    if (!toNumber(w[2], box.x) || !toNumber(w[3], box.y) || !toNumber(w[4], box.w) ||
+        !toNumber(w[5], box.h))
       return fail("bad box");
-    if (w.size() == 8 && (w[6] != "alpha" || !toNumber(w[7], l.alpha))) return fail("bad alpha");
-    pose->layers.push_back(l);
+    if (w.size() == 8 && (w[6] != "alpha" || !toNumber(w[7], alpha))) return fail("bad alpha");
+    pose->layers.push_back(Layer::makeImage(shared.file(w[1]), box, alpha));
     return true;
   }
 
   bool textLine(const Words& w) {
     Pose* pose = openPose(w[0]);
     if (!pose) return false;
-    Layer l;
-    l.kind = Layer::Kind::Text;
-    if (!textBox(w, 1, l.box, l.style, l.text)) return false;
-    pose->layers.push_back(l);
+    Rect box;
+    TextStyle style;
+    std::string text;
+    if (!textBox(w, 1, box, style, text)) return false;
+    pose->layers.push_back(Layer::makeText(shared.text(text, style), box));
     return true;
   }
 
   bool childLine(const Words& w) {
     Pose* pose = openPose(w[0]);
     if (!pose) return false;
-    Layer l;
-    l.kind = Layer::Kind::Child;
-    if (!placement(w, 1, l.child)) return false;
-    pose->layers.push_back(l);
+    Placement child;
+    if (!placement(w, 1, child)) return false;
+    pose->layers.push_back(Layer::makeChild(std::move(child)));
     return true;
   }
 
@@ -286,10 +365,7 @@ struct Parser {
     if (scene) {
       scene->places.push_back(p);
     } else if (symbol && !symbol->poses.empty()) {
-      Layer l;
-      l.kind = Layer::Kind::Child;
-      l.child = p;
-      symbol->poses.back().layers.push_back(l);
+      symbol->poses.back().layers.push_back(Layer::makeChild(p));
     } else {
       return fail("'field' outside a scene or pose");
     }
@@ -383,17 +459,30 @@ struct Parser {
 
 }  // namespace
 
-std::string parseArt(const std::string& text, const std::string& fileName, Art& art) {
-  Parser p{art, fileName, 0, {}, nullptr, nullptr};
-  std::istringstream in(text);
+namespace {
+
+std::string parseShared(const std::string& text, const std::string& fileName, Art& art,
+                        SharedParts& shared) {
+  Parser p{art, shared, fileName, 0, {}, nullptr, nullptr};
+  // Line by line, without a second copy of the whole text.
   std::string raw;
-  while (std::getline(in, raw)) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    raw.assign(text, at, end - at);
+    at = end + 1;
     ++p.lineNo;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (!p.line(raw)) return p.error;
   }
   if (p.symbol || p.scene) return fileName + ": block not closed with 'end'";
   return "";
+}
+
+}  // namespace
+
+std::string parseArt(const std::string& text, const std::string& fileName, Art& art) {
+  SharedParts shared;
+  return parseShared(text, fileName, art, shared);
 }
 
 std::string loadArtFolder(const std::string& folder, Art& art) {
@@ -406,13 +495,15 @@ std::string loadArtFolder(const std::string& folder, Art& art) {
     if (e.path().extension() == ".art") files.push_back(e.path());
   if (ec) return "cannot read the art folder " + folder;
   std::sort(files.begin(), files.end());
+  SharedParts shared;  // the files share their parts too
   for (auto& f : files) {
     std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
+    std::ostringstream ss;
     ss << in.rdbuf();
-    std::string err = parseArt(ss.str(), f.filename().string(), art);
+    std::string err = parseShared(std::move(ss).str(), f.filename().string(), art, shared);
     if (!err.empty()) return err;
   }
+  art.frames.shrink_to_fit();
   for (std::size_t i = 0; i < art.frames.size(); ++i) {
     const Frame& f = art.frames[i];
     if (f.scene.empty()) return "timeline position " + std::to_string(i + 1) + " has no frame";
@@ -426,9 +517,9 @@ std::string loadArtFolder(const std::string& folder, Art& art) {
   for (auto& [name, sym] : art.symbols)
     for (auto& pose : sym.poses)
       for (auto& l : pose.layers)
-        if (l.kind == Layer::Kind::Child && l.child.kind != ViewKind::Field &&
-            !art.symbol(l.child.symbol))
-          return "symbol " + name + " uses unknown symbol " + l.child.symbol;
+        if (l.kind == Layer::Kind::Child && l.child().kind != ViewKind::Field &&
+            !art.symbol(l.child().symbol))
+          return "symbol " + name + " uses unknown symbol " + l.child().symbol;
   return "";
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace rt {
@@ -44,14 +45,34 @@ struct Placement {
   std::string text;
 };
 
-struct Layer {
+// One drawing step of a pose: an image, a text or a child view. The box and alpha sit in the
+// layer; what its kind adds (an image's file, a text's words and style, a child's placement) is
+// held apart, and the many layers that name the same file, or the same words in the same style,
+// share one copy. A layer gives the empty value for what its kind does not have.
+class Layer {
+ public:
   enum class Kind { Image, Text, Child } kind = Kind::Image;
-  std::string file;  // image: path relative to the art folder
-  Rect box;          // image and text
+  Rect box;  // image and text
   double alpha = 1;
-  TextStyle style;   // text
-  std::string text;  // text
-  Placement child;   // child
+
+  const std::string& file() const;  // image: path relative to the art folder
+  const std::string& text() const;  // text
+  const TextStyle& style() const;   // text
+  const Placement& child() const;   // child
+
+  // The words of a text layer.
+  struct Words {
+    std::string text;
+    TextStyle style;
+  };
+  static Layer makeImage(std::shared_ptr<const std::string> file, const Rect& box, double alpha);
+  static Layer makeText(std::shared_ptr<const Words> words, const Rect& box);
+  static Layer makeChild(Placement child);
+
+ private:
+  std::variant<std::monostate, std::shared_ptr<const std::string>, std::shared_ptr<const Words>,
+               std::shared_ptr<const Placement>>
+      part_;
 };
 
 struct Pose {

@@ -450,10 +450,10 @@ void paintViews(const std::vector<std::unique_ptr<View>>& views, Canvas& canvas)
     double scale = v.stageScaleY();
     for (const Layer& l : p->layers) {
       if (l.kind == Layer::Kind::Image) {
-        canvas.image(l.file, v.toStage(l.box), alpha * l.alpha);
+        canvas.image(l.file(), v.toStage(l.box), alpha * l.alpha);
       } else if (l.kind == Layer::Kind::Text) {
-        canvas.text(l.text, l.style, scale, v.toStage(l.box), alpha * l.alpha);
-      } else if (View* c = v.child(l.child.name)) {
+        canvas.text(l.text(), l.style(), scale, v.toStage(l.box), alpha * l.alpha);
+      } else if (View* c = v.child(l.child().name)) {
         paint(*c);
       }
     }

@@ -25,8 +25,8 @@ View::View(const Art& art, const Placement& place, View* parent, bool* dirty)
       for (const Layer& l : p.layers) {
         if (l.kind != Layer::Kind::Child) continue;
         bool known = false;
-        for (auto& c : children_) known = known || c->name() == l.child.name;
-        if (!known) children_.push_back(std::make_unique<View>(art_, l.child, this, dirty_));
+        for (auto& c : children_) known = known || c->name() == l.child().name;
+        if (!known) children_.push_back(std::make_unique<View>(art_, l.child(), this, dirty_));
       }
     }
   }
@@ -62,7 +62,7 @@ void View::applyPose() {
     const Placement* where = nullptr;
     if (p)
       for (const Layer& l : p->layers)
-        if (l.kind == Layer::Kind::Child && l.child.name == c->name()) where = &l.child;
+        if (l.kind == Layer::Kind::Child && l.child().name == c->name()) where = &l.child();
     c->active_ = where != nullptr;
     if (where) {
       c->place_.x = where->x;

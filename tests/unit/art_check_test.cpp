@@ -264,7 +264,8 @@ TEST_F(ArtCheck, EveryImageFileExists) {
     for (auto& pose : sym.poses)
       for (auto& l : pose.layers) {
         if (l.kind != rt::Layer::Kind::Image) continue;
-        EXPECT_TRUE(std::filesystem::exists(art_.folder + "/" + l.file)) << name << ": " << l.file;
+        EXPECT_TRUE(std::filesystem::exists(art_.folder + "/" + l.file()))
+            << name << ": " << l.file();
       }
 }
 

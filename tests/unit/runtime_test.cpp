@@ -1,14 +1,16 @@
 // The display runtime: timeline moves and entry actions, sprite play, show/hide, display width,
 // bindings, clicks and the event queue.
+#include "runtime/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
-#include "runtime/runtime.h"
 
 namespace rt {
 namespace {
@@ -196,8 +198,8 @@ TEST_F(RuntimeTest, ClickGoesToTheTopmostButtonPressedAndReleasedOnIt) {
   runtime_->pointerUp(215, 210);
   runtime_->pointerDown(205, 210);  // pressed on one button, released elsewhere: no click
   runtime_->pointerUp(500, 500);
-  EXPECT_EQ(got, (std::vector<std::string>{"down", "up", "ok", "down", "up", "cover", "down",
-                                           "up"}));
+  EXPECT_EQ(got,
+            (std::vector<std::string>{"down", "up", "ok", "down", "up", "cover", "down", "up"}));
 }
 
 TEST_F(RuntimeTest, ButtonsShowHoverAndPressedLooks) {
@@ -243,7 +245,8 @@ TEST(ArtParse, ReportsTheLineOfAMistake) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"symbol a\npose\nimage f.svg 0 0 1\nend\n", "t.art:3: expected: image FILE X Y W H [alpha A]"},
+      {"symbol a\npose\nimage f.svg 0 0 1\nend\n",
+       "t.art:3: expected: image FILE X Y W H [alpha A]"},
       {"pose\n", "t.art:1: 'pose' outside a symbol"},
       {"symbol a\npose\nend\nsymbol a\n", "t.art:4: symbol 'a' defined twice"},
       {"frame 1 scene s\nframe 1 scene s\n", "t.art:2: position 1 defined twice"},
@@ -255,6 +258,77 @@ TEST(ArtParse, ReportsTheLineOfAMistake) {
     Art art;
     EXPECT_EQ(parseArt(c.text, "t.art", art), c.error) << c.text;
   }
+}
+
+// Each kind of layer keeps every field of its line, also where layers share a file or words
+// that another layer gives with a different box or style.
+TEST(ArtParse, EveryLayerKeepsItsOwnFields) {
+  const char* text = R"(
+symbol kid
+pose
+image k.svg 0 0 1 1
+end
+symbol s
+pose
+image a.svg 1 2 3 4
+image a.svg 5 6 7 8 alpha 0.25
+text 1 2 30 40 12 #102030 left "Hi there"
+text 1 2 30 40 12 #102030 left bold "Hi there"
+text 1 2 30 40 14 #10203040 right "Hi there"
+child c kid 3 4 scale 2 0.5 alpha 0.75 pose 1 button
+field f 9 8 7 6 18 #abcdef center "0"
+end
+)";
+  Art art;
+  ASSERT_EQ(parseArt(text, "t.art", art), "");
+  const std::vector<Layer>& l = art.symbol("s")->poses.at(0).layers;
+  ASSERT_EQ(l.size(), 7u);
+  using K = Layer::Kind;
+  struct Want {
+    K kind;
+    std::string file, text;
+    Rect box;
+    double alpha, size;
+    std::uint32_t rgba;
+    Align align;
+    bool bold;
+  } want[] = {
+      {K::Image, "a.svg", "", {1, 2, 3, 4}, 1, 16, 0x000000ff, Align::Left, false},
+      {K::Image, "a.svg", "", {5, 6, 7, 8}, 0.25, 16, 0x000000ff, Align::Left, false},
+      {K::Text, "", "Hi there", {1, 2, 30, 40}, 1, 12, 0x102030ff, Align::Left, false},
+      {K::Text, "", "Hi there", {1, 2, 30, 40}, 1, 12, 0x102030ff, Align::Left, true},
+      {K::Text, "", "Hi there", {1, 2, 30, 40}, 1, 14, 0x10203040, Align::Right, false},
+  };
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    const Want& w = want[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(l[i].kind, w.kind);
+    EXPECT_EQ(l[i].file(), w.file);
+    EXPECT_EQ(l[i].text(), w.text);
+    EXPECT_EQ(std::tie(l[i].box.x, l[i].box.y, l[i].box.w, l[i].box.h),
+              std::tie(w.box.x, w.box.y, w.box.w, w.box.h));
+    EXPECT_EQ(l[i].alpha, w.alpha);
+    EXPECT_EQ(std::tie(l[i].style().size, l[i].style().rgba, l[i].style().align, l[i].style().bold),
+              std::tie(w.size, w.rgba, w.align, w.bold));
+    EXPECT_EQ(l[i].child().name, "");
+  }
+
+  const Placement& c = l[5].child();
+  EXPECT_EQ(l[5].kind, K::Child);
+  EXPECT_EQ(l[5].file(), "");
+  EXPECT_EQ(l[5].text(), "");
+  EXPECT_EQ(std::tie(c.name, c.symbol, c.kind),
+            std::make_tuple(std::string("c"), std::string("kid"), ViewKind::Button));
+  EXPECT_EQ(std::tie(c.x, c.y, c.sx, c.sy, c.alpha, c.pose),
+            std::make_tuple(3.0, 4.0, 2.0, 0.5, 0.75, 1));
+
+  const Placement& f = l[6].child();
+  EXPECT_EQ(l[6].kind, K::Child);
+  EXPECT_EQ(std::tie(f.name, f.kind, f.text),
+            std::make_tuple(std::string("f"), ViewKind::Field, std::string("0")));
+  EXPECT_EQ(std::tie(f.box.x, f.box.y, f.box.w, f.box.h), std::make_tuple(9.0, 8.0, 7.0, 6.0));
+  EXPECT_EQ(std::tie(f.style.size, f.style.rgba, f.style.align, f.style.bold),
+            std::make_tuple(18.0, 0xabcdefffu, Align::Center, false));
 }
 
 }  // namespace
