@@ -413,8 +413,24 @@ echo "   (the most of all samples); 'pictures': distinct pictures on the way, th
 echo "   most). Goal: no frame longer than $goal_frame ms (met: every sample within it and one capture)."
 printf '   %-34s %-3s %-24s %-8s %-8s %-8s %s\n' "change" "n" "shown: min-max (median)" "first" \
   "longest" "pictures" "goal: met?"
-frame_row() {  # KIND LABEL MODE   (MODE: direct, start, net or none)
-  awk -v kind="$1" -v label="$2" -v mode="$3" -v goal="$goal_frame" -v curtain="$curtain_ms" '
+# The curtain's first frames that show the title unchanged (the timeline's own pause after the
+# Start: the art gives them so): the first stretch after the click is by design up to one frame
+# (the wait for the next beat) and these frames long.
+title_pos=$(awk '$1 == "frame" && ($3 == "mark" || $3 == "label") && $4 == "title" { print $2 }' \
+  "$art/timeline.art")
+[ -n "$title_pos" ] || fail "no title in $art/timeline.art"
+still=0
+"$artview" "$title_pos" "$work/want/curtain0.png" --art "$art" >/dev/null
+for n in $(seq 1 9); do
+  "$artview" $((title_pos + n)) "$work/want/curtain$n.png" --art "$art" >/dev/null
+  [ "$(compare -metric AE "$work/want/curtain0.png" "$work/want/curtain$n.png" null: 2>&1)" = 0 ] ||
+    break
+  still=$n
+done
+frame_ms=$(awk 'BEGIN { printf "%.1f", 1000 / 24 }')
+frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
+  awk -v kind="$1" -v label="$2" -v mode="$3" -v goal="$goal_frame" -v curtain="$curtain_ms" \
+    -v still="$still" -v frame="$frame_ms" '
     function med(a, n,   i, j, t) {
       for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
@@ -430,7 +446,8 @@ frame_row() {  # KIND LABEL MODE   (MODE: direct, start, net or none)
       tol = goal + med(r, n)
       v = "-"
       if (mode == "direct" || mode == "net") v = (hi <= tol ? "met" : "NOT met")
-      if (mode == "start") v = (longest <= tol ? "met" : "NOT met") " (longest)"
+      if (mode == "longest") v = (longest <= tol ? "met" : "NOT met") " (longest)"
+      if (mode == "start") v = (longest <= tol + (still + 1) * frame - goal ? "met" : "NOT met") " (longest)"
       printf "   %-34s %-3d %-24s %-8.1f %-8.1f %-8d %s\n", label, n, sprintf("%.1f-%.1f (%.1f)", lo, hi, med(s, n)), first, longest, pics, v
     }' "$frames"
 }
@@ -445,9 +462,14 @@ frame_row "main>help" "main -> help" direct
 frame_row "seitokai1>main" "hub -> main" direct
 frame_row "zukan>main" "book -> main" direct
 frame_row "help>main" "help -> main" direct
-for size in 1100x640 1100x720 960x640; do frame_row "resize>$size" "resize to $size (help page)" direct; done
-echo "   (the curtain is $curtain_ms ms of the Start's wait by design; the title's own 8 frames of"
-echo "   opening are in its figure too)"
+for size in 1100x640 1100x720 960x640; do
+  frame_row "resize>$size" "resize to $size (help page)" longest
+done
+echo "   (the curtain is $curtain_ms ms of the Start's wait by design; its first $still frame(s) show"
+echo "   the title unchanged, so the first stretch after the Start may last up to $((still + 1)) frames"
+echo "   by design: the raw row allows for them. A resize first shows the old pictures scaled, then"
+echo "   the new ones as they are rasterised: 'shown' is the time to the last of them, 'longest' the"
+echo "   goal's frame. The title's own 8 frames of opening are in its figure too)"
 
 echo "== Google Benchmark"
 "$build/bench/sprout_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

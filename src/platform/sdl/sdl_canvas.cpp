@@ -271,6 +271,13 @@ void SdlCanvas::dropStandIns() {
 }
 
 void SdlCanvas::beginDraw(double outputScale) {
+  setOutput(outputScale);
+  standInShown_ = false;
+  ++drawSerial_;
+  copies_.clear();
+}
+
+void SdlCanvas::setOutput(double outputScale) {
   if (outputScale != scale_) {
     // Everything was rasterised for the old size. With a worker to rasterise for the new one,
     // the old pictures stand in for the new ones, scaled, until it has them; without, they are
@@ -295,8 +302,6 @@ void SdlCanvas::beginDraw(double outputScale) {
     texts_.clear();
     scale_ = outputScale;
   }
-  standInShown_ = false;
-  ++drawSerial_;
   // Where the stage's corner lands, in output pixels. SDL_RenderGetViewport gives the letterbox
   // in stage units rounded down: unless the scale divides the offset, that is a fraction of a
   // pixel off, and every picture would then miss the pixel grid it was rasterised for (and be
@@ -315,7 +320,6 @@ void SdlCanvas::beginDraw(double outputScale) {
   viewportX_ = wx * pixelsX;
   viewportY_ = wy * pixelsY;
   if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
-  copies_.clear();
 }
 
 SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {

@@ -56,6 +56,8 @@ class SdlCanvas : public rt::Canvas {
   // down; endDraw draws them (or the part of them that changed) and trims the caches, keeping
   // what this redraw used. When it returns, the drawing is queued on the renderer.
   void beginDraw(double outputScale);
+  // The output's scale and place as beginDraw takes them, without a redraw (for prepare).
+  void setOutput(double outputScale);
   Drawn endDraw(Redraw mode = Redraw::Whole);
   // The output no longer holds the last picture (exposed, resized, lost): the next redraw draws
   // everything.

@@ -6,6 +6,9 @@
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 #include <signal.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -187,6 +190,13 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
     if (error) *error = what + ": " + SDL_GetError();
     return Start::Failed;
   };
+#ifdef __GLIBC__
+  // Rasterised pictures are large blocks that come and go with the screens. By default the C
+  // library raises its threshold for mapping a block of its own after the first such block is
+  // freed, and from then on keeps them in the heap, whose holes stay resident: held at the
+  // default, every picture is mapped and its memory goes back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   // The game's own files first: without them there is nothing to show, so the start ends here
   // with the places looked in, before a window or the save's lock is touched.
   const std::vector<std::string> candidates = dataFolderCandidates(programDirectory());
@@ -525,6 +535,15 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
       if (runtime.dirty() && monotonicMs() - lastDraw >= period()) redraw();
   };
 
+  // The first screens' pictures are rasterised while the sounds load.
+  if (renderer_) {
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx > 0) {
+      canvas_->setOutput(sx);
+      canvas_->prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
+    }
+  }
   deliver();
   redraw();
   double lastFrame = monotonicMs();
