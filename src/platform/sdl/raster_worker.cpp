@@ -101,6 +101,11 @@ std::uint64_t RasterWorker::rasterisations() const {
   return rasterisations_;
 }
 
+bool RasterWorker::busy() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !asked_.empty();
+}
+
 void RasterWorker::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

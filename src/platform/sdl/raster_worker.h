@@ -50,6 +50,8 @@ class RasterWorker {
   void withdrawWaiting(bool urgentToo);
   // Pictures made so far (for measurements).
   std::uint64_t rasterisations() const;
+  // True while a picture is waiting, under way, or done and not yet taken.
+  bool busy() const;
 
  private:
   struct Job {

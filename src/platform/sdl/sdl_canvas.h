@@ -81,10 +81,15 @@ class SdlCanvas : public rt::Canvas {
   // them replace (a redraw of the changes then shows them).
   bool takeReadyPictures();
 
-  // Rasterisations and text renderings done so far (for measurements).
+  // True while the worker has pictures waiting, under way or not yet taken in.
+  bool rasterisingAhead() const { return worker_ && worker_->busy(); }
+
+  // Rasterisations done so far (for measurements): in all, and those a redraw had to wait for
+  // on the drawing thread.
   std::uint64_t rasterisations() const {
     return rasterisations_ + (worker_ ? worker_->rasterisations() : 0);
   }
+  std::uint64_t rasterisedWhileDrawing() const { return rasterisations_; }
 
  private:
   struct Texture {
