@@ -503,6 +503,25 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
 
 namespace {
 
+// Whether the window has been shown, exposed or resized since the events were last handled. The
+// events are only looked at: they are handled in their turn.
+bool windowExposed() {
+  SDL_PumpEvents();
+  SDL_Event events[32];
+  int n = SDL_PeepEvents(events, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < n; ++i) {
+    switch (events[i].window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 // The beat of `period` through `beat` at or before `now` (`beat` itself while `now` is within its
 // period): the beat kept through a time in which nothing ran on it.
 double beatAtOrBefore(double beat, double period, double now) {
@@ -529,10 +548,14 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     lastDraw = monotonicMs();
   };
   // Delivers the queue one event at a time. A long chain (the sound loading at start) redraws
-  // the screen along the way whenever it changed and a frame's time has passed.
+  // the screen along the way whenever it changed or the window was shown or exposed meanwhile
+  // (its picture lost), once a frame's time has passed: so a slow start shows its bar filling.
   auto deliver = [&] {
-    while (queue_.deliverOne())
-      if (runtime.dirty() && monotonicMs() - lastDraw >= period()) redraw();
+    while (queue_.deliverOne()) {
+      if (monotonicMs() - lastDraw < period()) continue;
+      if (windowExposed()) needDraw_ = true;
+      if (runtime.dirty() || needDraw_) redraw();
+    }
   };
 
   // The first screens' pictures are rasterised while the sounds load.
