@@ -450,7 +450,7 @@ frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
       if (mode == "direct" || mode == "net") v = (hi <= tol ? "met" : "NOT met")
       if (mode == "longest") v = (longest <= tol ? "met" : "NOT met") " (longest)"
       # The first change after the Start comes by design at most (still + 1) frames after the
-      # click, plus that frame's redraw (5 ms allowed) and a capture; every later stretch is
+      # click, plus the redraw of that frame (5 ms allowed) and a capture; every later stretch is
       # held to the goal.
       if (mode == "start")
         v = (firstmax <= (still + 1) * frame + 5 + med(r, n) && later <= tol ? "met" : "NOT met") \
