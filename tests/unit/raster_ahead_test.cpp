@@ -562,6 +562,7 @@ void PrintTo(const OutputSize& o, std::ostream* os) { *os << o.w << "x" << o.h; 
 const OutputSize kOutputs[] = {
     {960, 640, "Stage"},
     {720, 480, "Small"},
+    {1000, 700, "Wider"},
 };
 
 class Prepared : public ::testing::TestWithParam<OutputSize> {};
@@ -664,5 +665,35 @@ TEST_P(StandIns, TheOldPicturesStandInUntilTheNewOnesAreMade) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, StandIns, ::testing::ValuesIn(kScaleChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// At 1437 x 953 the title's pictures take 8.5 MB of the 16 MB budget; the curtain's first new
+// picture (3.4 MB) fits beside them.
+TEST(PrepareBudget, PicturesOnTheScreenCountOnce) {
+  HeadlessGame h;
+  reachTitle(h);
+  Screen ahead(1437, 953);
+  ahead.canvas().rasteriseAhead(nullptr);
+  ahead.draw(*h.runtime, Redraw::Changes);
+  ahead.prepare(*h.runtime);
+  EXPECT_TRUE(ahead.canvas().rasterisingAhead()) << "nothing asked for";
+  ahead.settle();
+}
+
+// A window being resized changes the scale at every redraw.
+TEST(StandInsTwice, ASecondChangeOfScaleStillDrawsStandIns) {
+  HeadlessGame h;
+  h.startToMain();
+  rt::Runtime& rt = *h.runtime;
+  Screen ahead(1437, 953);
+  ahead.canvas().rasteriseAhead(nullptr);
+  ahead.draw(rt, Redraw::Changes);
+  const std::uint64_t drawn = ahead.canvas().rasterisedWhileDrawing();
+  ahead.setLogical(1200, 800);
+  ahead.draw(rt, Redraw::Changes);
+  ahead.setLogical(1100, 733);
+  ahead.draw(rt, Redraw::Changes);
+  EXPECT_EQ(ahead.canvas().rasterisedWhileDrawing(), drawn);
+  ahead.settle();
+}
 
 }  // namespace

@@ -281,22 +281,32 @@ void SdlCanvas::setOutput(double outputScale) {
   if (outputScale != scale_) {
     // Everything was rasterised for the old size. With a worker to rasterise for the new one,
     // the old pictures stand in for the new ones, scaled, until it has them; without, they are
-    // of no use now.
-    dropStandIns();
+    // of no use now. In a resize the scale changes at every redraw: a picture the worker had
+    // not yet made keeps the stand-in it had, one it made stands in by its newest picture (the
+    // largest of that scale's).
     if (worker_) {
       worker_->withdrawWaiting(true);
+      std::unordered_map<std::string, Texture> newest;
       for (auto& [key, t] : images_.items) {
         std::string file = key.substr(0, key.find('\n'));
-        auto [it, added] = standIns_.try_emplace(file, t);
+        auto [it, added] = newest.try_emplace(file, t);
         if (!added &&
             static_cast<long long>(t.w) * t.h > static_cast<long long>(it->second.w) * it->second.h)
           std::swap(it->second, t);
         if (it->second.texture != t.texture) SDL_DestroyTexture(t.texture);
       }
+      for (auto& [file, t] : newest) {
+        auto [it, added] = standIns_.try_emplace(file, t);
+        if (!added) {
+          SDL_DestroyTexture(it->second.texture);
+          it->second = t;
+        }
+      }
       images_.items.clear();
       images_.index.clear();
       images_.bytes = 0;
     } else {
+      dropStandIns();
       images_.clear();
     }
     texts_.clear();
@@ -645,8 +655,13 @@ void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& paint) {
     std::string key = imageKey(file, w, h);
     if (!seen.insert(key).second) return;
     std::size_t bytes = 0;
-    if (Texture* t = images_.find(key, drawSerial_)) {
-      bytes = static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4;
+    auto cached = images_.index.find(key);
+    if (cached != images_.index.end()) {
+      // Kept for what comes next; one on the screen counts in shownBytes_ already.
+      const Texture& t = cached->second->second;
+      if (t.lastUse != drawSerial_)
+        bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+      images_.find(key, drawSerial_);
     } else {
       SvgFile& f = svg(file);
       if (!f.ok) return;
