@@ -626,15 +626,21 @@ namespace {
 // Takes down, instead of drawing, what a paint would draw: the images it would need.
 class AheadCanvas : public rt::Canvas {
  public:
-  explicit AheadCanvas(std::function<void(const std::string&, const rt::Rect&)> want)
-      : want_(std::move(want)) {}
+  using Text = std::function<void(const std::string&, const rt::TextStyle&, double, const rt::Rect&,
+                                  double)>;
+  AheadCanvas(std::function<void(const std::string&, const rt::Rect&)> want, Text text)
+      : want_(std::move(want)), text_(std::move(text)) {}
   void image(const std::string& file, const rt::Rect& box, double alpha) override {
     if (alpha > 0) want_(file, box);
   }
-  void text(const std::string&, const rt::TextStyle&, double, const rt::Rect&, double) override {}
+  void text(const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
+            double alpha) override {
+    text_(text, style, scale, box, alpha);
+  }
 
  private:
   std::function<void(const std::string&, const rt::Rect&)> want_;
+  Text text_;
 };
 
 }  // namespace
@@ -649,34 +655,61 @@ void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& paint) {
   std::size_t asked = 0;
   bool full = false;
   std::unordered_set<std::string> seen;  // a picture drawn on several screens counts once
-  AheadCanvas ahead([&](const std::string& file, const rt::Rect& box) {
-    int w = 0, h = 0;
-    if (full || !pixelSize(box, w, h)) return;
-    std::string key = imageKey(file, w, h);
-    if (!seen.insert(key).second) return;
-    std::size_t bytes = 0;
-    auto cached = images_.index.find(key);
-    if (cached != images_.index.end()) {
-      // Kept for what comes next; one on the screen counts in shownBytes_ already.
-      const Texture& t = cached->second->second;
-      if (t.lastUse != drawSerial_)
-        bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-      images_.find(key, drawSerial_);
-    } else {
-      SvgFile& f = svg(file);
-      if (!f.ok) return;
-      int rw = 0, rh = 0;
-      rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
-      bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
-      if (asked + bytes > room) {
-        full = true;
-        return;
-      }
-      if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
-    }
-    asked += bytes;
-  });
+  textsAhead_.clear();
+  std::unordered_set<std::string> textsSeen;
+  AheadCanvas ahead(
+      [&](const std::string& file, const rt::Rect& box) {
+        int w = 0, h = 0;
+        if (full || !pixelSize(box, w, h)) return;
+        std::string key = imageKey(file, w, h);
+        if (!seen.insert(key).second) return;
+        std::size_t bytes = 0;
+        auto cached = images_.index.find(key);
+        if (cached != images_.index.end()) {
+          // Kept for what comes next; one on the screen counts in shownBytes_ already.
+          const Texture& t = cached->second->second;
+          if (t.lastUse != drawSerial_)
+            bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+          images_.find(key, drawSerial_);
+        } else {
+          SvgFile& f = svg(file);
+          if (!f.ok) return;
+          int rw = 0, rh = 0;
+          rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
+          bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
+          if (asked + bytes > room) {
+            full = true;
+            return;
+          }
+          if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
+        }
+        asked += bytes;
+      },
+      // Texts are rendered here, on the drawing thread, a few at a time while it is idle
+      // (renderTextsAhead).
+      [&](const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
+          double alpha) {
+        std::string key;
+        int px = 0;
+        if (!textKey(text, style, scale, box, alpha, key, px)) return;
+        if (texts_.index.count(key) || !textsSeen.insert(key).second) return;
+        textsAhead_.push_back({key, text, px, style});
+      });
   paint(ahead);
+}
+
+bool SdlCanvas::renderTextsAhead(double forMs) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  std::size_t done = 0;
+  while (done < textsAhead_.size()) {
+    const TextAhead& t = textsAhead_[done++];
+    textTexture(t.key, t.text, t.px, t.style);
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= forMs * perMs) break;
+  }
+  textsAhead_.erase(textsAhead_.begin(), textsAhead_.begin() + static_cast<std::ptrdiff_t>(done));
+  texts_.trim(drawSerial_);
+  return !textsAhead_.empty();
 }
 
 const std::string& SdlCanvas::fontFile(bool bold) {
@@ -826,21 +859,20 @@ SDL_Surface* SdlCanvas::renderText(const std::string& text, int px, bool bold, S
   return out;
 }
 
-void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double scale,
-                     const rt::Rect& box, double alpha) {
-  if (text.empty() || scale_ <= 0 || alpha <= 0) return;
+bool SdlCanvas::textKey(const std::string& text, const rt::TextStyle& style, double scale,
+                        const rt::Rect& box, double alpha, std::string& key, int& px) const {
+  if (text.empty() || scale_ <= 0 || alpha <= 0) return false;
   if (box.x > 2 * rt::Runtime::kStageWidth || box.x + box.w < -rt::Runtime::kStageWidth ||
       box.y > 2 * rt::Runtime::kStageHeight || box.y + box.h < -rt::Runtime::kStageHeight)
-    return;  // far off the stage, as hidden views are
-  double colourAlpha = (style.rgba & 0xff) / 255.0;
-  if (colourAlpha <= 0) return;
+    return false;  // far off the stage, as hidden views are
+  if ((style.rgba & 0xff) == 0) return false;
   double size = style.size * std::abs(scale) * scale_;
-  if (!(size >= 1)) return;
-  int px = static_cast<int>(std::lround(std::min(size, static_cast<double>(kMaxFontPx))));
+  if (!(size >= 1)) return false;
+  px = static_cast<int>(std::lround(std::min(size, static_cast<double>(kMaxFontPx))));
   bool lines = text.find('\n') != std::string::npos;
   // The cache key, appended piece by piece: GCC 12 sees a false overlap (-Wrestrict) in
   // "a" + std::to_string(...) once it is inlined here.
-  std::string key = text;
+  key = text;
   key += '\n';
   key += std::to_string(px);
   key += style.bold ? 'b' : 'r';
@@ -849,24 +881,37 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
     key += 'a';
     key += std::to_string(static_cast<int>(style.align));
   }
+  return true;
+}
 
+SdlCanvas::Texture* SdlCanvas::textTexture(const std::string& key, const std::string& text, int px,
+                                           const rt::TextStyle& style) {
   Texture* t = texts_.find(key, drawSerial_);
-  if (!t) {
-    SDL_Color colour{static_cast<Uint8>(style.rgba >> 24), static_cast<Uint8>(style.rgba >> 16),
-                     static_cast<Uint8>(style.rgba >> 8), 255};
-    SDL_Surface* surface = renderText(text, px, style.bold, colour, style.align);
-    if (!surface) return;  // nothing to show, such as text of blanks only
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    Texture made;
-    made.w = surface->w;
-    made.h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    made.texture = texture;
-    made.serial = ++textures_;
-    t = texts_.add(key, made, drawSerial_);
-  }
+  if (t) return t;
+  SDL_Color colour{static_cast<Uint8>(style.rgba >> 24), static_cast<Uint8>(style.rgba >> 16),
+                   static_cast<Uint8>(style.rgba >> 8), 255};
+  SDL_Surface* surface = renderText(text, px, style.bold, colour, style.align);
+  if (!surface) return nullptr;  // nothing to show, such as text of blanks only
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  Texture made;
+  made.w = surface->w;
+  made.h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  made.texture = texture;
+  made.serial = ++textures_;
+  return texts_.add(key, made, drawSerial_);
+}
+
+void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double scale,
+                     const rt::Rect& box, double alpha) {
+  std::string key;
+  int px = 0;
+  if (!textKey(text, style, scale, box, alpha, key, px)) return;
+  double colourAlpha = (style.rgba & 0xff) / 255.0;
+  Texture* t = textTexture(key, text, px, style);
+  if (!t) return;
   double w = t->w / scale_, h = t->h / scale_;
   double x = box.x;
   if (style.align == rt::Align::Center)

@@ -77,6 +77,10 @@ class SdlCanvas : public rt::Canvas {
   // scale and place of the last redraw), as far as the budget of rasterised art allows beside
   // the pictures on the screen now; what it was asked before and has not begun is withdrawn.
   void prepare(const std::function<void(rt::Canvas&)>& paint);
+  // Renders, for about forMs, texts that prepare found for what comes next (they are rendered
+  // on the drawing thread, when it has nothing else to do); true while some are left.
+  bool renderTextsAhead(double forMs);
+  bool textsAhead() const { return !textsAhead_.empty(); }
   // Takes in the pictures the worker has done; true when the screen shows stand-ins that some of
   // them replace (a redraw of the changes then shows them).
   bool takeReadyPictures();
@@ -146,6 +150,12 @@ class SdlCanvas : public rt::Canvas {
   _TTF_Font* font(const std::string& file, int px);
   const std::string& fontFile(bool bold);
   const std::string& fallbackFontFile(const std::vector<char32_t>& chars, bool bold);
+  // The text cache's key and the pixel size for a text as text() would draw it; false when it
+  // draws nothing.
+  bool textKey(const std::string& text, const rt::TextStyle& style, double scale,
+               const rt::Rect& box, double alpha, std::string& key, int& px) const;
+  Texture* textTexture(const std::string& key, const std::string& text, int px,
+                       const rt::TextStyle& style);
   SDL_Surface* renderLine(const std::string& line, int px, bool bold, SDL_Color colour);
   SDL_Surface* renderText(const std::string& text, int px, bool bold, SDL_Color colour,
                           rt::Align align);
@@ -183,6 +193,12 @@ class SdlCanvas : public rt::Canvas {
   std::unique_ptr<RasterWorker> worker_;
   std::unordered_map<std::string, Texture> standIns_;  // by file, after a change of scale
   bool standInShown_ = false;                          // in this redraw, or the last one
+  struct TextAhead {
+    std::string key, text;
+    int px = 0;
+    rt::TextStyle style;
+  };
+  std::vector<TextAhead> textsAhead_;  // found by prepare, not yet rendered
   TextureCache texts_;
   std::map<std::string, OpenFont> fonts_;  // by file
   bool fontsLooked_ = false;
