@@ -440,7 +440,7 @@ frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
       n++; s[n] = $2 - (mode == "net" ? curtain : 0); f[n] = $3; r[n] = $6
       if (n == 1 || s[n] < lo) lo = s[n]; if (n == 1 || s[n] > hi) hi = s[n]
       if ($4 > longest) longest = $4; if ($5 > pics) pics = $5
-      if ($3 > firstmax) firstmax = $3; if ($7 > later) later = $7
+      if ($3 > firstmax) firstmax = $3; if ($7 > later) later = $7; l[n] = $7
     }
     END {
       if (!n) { printf "   %-34s no samples\n", label; exit }
@@ -454,7 +454,7 @@ frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
       # held to the goal.
       if (mode == "start")
         v = (firstmax <= (still + 1) * frame + 5 + med(r, n) && later <= tol ? "met" : "NOT met") \
-          sprintf(" (first %.1f, later %.1f)", firstmax, later)
+          sprintf(" (first %.1f, later %.1f, median %.1f)", firstmax, later, med(l, n))
       printf "   %-34s %-3d %-24s %-8.1f %-8.1f %-8d %s\n", label, n, sprintf("%.1f-%.1f (%.1f)", lo, hi, med(s, n)), first, longest, pics, v
     }' "$frames"
 }
