@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "headless_game.h"
+#include "pixel_difference.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
 
 using platform::sdl::SdlCanvas;
+using sprout::test::difference;
 using Redraw = SdlCanvas::Redraw;
 
 // The fonts are closed once the tests of the program are done, fontconfig's configuration too: its
@@ -75,27 +77,6 @@ class Output {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
 };
-
-// How many pixels two outputs of the same size and format differ in, with the first of them;
-// "" when none does.
-std::string difference(SDL_Surface* a, SDL_Surface* b) {
-  const SDL_PixelFormat* f = a->format;
-  const Uint32 used = f->Rmask | f->Gmask | f->Bmask | f->Amask;
-  long count = 0;
-  int fx = -1, fy = -1;
-  for (int y = 0; y < a->h; ++y) {
-    auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-    auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-    for (int x = 0; x < a->w; ++x) {
-      if (((ra[x] ^ rb[x]) & used) == 0) continue;
-      if (count++ == 0) fx = x, fy = y;
-    }
-  }
-  if (count == 0) return "";
-  std::ostringstream s;
-  s << count << " pixels differ, the first at " << fx << "," << fy;
-  return s.str();
-}
 
 long long area(const SdlCanvas::Drawn& d) {
   long long a = 0;
