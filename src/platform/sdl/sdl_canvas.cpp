@@ -623,12 +623,12 @@ bool SdlCanvas::takeReadyPictures() {
 
 namespace {
 
-// Takes down, instead of drawing, what a paint would draw: the images it would need.
+// Takes down, instead of drawing, what is drawn on it: the images it would need.
 class AheadCanvas : public rt::Canvas {
  public:
-  using Text = std::function<void(const std::string&, const rt::TextStyle&, double, const rt::Rect&,
-                                  double)>;
-  AheadCanvas(std::function<void(const std::string&, const rt::Rect&)> want, Text text)
+  using WantText = std::function<void(const std::string&, const rt::TextStyle&, double,
+                                      const rt::Rect&, double)>;
+  AheadCanvas(std::function<void(const std::string&, const rt::Rect&)> want, WantText text)
       : want_(std::move(want)), text_(std::move(text)) {}
   void image(const std::string& file, const rt::Rect& box, double alpha) override {
     if (alpha > 0) want_(file, box);
@@ -640,12 +640,12 @@ class AheadCanvas : public rt::Canvas {
 
  private:
   std::function<void(const std::string&, const rt::Rect&)> want_;
-  Text text_;
+  WantText text_;
 };
 
 }  // namespace
 
-void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& paint) {
+void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& drawWhatComes) {
   if (!worker_ || scale_ <= 0) return;
   // What was asked for other screens before is of no use now (what the screen shows stand-ins
   // for still is).
@@ -695,7 +695,7 @@ void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& paint) {
         if (texts_.index.count(key) || !textsSeen.insert(key).second) return;
         textsAhead_.push_back({key, text, px, style});
       });
-  paint(ahead);
+  drawWhatComes(ahead);
 }
 
 bool SdlCanvas::renderTextsAhead(double forMs) {

@@ -73,10 +73,10 @@ class SdlCanvas : public rt::Canvas {
   // after each one, to wake the caller's loop): those that prepare asks for, and after a change
   // of scale those on the screen, drawn scaled from their old size meanwhile.
   void rasteriseAhead(std::function<void()> ready);
-  // Has the worker rasterise, in the order drawn, the images that paint draws (at the output's
-  // scale and place of the last redraw), as far as the budget of rasterised art allows beside
-  // the pictures on the screen now; what it was asked before and has not begun is withdrawn.
-  void prepare(const std::function<void(rt::Canvas&)>& paint);
+  // Has the worker rasterise, in the order drawn, the images that drawWhatComes draws (at the
+  // output's scale and place of the last redraw), as far as the budget of rasterised art allows
+  // beside the pictures on the screen now; what it was asked before and has not begun is withdrawn.
+  void prepare(const std::function<void(rt::Canvas&)>& drawWhatComes);
   // Renders, for about forMs, texts that prepare found for what comes next (they are rendered
   // on the drawing thread, when it has nothing else to do); true while some are left.
   bool renderTextsAhead(double forMs);
