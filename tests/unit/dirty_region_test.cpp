@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "headless_game.h"
-#include "pixel_difference.h"
+#include "offscreen_output.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -27,56 +27,7 @@ using platform::sdl::SdlCanvas;
 using sprout::test::difference;
 using Redraw = SdlCanvas::Redraw;
 
-// The fonts are closed once the tests of the program are done, fontconfig's configuration too: its
-// patterns would otherwise be left to the end of the process, where the sanitizer build's leak
-// check takes them for lost.
-class FontsClosedAtTheEnd : public ::testing::Environment {
- public:
-  void TearDown() override {
-    if (!used) return;
-    if (TTF_WasInit()) TTF_Quit();
-    FcFini();
-  }
-  static inline bool used = false;
-};
-[[maybe_unused]] ::testing::Environment* const kFonts =
-    ::testing::AddGlobalTestEnvironment(new FontsClosedAtTheEnd);
-
-// One offscreen output: a surface with a software renderer on it, the stage letterboxed inside.
-class Output {
- public:
-  Output(int w, int h, Uint32 format) {
-    FontsClosedAtTheEnd::used = true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) return;
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(rt::Runtime::kStageWidth),
-                             static_cast<int>(rt::Runtime::kStageHeight));
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, SPROUT_ASSET_DIR "/art",
-                                          [](const std::string& what) { ADD_FAILURE() << what; });
-  }
-  ~Output() {
-    canvas_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
-
-  bool ok() const { return canvas_ != nullptr; }
-  SDL_Surface* surface() const { return surface_; }
-  SdlCanvas& canvas() { return *canvas_; }
-  SdlCanvas::Drawn draw(rt::Runtime& runtime, Redraw mode) {
-    float sx = 0, sy = 0;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return platform::sdl::drawStage(renderer_, *canvas_, runtime, sx, mode);
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlCanvas> canvas_;
-};
+using Output = sprout::test::OffscreenOutput;
 
 long long area(const SdlCanvas::Drawn& d) {
   long long a = 0;

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "headless_game.h"
-#include "pixel_difference.h"
+#include "offscreen_output.h"
 #include "platform/sdl/raster_worker.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_platform.h"
@@ -42,20 +42,6 @@ using sprout::test::difference;
 using Redraw = SdlCanvas::Redraw;
 
 const std::string kArtDir = SPROUT_ASSET_DIR "/art";
-
-// The fonts and fontconfig are closed once the program's tests are done (the sanitizer build's
-// leak check would otherwise take fontconfig's patterns for lost).
-class FontsClosedAtTheEnd : public ::testing::Environment {
- public:
-  void TearDown() override {
-    if (!used) return;
-    if (TTF_WasInit()) TTF_Quit();
-    FcFini();
-  }
-  static inline bool used = false;
-};
-[[maybe_unused]] ::testing::Environment* const kFonts =
-    ::testing::AddGlobalTestEnvironment(new FontsClosedAtTheEnd);
 
 // Waits until done() holds, looking again every millisecond; false when the deadline passed
 // first. The deadline is only there so that a fault ends the test instead of hanging it.
@@ -480,56 +466,24 @@ TEST(DrawAheadPictures, ALabelledScreenWithNoNextScreensPaintsNothing) {
 // --- The canvas with a worker, offscreen on the software renderer ---
 
 // An offscreen output whose renderer's logical size can change (a change of output scale).
-class Screen {
+class Screen : public sprout::test::OffscreenOutput {
  public:
-  Screen(int w, int h, int logicalW = 960, int logicalH = 640) {
-    FontsClosedAtTheEnd::used = true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) return;
-    setLogical(logicalW, logicalH);
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, kArtDir,
-                                          [](const std::string& what) { ADD_FAILURE() << what; });
-  }
-  ~Screen() {
-    canvas_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  Screen(const Screen&) = delete;
-  Screen& operator=(const Screen&) = delete;
-
-  bool ok() const { return canvas_ != nullptr; }
-  void setLogical(int w, int h) { SDL_RenderSetLogicalSize(renderer_, w, h); }
-  SDL_Surface* surface() const { return surface_; }
-  SdlCanvas& canvas() { return *canvas_; }
-  double scale() const {
-    float sx = 0, sy = 0;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return sx;
-  }
-  SdlCanvas::Drawn draw(rt::Runtime& runtime, Redraw mode) {
-    return platform::sdl::drawStage(renderer_, *canvas_, runtime, scale(), mode);
-  }
+  Screen(int w, int h, int logicalW = 960, int logicalH = 640)
+      : OffscreenOutput(w, h, SDL_PIXELFORMAT_RGB888, logicalW, logicalH) {}
   // As the window does after a redraw where the timeline stands.
   void prepare(rt::Runtime& runtime) {
-    canvas_->prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
+    canvas().prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
   }
   // Takes in the worker's pictures until it has none on its way; whether a take replaced
   // stand-ins on the screen.
   bool settle() {
     bool replaced = false;
     EXPECT_TRUE(waitUntil([&] {
-      replaced = canvas_->takeReadyPictures() || replaced;
-      return !canvas_->rasterisingAhead();
+      replaced = canvas().takeReadyPictures() || replaced;
+      return !canvas().rasterisingAhead();
     }));
     return replaced;
   }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlCanvas> canvas_;
 };
 
 struct OutputSize {
