@@ -7,12 +7,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <unordered_set>
 #include <vector>
 
@@ -621,30 +617,6 @@ bool SdlCanvas::takeReadyPictures() {
   return !done.empty() && standInShown_;
 }
 
-namespace {
-
-// Takes down, instead of drawing, what is drawn on it: the images it would need.
-class AheadCanvas : public rt::Canvas {
- public:
-  using WantText = std::function<void(const std::string&, const rt::TextStyle&, double,
-                                      const rt::Rect&, double)>;
-  AheadCanvas(std::function<void(const std::string&, const rt::Rect&)> want, WantText text)
-      : want_(std::move(want)), text_(std::move(text)) {}
-  void image(const std::string& file, const rt::Rect& box, double alpha) override {
-    if (alpha > 0) want_(file, box);
-  }
-  void text(const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
-            double alpha) override {
-    text_(text, style, scale, box, alpha);
-  }
-
- private:
-  std::function<void(const std::string&, const rt::Rect&)> want_;
-  WantText text_;
-};
-
-}  // namespace
-
 void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& drawWhatComes) {
   if (!worker_ || scale_ <= 0) return;
   // What was asked for other screens before is of no use now (what the screen shows stand-ins
@@ -657,7 +629,7 @@ void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& drawWhatComes) {
   std::unordered_set<std::string> seen;  // a picture drawn on several screens counts once
   textsAhead_.clear();
   std::unordered_set<std::string> textsSeen;
-  AheadCanvas ahead(
+  Ahead ahead(
       [&](const std::string& file, const rt::Rect& box) {
         int w = 0, h = 0;
         if (full || !pixelSize(box, w, h)) return;

@@ -96,6 +96,26 @@ class SdlCanvas : public rt::Canvas {
   std::uint64_t rasterisedWhileDrawing() const { return rasterisations_; }
 
  private:
+  // Takes down, instead of drawing, what is drawn on it: what prepare asks for.
+  class Ahead : public rt::Canvas {
+   public:
+    using WantImage = std::function<void(const std::string&, const rt::Rect&)>;
+    using WantText = std::function<void(const std::string&, const rt::TextStyle&, double,
+                                        const rt::Rect&, double)>;
+    Ahead(WantImage image, WantText text) : image_(std::move(image)), text_(std::move(text)) {}
+    void image(const std::string& file, const rt::Rect& box, double alpha) override {
+      if (alpha > 0) image_(file, box);
+    }
+    void text(const std::string& text, const rt::TextStyle& style, double scale,
+              const rt::Rect& box, double alpha) override {
+      text_(text, style, scale, box, alpha);
+    }
+
+   private:
+    WantImage image_;
+    WantText text_;
+  };
+
   struct Texture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
