@@ -502,7 +502,7 @@ class Prepared : public ::testing::TestWithParam<OutputSize> {};
 // The title drawn and the worker given what can come next: the curtain and the main screen are
 // then drawn without a rasterisation on the drawing thread, and the main screen is the very
 // picture of a canvas without a worker.
-TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterising) {
+TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterisingOrRendering) {
   HeadlessGame h;
   ASSERT_EQ(h.artError, "");
   reachTitle(h);
@@ -520,6 +520,11 @@ TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterising) {
   ahead.settle();
   EXPECT_EQ(ahead.canvas().rasterisedWhileDrawing(), titleMade);
   EXPECT_GT(ahead.canvas().rasterisations(), titleMade) << "the worker made the pictures";
+  // The texts are rendered in the idle time the loop gives them.
+  EXPECT_TRUE(ahead.canvas().textsAhead());
+  while (ahead.canvas().renderTextsAhead(1000)) {
+  }
+  const std::uint64_t titleTexts = ahead.canvas().textsRenderedWhileDrawing();
 
   ASSERT_TRUE(rt.clickButton("bt_enter"));
   for (int i = 0; i < 40 && rt.label() != "main"; ++i) {
@@ -533,6 +538,10 @@ TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterising) {
       << "rasterised on the drawing thread through the curtain and on the main screen";
 
   plain.draw(rt, Redraw::Whole);
+  // A new game's main screen shows the art's own words: all of them were rendered ahead.
+  EXPECT_EQ(ahead.canvas().textsRenderedWhileDrawing(), titleTexts)
+      << "texts rendered on the drawing thread through the curtain and on the main screen";
+  EXPECT_GT(plain.canvas().textsRenderedWhileDrawing(), 0u);
   EXPECT_EQ(difference(ahead.surface(), plain.surface()), "");
 }
 

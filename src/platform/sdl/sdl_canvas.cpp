@@ -882,8 +882,10 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
   int px = 0;
   if (!textKey(text, style, scale, box, alpha, key, px)) return;
   double colourAlpha = (style.rgba & 0xff) / 255.0;
+  const bool ready = texts_.index.count(key) > 0;
   Texture* t = textTexture(key, text, px, style);
   if (!t) return;
+  if (!ready) ++textsRenderedWhileDrawing_;
   double w = t->w / scale_, h = t->h / scale_;
   double x = box.x;
   if (style.align == rt::Align::Center)

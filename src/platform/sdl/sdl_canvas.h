@@ -94,6 +94,8 @@ class SdlCanvas : public rt::Canvas {
     return rasterisations_ + (worker_ ? worker_->rasterisations() : 0);
   }
   std::uint64_t rasterisedWhileDrawing() const { return rasterisations_; }
+  // Texts a redraw had to render itself.
+  std::uint64_t textsRenderedWhileDrawing() const { return textsRenderedWhileDrawing_; }
 
  private:
   // Takes down, instead of drawing, what is drawn on it: what prepare asks for.
@@ -206,6 +208,7 @@ class SdlCanvas : public rt::Canvas {
   int maxTexture_ = 4096;
   std::uint64_t drawSerial_ = 0;
   std::uint64_t rasterisations_ = 0;
+  std::uint64_t textsRenderedWhileDrawing_ = 0;
   std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
   TextureCache images_;
