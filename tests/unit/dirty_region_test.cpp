@@ -1,8 +1,9 @@
-// Redrawing only the parts of the picture that changed gives the very pixels of a whole redraw.
-// The real game and its art on the headless platform, drawn after every step on two offscreen
-// outputs through the software renderer: one keeps its picture and redraws only what changed,
-// as the window does; the other is drawn whole every time, as the art viewer draws it. They must
-// match pixel for pixel, at the stage's own size and at sizes that letterbox it off the pixel grid.
+// Redrawing only the parts of the picture that changed, and leaving out what opaque pictures
+// hide, gives the very pixels of a whole redraw of every picture. The real game and its art on
+// the headless platform, drawn after every step on two offscreen outputs through the software
+// renderer: one keeps its picture and redraws only what changed, as the window does; the other
+// is drawn whole every time with every picture, hidden or not. They must match pixel for pixel,
+// at the stage's own size and at sizes that letterbox it off the pixel grid.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -50,7 +51,7 @@ const Size kSizes[] = {
     {1437, 953, SDL_PIXELFORMAT_RGB888, "odd"},
 };
 
-// The game, an output redrawn by parts and one drawn whole each time.
+// The game, an output redrawn by parts and one drawn whole, every picture, each time.
 class Redraws : public ::testing::TestWithParam<Size> {
  protected:
   void SetUp() override {
@@ -58,6 +59,7 @@ class Redraws : public ::testing::TestWithParam<Size> {
     parts_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     whole_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     ASSERT_TRUE(parts_->ok() && whole_->ok()) << SDL_GetError();
+    whole_->canvas().leaveOutHidden(false);
   }
 
   rt::Runtime& rt() { return *h_.runtime; }
@@ -65,8 +67,16 @@ class Redraws : public ::testing::TestWithParam<Size> {
 
   // Draws both outputs and expects the same picture; what the redraw by parts drew.
   SdlCanvas::Drawn check(const std::string& step) {
+    std::uint64_t copies = parts_->canvas().copiesDrawn();
     SdlCanvas::Drawn drawn = parts_->draw(rt(), Redraw::Changes);
-    whole_->draw(rt(), Redraw::Whole);
+    if (drawn.whole) {
+      std::uint64_t before = whole_->canvas().copiesDrawn();
+      whole_->draw(rt(), Redraw::Whole);
+      if (parts_->canvas().copiesDrawn() - copies < whole_->canvas().copiesDrawn() - before)
+        ++lighter_;
+    } else {
+      whole_->draw(rt(), Redraw::Whole);
+    }
     EXPECT_EQ(difference(parts_->surface(), whole_->surface()), "")
         << "after " << step << " on " << rt().label() << " (" << rt().sceneName() << ")";
     ++checks_;
@@ -111,6 +121,7 @@ class Redraws : public ::testing::TestWithParam<Size> {
   std::unique_ptr<Output> parts_, whole_;
   int checks_ = 0;
   int part_draws_ = 0;  // redraws that drew some parts, not the whole
+  int lighter_ = 0;     // whole redraws that left out hidden pictures
 };
 
 TEST_P(Redraws, ThroughTheGameAsAPlayerGoes) {
@@ -145,6 +156,8 @@ TEST_P(Redraws, ThroughTheGameAsAPlayerGoes) {
   frames(2, "main again");
   click("bt_enterue4");
   click("bt_kaisetu2");
+  // The curtain closed over the title hides it: those redraws leave the title out.
+  EXPECT_GT(lighter_, 0);
   // A good share of the redraws drew parts (the rest: new screens, the curtain over the
   // whole, and steps that changed nothing on the stage).
   EXPECT_GT(4 * part_draws_, checks_) << part_draws_ << " of " << checks_;

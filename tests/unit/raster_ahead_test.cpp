@@ -131,6 +131,47 @@ const PictureCase kPictures[] = {
 };
 constexpr int kMaxTexture = 1024;
 
+// The opaque band of a picture: the longest run of opaque columns (or rows, when that is
+// larger) from edge to edge; any pixel short of full alpha breaks its column and its row.
+TEST(OpaqueBand, TheLargestOpaqueRunOfColumnsOrRows) {
+  struct Case {
+    const char* what;
+    Uint32 format;
+    std::vector<std::pair<int, int>> seeThrough;  // pixels of alpha 200 on an opaque 8 x 6
+    platform::sdl::PixelBand band;
+  };
+  const Case cases[] = {
+      {"all opaque", SDL_PIXELFORMAT_ARGB8888, {}, {0, 0, 8, 6}},
+      {"soft left and right edges",
+       SDL_PIXELFORMAT_ARGB8888,
+       {{0, 2}, {1, 4}, {6, 0}, {7, 5}},
+       {2, 0, 4, 6}},
+      {"soft top and bottom", SDL_PIXELFORMAT_ABGR8888, {{3, 0}, {5, 5}}, {0, 1, 8, 4}},
+      {"one corner: the columns hold more", SDL_PIXELFORMAT_ARGB8888, {{0, 0}}, {1, 0, 7, 6}},
+      {"a cross through the middle",
+       SDL_PIXELFORMAT_ARGB8888,
+       {{4, 0}, {4, 5}, {0, 3}, {7, 3}},
+       {1, 0, 3, 6}},
+      {"no pixel opaque",
+       SDL_PIXELFORMAT_ARGB8888,
+       {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 0}, {7, 1}},
+       {}},
+      {"no alpha channel", SDL_PIXELFORMAT_RGB888, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, c.format);
+    ASSERT_NE(s, nullptr) << SDL_GetError();
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+    for (auto [x, y] : c.seeThrough) {
+      SDL_Rect px{x, y, 1, 1};
+      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, 10, 200, 30, 200));
+    }
+    platform::sdl::PixelBand b = platform::sdl::opaqueBand(s);
+    EXPECT_EQ(b, c.band) << c.what << ": " << b.x << "," << b.y << " " << b.w << "x" << b.h;
+    SDL_FreeSurface(s);
+  }
+}
+
 TEST(RasterWorker, PicturesAreThoseOfTheCallingThread) {
   RasterWorker worker(kMaxTexture, nullptr);
   std::vector<std::string> keys;

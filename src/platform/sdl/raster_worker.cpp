@@ -126,7 +126,10 @@ void RasterWorker::work() {
     } else {
       if (p.aspect <= 0) p.aspect = svgAspect(bytes);
       p.surface = rasteriseSvg(bytes, p.aspect, job.w, job.h, maxTexture_);
-      if (!p.surface) p.error = SDL_GetError();
+      if (p.surface)
+        p.opaque = opaqueBand(p.surface);
+      else
+        p.error = SDL_GetError();
     }
 
     lock.lock();

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/sdl/svg_raster.h"
 
 namespace platform::sdl {
 
@@ -31,6 +31,7 @@ class RasterWorker {
     std::string file;                // as asked for
     SDL_Surface* surface = nullptr;  // the caller's to free; null when it could not be made
     double aspect = 0;               // the drawing's proportions, as found
+    PixelBand opaque;                // its opaque band (svg_raster.h)
     std::string error;               // why there is no surface
   };
 

@@ -115,6 +115,30 @@ PixelBox intersect(const PixelBox& a, const PixelBox& b) {
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+// Whether the boxes together cover every pixel of box (an empty box is covered).
+bool coveredBy(const PixelBox& box, const std::vector<PixelBox>& covers) {
+  std::vector<PixelBox> left, next;
+  if (box.w > 0 && box.h > 0) left.push_back(box);
+  for (const PixelBox& c : covers) {
+    if (left.empty()) break;
+    next.clear();
+    for (const PixelBox& r : left) {
+      PixelBox i = intersect(r, c);
+      if (i.w <= 0 || i.h <= 0) {
+        next.push_back(r);
+        continue;
+      }
+      // What of r lies outside c: above and below it, then beside it.
+      if (i.y > r.y) next.push_back({r.x, r.y, r.w, i.y - r.y});
+      if (i.y + i.h < r.y + r.h) next.push_back({r.x, i.y + i.h, r.w, r.y + r.h - i.y - i.h});
+      if (i.x > r.x) next.push_back({r.x, i.y, i.x - r.x, i.h});
+      if (i.x + i.w < r.x + r.w) next.push_back({i.x + i.w, i.y, r.x + r.w - i.x - i.w, i.h});
+    }
+    left.swap(next);
+    if (left.size() > 64) return false;  // too ragged to follow: taken as not covered
+  }
+  return left.empty();
+}
 long long area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
 
 // How far outside a box the clip that SdlCanvas::drawWithin sets for it may reach, in output
@@ -339,9 +363,14 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {
   } else {
     drawn.whole = true;
     drawn.boxes.clear();
-    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
-    SDL_RenderClear(renderer_);
-    for (const Copy& c : copies_) copy(c);
+    // What opaque pictures hide is not drawn: the backdrop under them too.
+    std::vector<char> hidden = hiddenCopies({0, 0, outputW_, outputH_});
+    if (!hidden.back()) {
+      SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+      SDL_RenderClear(renderer_);
+    }
+    for (std::size_t i = 0; i < copies_.size(); ++i)
+      if (!hidden[i]) copy(copies_[i]);
   }
   shown_.swap(copies_);
   copies_.clear();
@@ -388,10 +417,44 @@ void SdlCanvas::draw(Texture& t, double x, double y, double w, double h, double 
   copies_.push_back(c);
 }
 
+bool SdlCanvas::opaqueCopy(const Copy& c) {
+  const Texture& t = *c.from;
+  return c.alpha == 255 && !c.scaled && t.opaque == PixelBand{0, 0, t.w, t.h};
+}
+
+std::vector<char> SdlCanvas::hiddenCopies(const PixelBox& region) const {
+  std::vector<char> hidden(copies_.size() + 1, 0);
+  if (!leaveOutHidden_) return hidden;
+  // A copy draws only inside the stage: its band is taken within it, a pixel short of its edge
+  // on every side for the rounding of the letterbox.
+  PixelBox stage =
+      inflate({static_cast<int>(std::ceil(viewportX_)), static_cast<int>(std::ceil(viewportY_)),
+               static_cast<int>(std::floor(rt::Runtime::kStageWidth * scale_)),
+               static_cast<int>(std::floor(rt::Runtime::kStageHeight * scale_))},
+              -1);
+  std::vector<PixelBox> covers;
+  for (std::size_t i = copies_.size(); i-- > 0;) {
+    const Copy& c = copies_[i];
+    PixelBox reach = intersect(inflate(c.box, 1), region);
+    hidden[i] = !covers.empty() && coveredBy(reach, covers);
+    const PixelBand& band = c.from->opaque;
+    if (hidden[i] || c.alpha != 255 || c.scaled || band.w <= 0 || band.h <= 0) continue;
+    PixelBox cover = intersect({c.box.x + band.x, c.box.y + band.y, band.w, band.h}, stage);
+    if (cover.w > 0 && cover.h > 0) covers.push_back(cover);
+  }
+  hidden.back() = !covers.empty() && coveredBy(region, covers);
+  return hidden;
+}
+
 void SdlCanvas::copy(const Copy& c) {
   SDL_FRect dest{c.x, c.y, c.w, c.h};
+  // An opaque picture copied one to one gives the same pixels blended or not; unblended, the
+  // software renderer copies it several times faster (the backgrounds are most of a redraw).
+  SDL_SetTextureBlendMode(c.from->texture,
+                          opaqueCopy(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(c.from->texture, static_cast<Uint8>(c.alpha));
   SDL_RenderCopyF(renderer_, c.from->texture, nullptr, &dest);
+  ++copiesDrawn_;
 }
 
 bool SdlCanvas::changedBoxes(std::vector<PixelBox>& boxes) const {
@@ -466,23 +529,27 @@ SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
   int y1 = static_cast<int>(std::ceil((box.y + box.h - viewportY_ + 4) / s)) + 1;
   SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &clip);
-  // The backdrop under the clip (a clear would fill the whole output), then every copy that can
-  // reach into it, in order.
-  SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
-  constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
-  SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
-  SDL_RenderFillRect(renderer_, &all);
-  PixelBox reach = inflate(box, clipReach(s));
-  for (const Copy& c : copies_)
-    if (overlap(inflate(c.box, 1), reach)) copy(c);
-  // The output pixels that the clip can have let through.
+  // The output pixels that the clip can let through.
   int px0 = static_cast<int>(std::floor(viewportX_ + x0 * s)) - 2;
   int py0 = static_cast<int>(std::floor(viewportY_ + y0 * s)) - 2;
   int px1 = static_cast<int>(std::ceil(viewportX_ + x1 * s)) + 2;
   int py1 = static_cast<int>(std::ceil(viewportY_ + y1 * s)) + 2;
-  return intersect({px0, py0, px1 - px0, py1 - py0}, {0, 0, outputW_, outputH_});
+  PixelBox touched = intersect({px0, py0, px1 - px0, py1 - py0}, {0, 0, outputW_, outputH_});
+  // The backdrop under the clip (a clear would fill the whole output), then every copy that can
+  // reach into it, in order; what opaque pictures hide there is left out.
+  std::vector<char> hidden = hiddenCopies(touched);
+  if (!hidden.back()) {
+    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
+    constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
+    SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
+    SDL_RenderFillRect(renderer_, &all);
+  }
+  PixelBox reach = inflate(box, clipReach(s));
+  for (std::size_t i = 0; i < copies_.size(); ++i)
+    if (!hidden[i] && overlap(inflate(copies_[i].box, 1), reach)) copy(copies_[i]);
+  return touched;
 }
 
 SdlCanvas::SvgFile& SdlCanvas::svg(const std::string& file) {
@@ -532,15 +599,16 @@ SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, in
     f.ok = false;
     return nullptr;
   }
-  return adopt(imageKey(file, w, h), file, surface);
+  return adopt(imageKey(file, w, h), file, surface, opaqueBand(surface));
 }
 
 SdlCanvas::Texture* SdlCanvas::adopt(const std::string& key, const std::string& file,
-                                     SDL_Surface* surface) {
+                                     SDL_Surface* surface, PixelBand opaque) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture t;
   t.w = surface->w;
   t.h = surface->h;
+  t.opaque = opaque;
   SDL_FreeSurface(surface);
   if (!texture) {
     warnOnce("cannot make a texture for " + file + ": " + SDL_GetError());
@@ -600,7 +668,7 @@ SdlCanvas::Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
     SDL_FreeSurface(p.surface);
     return t;
   }
-  return adopt(p.key, p.file, p.surface);
+  return adopt(p.key, p.file, p.surface, p.opaque);
 }
 
 void SdlCanvas::rasteriseAhead(std::function<void()> ready) {

@@ -96,6 +96,10 @@ class SdlCanvas : public rt::Canvas {
   std::uint64_t rasterisedWhileDrawing() const { return rasterisations_; }
   // Texts a redraw had to render itself.
   std::uint64_t textsRenderedWhileDrawing() const { return textsRenderedWhileDrawing_; }
+  // Pictures copied onto the output so far, and whether those that opaque pictures after them
+  // hide are left out (they are unless this is set off: the tests compare the two).
+  std::uint64_t copiesDrawn() const { return copiesDrawn_; }
+  void leaveOutHidden(bool on) { leaveOutHidden_ = on; }
 
  private:
   // Takes down, instead of drawing, what is drawn on it: what prepare asks for.
@@ -123,6 +127,7 @@ class SdlCanvas : public rt::Canvas {
     int w = 0, h = 0;
     std::uint64_t lastUse = 0;  // the redraw that last drew it
     std::uint64_t serial = 0;   // which texture made by this canvas, never given twice
+    PixelBand opaque;           // its pixels with full alpha that span it (svg_raster.h)
   };
   // One copy of a texture onto the output, as taken down between beginDraw and endDraw. Two
   // copies of the same texture with the same box and alpha put the same pixels on the same place.
@@ -138,7 +143,15 @@ class SdlCanvas : public rt::Canvas {
     }
   };
 
+  // A copy that needs no blending: an opaque picture, at full alpha, copied one to one.
+  static bool opaqueCopy(const Copy& c);
+  // Which of the copies, drawn in order within region (output pixels), leave no pixel of their
+  // own there: every pixel they reach is covered by the opaque band of a copy after them. The
+  // backdrop under them all is hidden when the last element is set.
+  std::vector<char> hiddenCopies(const PixelBox& region) const;
+
   // Least recently drawn at the back; the map points into the list.
+
   struct TextureCache {
     std::list<std::pair<std::string, Texture>> items;
     std::unordered_map<std::string, std::list<std::pair<std::string, Texture>>::iterator> index;
@@ -166,7 +179,8 @@ class SdlCanvas : public rt::Canvas {
   static std::string imageKey(const std::string& file, int w, int h);
   Texture* rasterise(const std::string& file, SvgFile& svg, int w, int h);
   // A texture of the surface (which it frees) in the image cache under key.
-  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface);
+  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface,
+                 PixelBand opaque);
   Texture* adoptPicture(RasterWorker::Picture& p);
   void dropStandIns();
   _TTF_Font* font(const std::string& file, int px);
@@ -208,6 +222,8 @@ class SdlCanvas : public rt::Canvas {
   int maxTexture_ = 4096;
   std::uint64_t drawSerial_ = 0;
   std::uint64_t rasterisations_ = 0;
+  std::uint64_t copiesDrawn_ = 0;
+  bool leaveOutHidden_ = true;
   std::uint64_t textsRenderedWhileDrawing_ = 0;
   std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
