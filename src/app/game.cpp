@@ -36,6 +36,15 @@ void Game::start() {
   for (const CouncilPage* page :
        {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage})
     rt_.onArrive(page->label, [this, page] { arriveCouncilPage(council_, *page); });
+  // What those arrivals show, for the pictures drawn ahead of them.
+  rt_.setArrivalLook("title", [this](const rt::Runtime::ViewFinder& view) {
+    title_.showProgress(view);
+    level_.showSpeaker(view);
+  });
+  rt_.setArrivalLook("main", [this](const rt::Runtime::ViewFinder& view) {
+    main_.lookAhead(view);
+    level_.showSpeaker(view);
+  });
   rt_.onArrive("zukan", [this] { book_.arrive(); });
   rt_.onArrive("help", [this] { help_.arrive(); });
   rt_.onArrive("gameclear", [this] { clear_.arriveGameclear(); });

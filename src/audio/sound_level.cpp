@@ -31,7 +31,13 @@ void SoundLevel::readSettings() {
     rt_.log(std::string("設定無視 ") + kVolumeSetting + "=" + volume);
 }
 
-void SoundLevel::showSpeaker() { rt_.view("bt_sound.level").setPose(speakerPose()); }
+void SoundLevel::showSpeaker() {
+  showSpeaker([this](std::string_view path) -> rt::View& { return rt_.view(path); });
+}
+
+void SoundLevel::showSpeaker(const rt::Runtime::ViewFinder& view) const {
+  view("bt_sound.level").setPose(speakerPose());
+}
 
 void SoundLevel::toggleMute() {
   muted_ = !muted_;

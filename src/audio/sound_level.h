@@ -22,8 +22,9 @@ class SoundLevel {
   // M mutes or unmutes, minus and plus step the volume, on every screen.
   void start();
   // The speaker on the screen shown follows the level (the title and the main screen call it
-  // on arrival).
+  // on arrival); or on the views of a screen drawn ahead.
   void showSpeaker();
+  void showSpeaker(const rt::Runtime::ViewFinder& view) const;
 
   void toggleMute();
   void quieter();  // a step down; at the lowest step it stays there

@@ -473,6 +473,43 @@ void Runtime::setNextScreens(const std::string& from, std::vector<std::string> t
   next_[from] = std::move(to);
 }
 
+void Runtime::setArrivalLook(const std::string& screen,
+                             std::function<void(const ViewFinder&)> look) {
+  if (int p = art_.positionOf(screen)) looks_[p] = std::move(look);
+}
+
+const std::function<void(const Runtime::ViewFinder&)>* Runtime::arrivalLook(int position) const {
+  auto it = looks_.find(position);
+  return it == looks_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::unique_ptr<View>> Runtime::sceneAhead(const std::string& scene,
+                                                       bool* dirty) const {
+  std::vector<std::unique_ptr<View>> views;
+  if (const Scene* sc = art_.scene(scene))
+    for (const Placement& place : sc->places)
+      views.push_back(std::make_unique<View>(art_, place, nullptr, dirty));
+  return views;
+}
+
+void Runtime::arriveAhead(int position, std::vector<std::unique_ptr<View>>& views) const {
+  ViewFinder find = [&](std::string_view path) -> View& {
+    auto dot = path.find('.');
+    View* v = nullptr;
+    for (auto& root : views)
+      if (root->name() == path.substr(0, dot)) v = root.get();
+    while (v && dot != std::string_view::npos) {
+      path.remove_prefix(dot + 1);
+      dot = path.find('.');
+      v = v->child(path.substr(0, dot));
+    }
+    return v ? *v : *standIn_;
+  };
+  for (const auto& [inst, pose] : art_.frames[static_cast<std::size_t>(position - 1)].sets)
+    find(inst).setPose(pose);
+  if (auto* look = arrivalLook(position)) (*look)(find);
+}
+
 void Runtime::drawAhead(Canvas& canvas) const {
   const int count = static_cast<int>(art_.frames.size());
   auto frame = [&](int p) -> const Frame& { return art_.frames[static_cast<std::size_t>(p - 1)]; };
@@ -494,34 +531,40 @@ void Runtime::drawAhead(Canvas& canvas) const {
         positions.push_back(p);
         sequence(p);
       }
-  // Each position as an arrival there shows it: its scene built anew, the frame's poses set.
+  // Each position as an arrival there first shows it: its scene built anew, then what the
+  // arrival sets.
   std::vector<std::unique_ptr<View>> views;
   std::string scene;
   bool scratch = false;  // the views' changes go nowhere
   for (int p : positions) {
     const Frame& f = frame(p);
     if (views.empty() || f.scene != scene) {
-      views.clear();
       scene = f.scene;
-      if (const Scene* sc = art_.scene(scene))
-        for (const Placement& place : sc->places)
-          views.push_back(std::make_unique<View>(art_, place, nullptr, &scratch));
+      views = sceneAhead(scene, &scratch);
     }
-    for (const auto& [inst, pose] : f.sets) {
-      std::string_view path = inst;
-      auto dot = path.find('.');
-      View* v = nullptr;
-      for (auto& root : views)
-        if (root->name() == path.substr(0, dot)) v = root.get();
-      while (v && dot != std::string_view::npos) {
-        path.remove_prefix(dot + 1);
-        dot = path.find('.');
-        v = v->child(path.substr(0, dot));
-      }
-      if (v) v->setPose(pose);
-    }
+    arriveAhead(p, views);
     paintViews(views, canvas);
   }
+}
+
+bool Runtime::drawComingFrame(Canvas& canvas) const {
+  const int count = static_cast<int>(art_.frames.size());
+  if (!playing_ || position_ < 1 || position_ > count) return false;
+  bool scratch = false;  // the views' changes go nowhere
+  std::vector<std::unique_ptr<View>> views;
+  const Frame* next =
+      position_ < count ? &art_.frames[static_cast<std::size_t>(position_)] : nullptr;
+  if (next && next->scene != sceneName_) {
+    views = sceneAhead(next->scene, &scratch);
+  } else {
+    for (const auto& root : roots_) views.push_back(root->copy(&scratch));
+  }
+  // As frame() goes: the timeline's step (at its end it only stops), then the sprites play on.
+  if (next) arriveAhead(position_ + 1, views);
+  for (auto& v : views) v->advance();
+  paintViews(views, canvas);
+  paintViews(notice_, canvas);
+  return true;
 }
 
 }  // namespace rt

@@ -158,6 +158,19 @@ class Runtime {
   // nor mark, then the one they lead into), then each next screen of this one with the positions
   // it plays on to. The stage is not touched.
   void drawAhead(Canvas& canvas) const;
+  // A view of a screen drawn ahead, by path ("name" or "parent.child"); a detached stand-in when
+  // it is missing.
+  using ViewFinder = std::function<View&(std::string_view path)>;
+  // How the game's arrival at a screen (by label or mark) sets its views, as far as the game can
+  // tell before it comes: what is drawn ahead of that screen shows it so.
+  void setArrivalLook(const std::string& screen, std::function<void(const ViewFinder&)> look);
+  // The look given for a position; null when none was.
+  const std::function<void(const ViewFinder&)>* arrivalLook(int position) const;
+  // Draws what the coming frame shows if nothing but the timeline moves on meanwhile: while the
+  // timeline plays, its next position with the sprites played on; within the scene, the views
+  // as they stand with that position's poses; in another one, its views as an arrival there
+  // shows them. False, with nothing drawn, when the timeline stands. The stage is not touched.
+  bool drawComingFrame(Canvas& canvas) const;
   bool dirty() const { return dirty_; }
 
  private:
@@ -174,6 +187,10 @@ class Runtime {
   static void fire(const Bindings& list);
 
   void arrive(int position, bool play);
+  // Views drawn ahead: a scene's as it is built, and what an arrival at a position sets on them
+  // (the frame's poses, then the game's look for it).
+  std::vector<std::unique_ptr<View>> sceneAhead(const std::string& scene, bool* dirty) const;
+  void arriveAhead(int position, std::vector<std::unique_ptr<View>>& views) const;
   void buildScene(const std::string& scene);
   View* topButtonAt(double x, double y);
   void updateButtonLooks();
@@ -198,7 +215,8 @@ class Runtime {
   std::unordered_map<std::string, View*> index_;
   std::map<Event, Bindings> bindings_;
   std::map<std::string, Bindings> clicks_;
-  std::map<std::string, std::vector<std::string>> next_;  // setNextScreens
+  std::map<std::string, std::vector<std::string>> next_;         // setNextScreens
+  std::map<int, std::function<void(const ViewFinder&)>> looks_;  // by position
   std::map<std::pair<Key, std::string>, Bindings> keys_;
   std::unique_ptr<Settings> noSettings_;
   std::map<int, Bindings> soundEnds_;

@@ -35,6 +35,30 @@ View::View(const Art& art, const Placement& place, View* parent, bool* dirty)
   applyPose();
 }
 
+View::View(const View& other, View* parent, bool* dirty)
+    : art_(other.art_),
+      place_(other.place_),
+      symbol_(other.symbol_),
+      parent_(parent),
+      dirty_(dirty),
+      pose_(other.pose_),
+      playing_(other.playing_),
+      hidden_(other.hidden_),
+      inactive_(other.inactive_),
+      active_(other.active_),
+      widthSet_(other.widthSet_),
+      width_(other.width_),
+      widthPose_(other.widthPose_),
+      sx_(other.sx_),
+      text_(other.text_) {
+  for (const auto& c : other.children_)
+    children_.push_back(std::unique_ptr<View>(new View(*c, this, dirty)));
+}
+
+std::unique_ptr<View> View::copy(bool* dirty) const {
+  return std::unique_ptr<View>(new View(*this, nullptr, dirty));
+}
+
 void View::touch() {
   if (dirty_) *dirty_ = true;
 }

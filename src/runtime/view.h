@@ -64,9 +64,13 @@ class View {
 
   const Pose* currentPose() const;
   const std::string& symbolName() const { return place_.symbol; }
+  // A copy of this view and all it holds as they stand, whose changes mark dirty (which may be
+  // null) instead: for drawing what may come next without touching the stage.
+  std::unique_ptr<View> copy(bool* dirty) const;
   const Placement& placement() const { return place_; }
 
  private:
+  View(const View& other, View* parent, bool* dirty);  // see copy
   void applyPose();
   void touch();
 

@@ -7,20 +7,19 @@
 
 namespace sprout {
 
+int runOf(const Value& timeset) {
+  int t = 0;
+  for (int n = 1; n <= 5; ++n)
+    if (timeset == n) t = n;
+  return t;
+}
+
 namespace {
 
 bool isLevel(const Value& v) {
   for (int n = 1; n <= tables::kLevels; ++n)
     if (v == n) return true;
   return false;
-}
-
-// The run 1..5 that a duration value names, or 0.
-int runOf(const Value& timeset) {
-  int t = 0;
-  for (int n = 1; n <= 5; ++n)
-    if (timeset == n) t = n;
-  return t;
 }
 
 void setOdds(Growth& g, int t) {

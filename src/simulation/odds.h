@@ -5,6 +5,9 @@
 
 namespace sprout {
 
+// The run 1..5 that a duration value names, or 0: the lamp kakuritu lights.
+int runOf(const Value& timeset);
+
 // Computes hasseikakuritu and karerukakuritu and lights the run's duration lamp; leaves both and
 // the lamps as they are unless a duration 1..5 is in force.
 void kakuritu(Growth& g);

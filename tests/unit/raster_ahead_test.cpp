@@ -29,10 +29,12 @@
 
 #include "headless_game.h"
 #include "offscreen_output.h"
+#include "persistence/save_codec.h"
 #include "platform/sdl/raster_worker.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/svg_raster.h"
+#include "state/progress.h"
 
 namespace {
 
@@ -347,12 +349,14 @@ std::string stageState(const rt::Runtime& r) {
 }
 
 // What arrivals at the positions show, one after the other: a runtime of its own without the
-// game (so without entry actions), on the same art.
+// game (so without entry actions), on the same art, with the game's look for each arrival.
 std::vector<std::string> arrivals(HeadlessGame& h, const std::vector<int>& positions) {
   rt::Runtime plain(h.art, h.platform.services());
   Recorder r;
   for (int p : positions) {
     plain.gotoPosition(p, false);
+    if (auto* look = h.runtime->arrivalLook(p))
+      (*look)([&](std::string_view path) -> rt::View& { return plain.view(path); });
     plain.draw(r);
   }
   return r.calls;
@@ -483,9 +487,98 @@ TEST(DrawAheadPictures, TheTitleAheadHoldsTheCurtainAndTheMainScreen) {
   EXPECT_FALSE(curtain.empty());
   Recorder main;
   plain.gotoAndStop("main");
+  if (auto* look = h.runtime->arrivalLook(plain.position()))  // as the game's arrival shows it
+    (*look)([&](std::string_view path) -> rt::View& { return plain.view(path); });
   plain.draw(main);
   for (const std::set<std::string>* wanted : {&curtain, &main.files})
     for (const std::string& f : *wanted) EXPECT_TRUE(ahead.files.count(f)) << f;
+}
+
+// "" when two lists of calls are the same; else the first that differs.
+std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+    if (x != y) return "call " + std::to_string(i) + ": " + x + "  against  " + y;
+  }
+  return "";
+}
+
+// A save whose state shows on the main screen: kinds on plots (one withered), the roster open, a
+// growth run under way, council members bought, the item in use.
+void writeShowingSave(HeadlessGame& h) {
+  sprout::Progress p;
+  p.setDefaults();
+  p.seito[1] = 1;
+  p.seito[5] = 1;
+  p.k[2] = 5;
+  p.k[7] = 3;
+  p.k[20] = 12;
+  p.timeset = 2;
+  p.hun = h.platform.clockMs + 10 * 60000;
+  p.timhouti = h.platform.clockMs;
+  p.senzokuhisyo = 2;
+  p.hisyokounyuu[2] = 1;
+  p.kyoukan = 3;
+  p.itema = 2;
+  p.itemflg = 1;
+  p.itemno = 4;
+  std::ofstream(h.storage / "userdata.txt") << sprout::encodeSave(p);
+}
+
+// The title prepares the main screen as its arrival will draw it, save and all: the last
+// screen drawn ahead is, call for call, what the main screen draws when it comes.
+TEST(DrawAheadPictures, TheMainScreenAheadIsWhatItsArrivalDraws) {
+  HeadlessGame h;
+  ASSERT_EQ(h.artError, "");
+  writeShowingSave(h);
+  reachTitle(h);
+  Recorder ahead;
+  h.runtime->drawAhead(ahead);
+  ASSERT_TRUE(h.runtime->clickButton("bt_enter"));
+  for (int i = 0; i < 40 && h.runtime->label() != "main"; ++i) {
+    h.runtime->frame();
+    h.runtime->deliverEvents();
+  }
+  ASSERT_EQ(h.runtime->label(), "main");
+  Recorder arrival;
+  h.runtime->draw(arrival);
+  EXPECT_TRUE(arrival.files.count("main/roster_open.svg")) << "the save shows";
+  // The main screen's calls are the last ones, from its background on.
+  auto from = std::find(ahead.calls.begin(), ahead.calls.end(), arrival.calls.front());
+  std::vector<std::string> tail(from, ahead.calls.end());
+  EXPECT_EQ(firstDifference(tail, arrival.calls), "");
+}
+
+// Each frame the timeline plays, from the Start through the curtain into the main screen, is
+// drawn beforehand as it then comes: the coming frame's picture is, call for call, the frame's.
+// Where the timeline stands, there is no coming frame to draw.
+TEST(DrawComingFrame, EachFrameOfTheCurtainAndTheArrivalAsItComes) {
+  HeadlessGame h;
+  ASSERT_EQ(h.artError, "");
+  writeShowingSave(h);
+  reachTitle(h);
+  Recorder none;
+  EXPECT_FALSE(h.runtime->drawComingFrame(none));
+  EXPECT_TRUE(none.calls.empty());
+  ASSERT_TRUE(h.runtime->clickButton("bt_enter"));
+  int frames = 0;
+  while (h.runtime->playing() && frames < 40) {
+    std::string before = stageState(*h.runtime);
+    Recorder coming;
+    ASSERT_TRUE(h.runtime->drawComingFrame(coming));
+    EXPECT_EQ(stageState(*h.runtime), before) << "the stage untouched";
+    h.runtime->frame();
+    h.runtime->deliverEvents();
+    ++frames;
+    Recorder drawn;
+    h.runtime->draw(drawn);
+    EXPECT_EQ(firstDifference(coming.calls, drawn.calls), "")
+        << "frame " << frames << " at " << h.runtime->position();
+  }
+  EXPECT_EQ(h.runtime->label(), "main");
+  EXPECT_GE(frames, 9);
+  Recorder after;
+  EXPECT_FALSE(h.runtime->drawComingFrame(after)) << "the main screen stands";
 }
 
 // Without next screens (a runtime without the game), a labelled screen the timeline does not

@@ -65,8 +65,20 @@ void MainScreen::arrive() {
   rt_.bindReactive("stepRotation", [this] { stepRotation(); });
 }
 
-void MainScreen::kinokoset() {
-  MainViews& v = display_.views();
+void MainScreen::kinokoset() { showState(display_.views()); }
+
+void MainScreen::lookAhead(const rt::Runtime::ViewFinder& view) {
+  WelcomeCard::hideOn(view);
+  MainViews v;
+  v.lookUp(view);
+  showState(v);
+  // As the arrival's odds light the lamp and its first look sets the time bar.
+  if (int run = runOf(s_.timeset)) showLamps(v, run);
+  double width;
+  if (timeBarWidth(s_, rt_.now(), width)) v.timbar->setWidth(width);
+}
+
+void MainScreen::showState(MainViews& v) const {
   for (int n = 1; n <= Progress::kPlots; ++n) v.mk[n]->setPose(s_.k[n] != 0 ? s_.k[n].real() : 31);
   v.hisyo->setPose(s_.senzokuhisyo);
   v.kyoukanmc->setPose(s_.kyoukan);

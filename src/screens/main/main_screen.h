@@ -21,6 +21,9 @@ class MainScreen {
   void arrive();
   // Brings every view of the screen in line with the game state.
   void kinokoset();
+  // How an arrival will show the screen, as far as the state tells now: the views kinokoset
+  // sets, the run's lamp and the time bar, on views drawn ahead.
+  void lookAhead(const rt::Runtime::ViewFinder& view);
   // Duration button n (1..5): a new growth run of that duration from now.
   void entersita(int n);
   // The ways out: the council (taking the staged copy first), the book, the help.
@@ -44,6 +47,7 @@ class MainScreen {
   const WelcomeCard& welcomeCard() const { return welcome_; }
 
  private:
+  void showState(MainViews& v) const;
   // The council's commit: the staged values in force, the views and the odds following them.
   void commitCouncil();
   // Stops the tick and the per-frame handler (leaving the screen or clearing the game).

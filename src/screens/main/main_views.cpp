@@ -8,23 +8,27 @@ namespace sprout {
 void MainViews::refresh(rt::Runtime& runtime) {
   if (generation_ == runtime.sceneGeneration() && timbar) return;
   generation_ = runtime.sceneGeneration();
+  lookUp([&](std::string_view path) -> rt::View& { return runtime.view(path); });
+}
+
+void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
   for (int n = 1; n <= 27; ++n) {
     std::string i = std::to_string(n);
-    mk[n] = &runtime.view("mk" + i);
-    zen[n] = &runtime.view("zen" + i);
-    hito[n] = &runtime.view("zen" + i + ".hito");
+    mk[n] = &view("mk" + i);
+    zen[n] = &view("zen" + i);
+    hito[n] = &view("zen" + i + ".hito");
   }
   const char* indicators[6] = {"", "min15", "min30", "hr1", "hr3", "hr8"};
-  for (int n = 1; n <= 5; ++n) indicator[n] = &runtime.view(indicators[n]);
-  timbar = &runtime.view("timkaku.timbar");
-  loadmc = &runtime.view("loadmc");
-  text_field = &runtime.view("text_field");
-  hisyo = &runtime.view("hisyo");
-  kyoukanmc = &runtime.view("kyoukanmc");
-  sisetumc = &runtime.view("sisetumc");
-  situtyoumc = &runtime.view("situtyoumc");
-  itemmc = &runtime.view("itemmc");
-  meibo = &runtime.view("meibo");
+  for (int n = 1; n <= 5; ++n) indicator[n] = &view(indicators[n]);
+  timbar = &view("timkaku.timbar");
+  loadmc = &view("loadmc");
+  text_field = &view("text_field");
+  hisyo = &view("hisyo");
+  kyoukanmc = &view("kyoukanmc");
+  sisetumc = &view("sisetumc");
+  situtyoumc = &view("situtyoumc");
+  itemmc = &view("itemmc");
+  meibo = &view("meibo");
 }
 
 }  // namespace sprout
@@ -39,9 +43,10 @@ void MainDisplay::showPlot(int plot, int kind) {
 
 void MainDisplay::showTimeBar(double width) { views().timbar->setWidth(width); }
 
-void MainDisplay::showDurationLamps(int lit) {
-  MainViews& v = views();
+void showLamps(MainViews& v, int lit) {
   for (int n = 1; n <= 5; ++n) v.indicator[n]->setPose(n == lit ? 2 : 1);
 }
+
+void MainDisplay::showDurationLamps(int lit) { showLamps(views(), lit); }
 
 }  // namespace sprout

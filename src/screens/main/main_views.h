@@ -28,10 +28,15 @@ struct MainViews {
   // Looks the views up again when the screen's views have been made anew. A view missing from
   // the art resolves to a detached stand-in, so it is never null.
   void refresh(rt::Runtime& runtime);
+  // Looks them up among other views (those of the screen drawn ahead).
+  void lookUp(const rt::Runtime::ViewFinder& view);
 
  private:
   std::uint64_t generation_ = 0;
 };
+
+// The duration lamps with run lit (1..5; 0: none), on the screen or on views drawn ahead.
+void showLamps(MainViews& v, int lit);
 
 // The growth rules' outlet on the main screen: a plot's kind on its plot and harvest views, the
 // time bar, the duration lamps.

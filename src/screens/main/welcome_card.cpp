@@ -38,9 +38,11 @@ std::vector<std::string> WelcomeCard::lines(const CatchUpReport& r) {
 }
 
 void WelcomeCard::hide() {
-  rt_.view("welcomecard").hide();
+  hideOn([this](std::string_view path) -> rt::View& { return rt_.view(path); });
   shown_ = false;
 }
+
+void WelcomeCard::hideOn(const rt::Runtime::ViewFinder& view) { view("welcomecard").hide(); }
 
 void WelcomeCard::offer(const CatchUpReport& report) {
   if (!(report.awaySeconds >= kLeastSeconds)) return;

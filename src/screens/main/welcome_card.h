@@ -20,6 +20,8 @@ class WelcomeCard {
   explicit WelcomeCard(rt::Runtime& runtime) : rt_(runtime) {}
 
   void hide();
+  // The card put away on views drawn ahead (every arrival starts without it).
+  static void hideOn(const rt::Runtime::ViewFinder& view);
   // Shows what a catch-up did, when it stood for at least a minute away.
   void offer(const CatchUpReport& report);
   bool shown() const { return shown_; }

@@ -5,12 +5,16 @@ namespace sprout {
 
 void TitleScreen::arrive() {
   rt_.stop();
-  if (p_.kuriaflg == 0)
-    rt_.view("clearbtn").setPose(1);
-  else if (p_.kuriaflg == 1)
-    rt_.view("clearbtn").setPose(2);
+  showProgress([this](std::string_view path) -> rt::View& { return rt_.view(path); });
   rt_.bindClick("bt_enter", "bt_enterclick", [this] { bt_enterclick(); });
   rt_.bindClick("bt_entervv", "bt_entervvclick", [this] { bt_entervvclick(); });
+}
+
+void TitleScreen::showProgress(const rt::Runtime::ViewFinder& view) const {
+  if (p_.kuriaflg == 0)
+    view("clearbtn").setPose(1);
+  else if (p_.kuriaflg == 1)
+    view("clearbtn").setPose(2);
 }
 
 // The title's buttons act only while the timeline stands at the title; a click during the

@@ -15,6 +15,9 @@ class TitleScreen {
 
   // Entry actions of the title ("title").
   void arrive();
+  // The title's views as the progress has them (the medal of a cleared game), on the screen or
+  // on views drawn ahead.
+  void showProgress(const rt::Runtime::ViewFinder& view) const;
 
  private:
   void bt_enterclick();
