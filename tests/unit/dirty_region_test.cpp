@@ -40,25 +40,28 @@ struct Size {
   int w, h;
   Uint32 format;
   const char* name;
+  bool letterboxed;
 };
 // The window's own size; a window a little bigger (the stage's corner and scale off the pixel
 // grid); a small one; a big one of odd size. The window surface is RGB888 under X; the art
 // viewer's pictures are ARGB8888.
 const Size kSizes[] = {
-    {960, 640, SDL_PIXELFORMAT_RGB888, "stage"},
-    {1000, 700, SDL_PIXELFORMAT_RGB888, "wider"},
-    {720, 480, SDL_PIXELFORMAT_ARGB8888, "small"},
-    {1437, 953, SDL_PIXELFORMAT_RGB888, "odd"},
+    {960, 640, SDL_PIXELFORMAT_RGB888, "stage", false},
+    {1000, 700, SDL_PIXELFORMAT_RGB888, "wider", true},
+    {720, 480, SDL_PIXELFORMAT_ARGB8888, "small", false},
+    {1437, 953, SDL_PIXELFORMAT_RGB888, "odd", true},
 };
 
-// The game, an output redrawn by parts and one drawn whole, every picture, each time.
+// The game, an output redrawn by parts, one that also draws each coming frame of the timeline
+// ahead (its screen kept apart, as a window's), and one drawn whole, every picture, each time.
 class Redraws : public ::testing::TestWithParam<Size> {
  protected:
   void SetUp() override {
     ASSERT_EQ(h_.artError, "");
     parts_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     whole_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
-    ASSERT_TRUE(parts_->ok() && whole_->ok()) << SDL_GetError();
+    ahead_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
+    ASSERT_TRUE(parts_->ok() && whole_->ok() && ahead_->ok()) << SDL_GetError();
     whole_->canvas().leaveOutHidden(false);
   }
 
@@ -79,12 +82,27 @@ class Redraws : public ::testing::TestWithParam<Size> {
     }
     EXPECT_EQ(difference(parts_->surface(), whole_->surface()), "")
         << "after " << step << " on " << rt().label() << " (" << rt().sceneName() << ")";
+    // What the screen shows when the frame was drawn ahead: only what it did otherwise is drawn.
+    std::uint64_t aheadCopies = ahead_->canvas().copiesDrawn();
+    ahead_->present(ahead_->draw(rt(), Redraw::Changes));
+    EXPECT_EQ(difference(ahead_->surface(), whole_->surface()), "")
+        << "after " << step << " on " << rt().label() << ", drawn ahead";
+    // Offscreen, SDL gives the canvas no letterbox offset (it has no window to take the stage's
+    // origin to), so the boxes it has presented are off by it: the screen is followed only
+    // where there is none.
+    if (!GetParam().letterboxed) {
+      EXPECT_EQ(difference(ahead_->screen(), whole_->surface()), "")
+          << "the screen after " << step << " on " << rt().label() << ", drawn ahead";
+    }
+    if (drewAhead_ && ahead_->canvas().copiesDrawn() == aheadCopies) ++readyAhead_;
+    drewAhead_ = false;
     ++checks_;
     if (!drawn.whole && !drawn.boxes.empty()) ++part_draws_;
     return drawn;
   }
   void frames(int n, const std::string& step) {
     for (int i = 0; i < n; ++i) {
+      drewAhead_ = ahead_->drawComing(rt());
       rt().frame();
       deliver();
       check(step + " frame " + std::to_string(i + 1));
@@ -118,10 +136,12 @@ class Redraws : public ::testing::TestWithParam<Size> {
   }
 
   HeadlessGame h_;
-  std::unique_ptr<Output> parts_, whole_;
+  std::unique_ptr<Output> parts_, whole_, ahead_;
   int checks_ = 0;
   int part_draws_ = 0;  // redraws that drew some parts, not the whole
   int lighter_ = 0;     // whole redraws that left out hidden pictures
+  bool drewAhead_ = false;
+  int readyAhead_ = 0;  // frames drawn ahead whose redraw then had nothing left to draw
 };
 
 TEST_P(Redraws, ThroughTheGameAsAPlayerGoes) {
@@ -158,6 +178,8 @@ TEST_P(Redraws, ThroughTheGameAsAPlayerGoes) {
   click("bt_kaisetu2");
   // The curtain closed over the title hides it: those redraws leave the title out.
   EXPECT_GT(lighter_, 0);
+  // The opening and the curtain were ready before their frames came, the main screen too.
+  EXPECT_GE(readyAhead_, 16);
   // A good share of the redraws drew parts (the rest: new screens, the curtain over the
   // whole, and steps that changed nothing on the stage).
   EXPECT_GT(4 * part_draws_, checks_) << part_draws_ << " of " << checks_;

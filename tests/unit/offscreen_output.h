@@ -48,6 +48,7 @@ class OffscreenOutput {
         renderer_, SPROUT_ASSET_DIR "/art", [](const std::string& what) { ADD_FAILURE() << what; });
   }
   ~OffscreenOutput() {
+    if (screen_) SDL_FreeSurface(screen_);
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -69,11 +70,42 @@ class OffscreenOutput {
                                        platform::sdl::SdlCanvas::Redraw mode) {
     return platform::sdl::drawStage(renderer_, *canvas_, runtime, scale(), mode);
   }
+  // The coming frame drawn ahead, as the window draws it while the timeline plays.
+  bool drawComing(const rt::Runtime& runtime) {
+    return platform::sdl::drawComingStage(renderer_, *canvas_, runtime, scale());
+  }
+  // What a screen showing this output would hold: the output's pixels copied to it as the window
+  // presents a redraw (all of them, or the boxes drawn says).
+  void present(const platform::sdl::SdlCanvas::Drawn& drawn) {
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);  // copied as it is, alpha and all
+    copyToScreen(drawn);
+    SDL_SetSurfaceBlendMode(surface_, mode);
+  }
+  SDL_Surface* screen() const { return screen_; }
 
  private:
+  void copyToScreen(const platform::sdl::SdlCanvas::Drawn& drawn) {
+    if (!screen_) {
+      screen_ =
+          SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+      SDL_BlitSurface(surface_, nullptr, screen_, nullptr);
+    } else if (drawn.whole) {
+      SDL_BlitSurface(surface_, nullptr, screen_, nullptr);
+    }
+    if (drawn.whole) return;
+    for (const platform::sdl::SdlCanvas::PixelBox& b : drawn.boxes) {
+      SDL_Rect r{b.x, b.y, b.w, b.h};
+      SDL_Rect to = r;
+      SDL_BlitSurface(surface_, &r, screen_, &to);
+    }
+  }
+
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<platform::sdl::SdlCanvas> canvas_;
+  SDL_Surface* screen_ = nullptr;
 };
 
 // "" when two surfaces have the same size, format and pixels; else what differs first.

@@ -282,7 +282,7 @@ void SdlCanvas::dropTextures() {
   dropStandIns();
   copies_.clear();
   shown_.clear();
-  shownKnown_ = false;
+  forgetPicture();
 }
 
 void SdlCanvas::dropStandIns() {
@@ -352,12 +352,20 @@ void SdlCanvas::setOutput(double outputScale) {
   if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
 }
 
-SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {
+SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
   Drawn drawn;
   bool sameOutput = shownKnown_ && shownW_ == outputW_ && shownH_ == outputH_ &&
                     shownScale_ == scale_ && shownX_ == viewportX_ && shownY_ == viewportY_;
+  if (ahead && !(sameOutput && mode == Redraw::Changes)) {
+    dropDraw();
+    return drawn;
+  }
+  if (ahead && !aheadDrawn_) {
+    screen_ = shown_;
+    aheadDrawn_ = true;
+  }
   std::vector<PixelBox> changed;
-  if (mode == Redraw::Changes && sameOutput && changedBoxes(changed)) {
+  if (mode == Redraw::Changes && sameOutput && changedBoxes(shown_, changed)) {
     for (const PixelBox& box : changed) drawn.boxes.push_back(drawWithin(box));
     if (!changed.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   } else {
@@ -371,6 +379,27 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode) {
     }
     for (std::size_t i = 0; i < copies_.size(); ++i)
       if (!hidden[i]) copy(copies_[i]);
+  }
+  if (ahead) {
+    drawn = {};
+  } else if (aheadDrawn_) {
+    // The screen still shows the picture before the one drawn ahead: what differs from that
+    // goes to it.
+    std::vector<PixelBox> differ;
+    if (!drawn.whole && changedBoxes(screen_, differ)) {
+      drawn.boxes.clear();
+      // As far as a redraw of each would reach.
+      for (const PixelBox& b : differ) {
+        PixelBox reach;
+        clipFor(b, reach);
+        drawn.boxes.push_back(reach);
+      }
+    } else {
+      drawn.whole = true;
+      drawn.boxes.clear();
+    }
+    aheadDrawn_ = false;
+    screen_.clear();
   }
   shown_.swap(copies_);
   copies_.clear();
@@ -457,10 +486,10 @@ void SdlCanvas::copy(const Copy& c) {
   ++copiesDrawn_;
 }
 
-bool SdlCanvas::changedBoxes(std::vector<PixelBox>& boxes) const {
+bool SdlCanvas::changedBoxes(const std::vector<Copy>& earlier, std::vector<PixelBox>& boxes) const {
   boxes.clear();
   std::vector<char> gone, added;
-  if (!differences(shown_, copies_, kMostEdits, gone, added)) return false;
+  if (!differences(earlier, copies_, kMostEdits, gone, added)) return false;
   // Everything is drawn where a copy went or came: there the copies over each pixel are no
   // longer the same ones. Elsewhere the copies kept cover each pixel in the same order, and so
   // give it the same colour. One pixel more around each, for the rounding of its place.
@@ -479,7 +508,7 @@ bool SdlCanvas::changedBoxes(std::vector<PixelBox>& boxes) const {
     boxes.push_back(box);
   };
   for (std::size_t i = 0; i < gone.size(); ++i)
-    if (gone[i]) add(inflate(shown_[i].box, 1));
+    if (gone[i]) add(inflate(earlier[i].box, 1));
   for (std::size_t i = 0; i < added.size(); ++i)
     if (added[i]) add(inflate(copies_[i].box, 1));
   if (boxes.empty()) return true;
@@ -519,7 +548,7 @@ bool SdlCanvas::changedBoxes(std::vector<PixelBox>& boxes) const {
   return covered * 2 <= static_cast<long long>(outputW_) * outputH_;
 }
 
-SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
+SdlCanvas::PixelBox SdlCanvas::clipFor(const PixelBox& box, PixelBox& touched) const {
   // The clip is given in stage units and SDL rounds it to output pixels: taken a little wider
   // on every side, it holds the whole box wherever the rounding goes.
   const double s = scale_;
@@ -527,14 +556,21 @@ SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
   int y0 = static_cast<int>(std::floor((box.y - viewportY_ - 2) / s)) - 1;
   int x1 = static_cast<int>(std::ceil((box.x + box.w - viewportX_ + 4) / s)) + 1;
   int y1 = static_cast<int>(std::ceil((box.y + box.h - viewportY_ + 4) / s)) + 1;
-  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderSetClipRect(renderer_, &clip);
   // The output pixels that the clip can let through.
   int px0 = static_cast<int>(std::floor(viewportX_ + x0 * s)) - 2;
   int py0 = static_cast<int>(std::floor(viewportY_ + y0 * s)) - 2;
   int px1 = static_cast<int>(std::ceil(viewportX_ + x1 * s)) + 2;
   int py1 = static_cast<int>(std::ceil(viewportY_ + y1 * s)) + 2;
-  PixelBox touched = intersect({px0, py0, px1 - px0, py1 - py0}, {0, 0, outputW_, outputH_});
+  touched = intersect({px0, py0, px1 - px0, py1 - py0}, {0, 0, outputW_, outputH_});
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
+  const double s = scale_;
+  PixelBox touched;
+  PixelBox c = clipFor(box, touched);
+  SDL_Rect clip{c.x, c.y, c.w, c.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
   // The backdrop under the clip (a clear would fill the whole output), then every copy that can
   // reach into it, in order; what opaque pictures hide there is left out.
   std::vector<char> hidden = hiddenCopies(touched);

@@ -39,8 +39,8 @@ class SdlCanvas : public rt::Canvas {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const PixelBox&) const = default;
   };
-  // What a redraw drew: the whole output (cleared to the backdrop, the bars around the stage
-  // too), or only the boxes listed (none when nothing changed).
+  // What a redraw puts on the screen: the whole output (drawn whole, or not known to be on the
+  // screen but in parts), or only the boxes listed (none when nothing changed).
   struct Drawn {
     bool whole = false;
     std::vector<PixelBox> boxes;
@@ -58,10 +58,18 @@ class SdlCanvas : public rt::Canvas {
   void beginDraw(double outputScale);
   // The output's scale and place as beginDraw takes them, without a redraw (for prepare).
   void setOutput(double outputScale);
-  Drawn endDraw(Redraw mode = Redraw::Whole);
+  // ahead: a picture for later (the coming frame), drawn into the output while the screen keeps
+  // what it shows: nothing is for the screen yet, and the next redraw that is gives what differs
+  // from the screen's picture. Drawn ahead only by changes onto a known picture (else not at all).
+  Drawn endDraw(Redraw mode = Redraw::Whole, bool ahead = false);
+  // Ends a redraw without drawing anything.
+  void dropDraw() { copies_.clear(); }
   // The output no longer holds the last picture (exposed, resized, lost): the next redraw draws
   // everything.
-  void forgetPicture() { shownKnown_ = false; }
+  void forgetPicture() {
+    shownKnown_ = false;
+    aheadDrawn_ = false;
+  }
   // After the renderer lost its textures (device reset).
   void dropTextures();
 
@@ -199,12 +207,14 @@ class SdlCanvas : public rt::Canvas {
   // (text).
   void draw(Texture& t, double x, double y, double w, double h, double alpha, bool natural);
   void copy(const Copy& c);
-  // The output's boxes where the copies taken down differ from those drawn last; false when
+  // The output's boxes where the copies taken down differ from the earlier ones; false when
   // they are better drawn whole.
-  bool changedBoxes(std::vector<PixelBox>& boxes) const;
+  bool changedBoxes(const std::vector<Copy>& earlier, std::vector<PixelBox>& boxes) const;
   // Draws the copies within a clip that holds the box; gives the output pixels it may have
   // changed.
   PixelBox drawWithin(const PixelBox& box);
+  // The clip (in stage units) that drawWithin draws the box in, and the pixels it lets through.
+  PixelBox clipFor(const PixelBox& box, PixelBox& touched) const;
   void warnOnce(const std::string& what);
 
   SDL_Renderer* renderer_;
@@ -216,6 +226,9 @@ class SdlCanvas : public rt::Canvas {
   std::vector<Copy> copies_;              // taken down in this redraw
   std::vector<Copy> shown_;               // what the output shows now
   bool shownKnown_ = false;
+  // After a picture drawn ahead: what the screen still shows (the output's earlier picture).
+  std::vector<Copy> screen_;
+  bool aheadDrawn_ = false;
   // The output's size and letterbox that shown_ was drawn at.
   int shownW_ = 0, shownH_ = 0;
   double shownScale_ = 0, shownX_ = 0, shownY_ = 0;

@@ -405,6 +405,18 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
   SdlCanvas::Drawn drawn =
       drawStage(renderer_, *canvas_, runtime, sx,
                 drawParts_ ? SdlCanvas::Redraw::Changes : SdlCanvas::Redraw::Whole);
+  comingDue_ = true;
+  if (!drawn.whole && !drawn.boxes.empty()) {
+    // Only the parts drawn go to the screen (a whole picture went with SDL_RenderPresent).
+    std::vector<SDL_Rect> rects;
+    rects.reserve(drawn.boxes.size());
+    for (const SdlCanvas::PixelBox& b : drawn.boxes) rects.push_back({b.x, b.y, b.w, b.h});
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+      // The surface went away meanwhile (a resize on its way): the next redraw is a whole one.
+      canvas_->forgetPicture();
+      needDraw_ = true;
+    }
+  }
   // On a screen where the timeline stands (not in a sequence it plays through) and at every new
   // output size, the pictures of what can come next are rasterised meanwhile.
   Prepared now{runtime.position(), w, h, sx};
@@ -412,16 +424,29 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
     prepared_ = now;
     canvas_->prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
   }
-  if (drawn.whole || drawn.boxes.empty()) return;
-  // Only the parts drawn go to the screen (a whole picture went with SDL_RenderPresent).
-  std::vector<SDL_Rect> rects;
-  rects.reserve(drawn.boxes.size());
-  for (const SdlCanvas::PixelBox& b : drawn.boxes) rects.push_back({b.x, b.y, b.w, b.h});
-  if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
-    // The surface went away meanwhile (a resize on its way): the next redraw is a whole one.
-    canvas_->forgetPicture();
-    needDraw_ = true;
+}
+
+void SdlPlatform::drawComing(const rt::Runtime& runtime) {
+  if (!comingDue_) return;
+  comingDue_ = false;
+  // Only onto the window's own surface, which keeps its picture until it is presented.
+  if (!drawParts_ || !renderer_ || !runtime.playing() || needDraw_) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (sx > 0) drawComingStage(renderer_, *canvas_, runtime, sx);
+}
+
+bool drawComingStage(SDL_Renderer* renderer, SdlCanvas& canvas, const rt::Runtime& runtime,
+                     double outputScale) {
+  canvas.beginDraw(outputScale);
+  if (!runtime.drawComingFrame(canvas)) {
+    canvas.dropDraw();
+    return false;
   }
+  canvas.endDraw(SdlCanvas::Redraw::Changes, true);
+  SDL_RenderFlush(renderer);
+  return true;
 }
 
 SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
@@ -591,6 +616,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (hangupSeen) return quit();
     if (canvas_->takeReadyPictures()) betterPictures_ = true;
     if (runtime.dirty() || needDraw_ || betterPictures_) redraw();
+    drawComing(runtime);
     // Frames and timer ticks that cannot change anything are left out: the loop then sleeps
     // until an event, and the beats go on unseen, so that the next frame or tick falls where
     // it would have fallen.

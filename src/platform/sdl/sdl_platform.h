@@ -41,6 +41,13 @@ std::string findDataFolder(const std::vector<std::string>& candidates);
 SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
                            double outputScale, SdlCanvas::Redraw mode = SdlCanvas::Redraw::Whole);
 
+// The coming frame of a playing timeline (Runtime::drawComingFrame) drawn into the output ahead
+// of its beat, by changes, while the screen keeps its picture: the next drawStage then draws only
+// what the frame did otherwise, and presents what differs from the screen. False when there was
+// nothing to draw ahead. The drawing is done when it returns.
+bool drawComingStage(SDL_Renderer* renderer, SdlCanvas& canvas, const rt::Runtime& runtime,
+                     double outputScale);
+
 // A message in a small window of its own with an OK button; returns when it is closed, or at once
 // when it cannot be shown (no display).
 void showMessage(const std::string& title, const std::string& text);
@@ -75,6 +82,8 @@ class SdlPlatform {
   enum class Outcome { Go, Quit };
   Outcome handle(const SDL_Event& e, rt::Runtime& runtime);
   void draw(rt::Runtime& runtime);
+  // While the timeline plays, its coming frame is drawn ahead once the screen is up to date.
+  void drawComing(const rt::Runtime& runtime);
   void setIcon();
   // The window settings: the window opened where they say, a change of its size or place noted
   // (written once it has stopped changing, see saveWindowAt_), fullscreen in and out, and the
@@ -98,6 +107,8 @@ class SdlPlatform {
   bool drawParts_ = false;
   // The worker has rasterised pictures that replace stand-ins on the screen.
   bool betterPictures_ = false;
+  // A picture went to the screen since the coming frame was last drawn ahead.
+  bool comingDue_ = false;
   // Where and at which output size the pictures of what comes next were last asked for.
   struct Prepared {
     int position = 0, w = 0, h = 0;
