@@ -23,14 +23,17 @@
 //
 // Prints one line, times in milliseconds from the input:
 //   shown T first_change T longest_stretch T pictures N resolution R later_stretch T
+//   later_at_least T
 // shown: the first capture of the wanted picture; first_change: the first capture that differs
 // from the last one before the input (with --since: the first capture at all); longest_stretch:
 // the longest time the window kept one picture on the way to the wanted one, from the input on
 // (so a direct change has one stretch, the whole wait; with --since, from the first capture on);
 // pictures: the distinct pictures seen on the way, the wanted one included; resolution: the
 // median time between two captures; later_stretch: the longest stretch after the first change
-// (0 when there is only one). A change is placed halfway between the capture that saw it and the
-// one before. Exit status 1 on a time-out, 2 on bad arguments.
+// (0 when there is only one); later_at_least: the most that one of those stretches certainly
+// lasted, each less the uncertainty of its two ends. A change is placed halfway between the
+// capture that saw it and the one before, so it is known to half their gap either way. Exit
+// status 1 on a time-out, 2 on bad arguments.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -366,7 +369,11 @@ int main(int argc, char** argv) {
 
   // The times of the changes; the input is one, when there was a picture before it.
   std::vector<double> gaps, changes;
-  if (haveBefore) changes.push_back(since);
+  std::vector<double> doubt;  // for each change, how far off its time can be
+  if (haveBefore) {
+    changes.push_back(since);
+    doubt.push_back(0);  // the input's own time is known
+  }
   const size_t given = changes.size();
   double lastAt = -1, firstChange = -1;
   Picture last = before;
@@ -390,6 +397,7 @@ int main(int argc, char** argv) {
     if (changed && seen >= since) {
       if (firstChange < 0) firstChange = seen;
       changes.push_back(seen);
+      doubt.push_back(lastAt >= 0 && !gaps.empty() ? gaps.back() / 2 : 0);
       if (!dumpDir.empty()) {
         char file[64];
         std::snprintf(file, sizeof file, "/%03zu_%.1f.ppm", changes.size() - given,
@@ -400,18 +408,21 @@ int main(int argc, char** argv) {
     if (changed && now.w == want->w && now.h == want->h) {
       long diff = differing(now, *want, fuzz, mask ? &*mask : nullptr);
       if (diff <= allow && seen >= since) {
-        double longest = 0, later = 0;
+        double longest = 0, later = 0, laterCertain = 0;
         for (size_t i = 1; i < changes.size(); ++i) {
           longest = std::max(longest, changes[i] - changes[i - 1]);
-          if (i >= 2) later = std::max(later, changes[i] - changes[i - 1]);
+          if (i < 2) continue;
+          later = std::max(later, changes[i] - changes[i - 1]);
+          laterCertain =
+              std::max(laterCertain, changes[i] - changes[i - 1] - doubt[i] - doubt[i - 1]);
         }
         std::sort(gaps.begin(), gaps.end());
         double resolution = gaps.empty() ? 0 : gaps[gaps.size() / 2];
         std::printf(
             "shown %.1f first_change %.1f longest_stretch %.1f pictures %zu resolution %.1f "
-            "later_stretch %.1f\n",
+            "later_stretch %.1f later_at_least %.1f\n",
             (seen - since) / 1000, (firstChange - since) / 1000, longest / 1000,
-            changes.size() - given, resolution / 1000, later / 1000);
+            changes.size() - given, resolution / 1000, later / 1000, laterCertain / 1000);
         cap.reset();
         XCloseDisplay(d);
         return 0;

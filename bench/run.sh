@@ -115,7 +115,7 @@ mask book "rectangle 0,0 959,84" "rectangle 500,84 959,639"
 picture help help --set mckaisetu=1 --set bt_kaisetu1=4
 
 # Every measured change: KIND shown first_change longest_stretch pictures resolution
-# later_stretch.
+# later_stretch later_at_least.
 frames=$work/frames.txt
 : >"$frames"
 # Runs frame_watch on LANE (its window), keeps the figures under KIND; true when the picture
@@ -132,7 +132,7 @@ watch_lane() {  # KIND LANE WANT INPUT...
   fi
   if out=$(on "$2" "$watch" --timeout 5 "${@:4}" "${m[@]}" --keep "$work/seen-${1//>/-}.ppm" "${win[$2]}" \
     "$work/want/$3.ppm" 2>&1); then
-    echo "$1 $(awk '{ print $2, $4, $6, $8, $10, $12 }' <<<"$out")" >>"$frames"
+    echo "$1 $(awk '{ print $2, $4, $6, $8, $10, $12, $14 }' <<<"$out")" >>"$frames"
   else
     note "$2, $1: $out (the last capture: $work/seen-${1//>/-}.ppm, kept with KEEP_E2E=1)"
     return 1
@@ -441,6 +441,7 @@ frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
       if (n == 1 || s[n] < lo) lo = s[n]; if (n == 1 || s[n] > hi) hi = s[n]
       if ($4 > longest) longest = $4; if ($5 > pics) pics = $5
       if ($3 > firstmax) firstmax = $3; if ($7 > later) later = $7; l[n] = $7
+      if ($8 > certain) certain = $8
     }
     END {
       if (!n) { printf "   %-34s no samples\n", label; exit }
@@ -450,11 +451,14 @@ frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
       if (mode == "direct" || mode == "net") v = (hi <= tol ? "met" : "NOT met")
       if (mode == "longest") v = (longest <= tol ? "met" : "NOT met") " (longest)"
       # The first change after the Start comes by design at most (still + 1) frames after the
-      # click, plus the redraw of that frame (5 ms allowed) and a capture; every later stretch is
-      # held to the goal.
+      # click, plus the redraw of that frame (5 ms allowed) and a capture. Every later stretch is
+      # held to the goal as far as the captures can tell: less the uncertainty of its own two
+      # ends (half the gap between the captures around each), none may be longer. The frames of
+      # the curtain come a frame apart, so their stretches are the goal itself: a tolerance of
+      # the median capture would leave them to chance.
       if (mode == "start")
-        v = (firstmax <= (still + 1) * frame + 5 + med(r, n) && later <= tol ? "met" : "NOT met") \
-          sprintf(" (first %.1f, later %.1f, median %.1f)", firstmax, later, med(l, n))
+        v = (firstmax <= (still + 1) * frame + 5 + med(r, n) && certain <= goal ? "met" : "NOT met") \
+          sprintf(" (first %.1f, later %.1f, at least %.1f, median %.1f)", firstmax, later, certain, med(l, n))
       printf "   %-34s %-3d %-24s %-8.1f %-8.1f %-8d %s\n", label, n, sprintf("%.1f-%.1f (%.1f)", lo, hi, med(s, n)), first, longest, pics, v
     }' "$frames"
 }
@@ -474,8 +478,9 @@ for size in 1100x640 1100x720 960x640; do
 done
 echo "   (the curtain is $curtain_ms ms of the Start's wait by design; its first $still frame(s) show"
 echo "   the title unchanged, so the first change after the Start comes up to $((still + 1)) frames after"
-echo "   the click by design: the raw row holds the first change to that and every later stretch to"
-echo "   the goal (the most of all samples). A resize first shows the old pictures scaled, then"
+echo "   the click by design: the raw row holds the first change to that, and every later stretch,"
+echo "   less the uncertainty of its two ends ('at least'), to the goal (the most of all samples)."
+echo "   A resize first shows the old pictures scaled, then"
 echo "   the new ones as they are rasterised: 'shown' is the time to the last of them, 'longest' the"
 echo "   goal's frame. The title's own 8 frames of opening are in its figure too)"
 

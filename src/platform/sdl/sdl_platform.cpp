@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform::sdl {
@@ -556,10 +557,19 @@ double beatAtOrBefore(double beat, double period, double now) {
   return beat + std::floor((now - beat) / period) * period;
 }
 
-// Waits for the next event for at most waitMs; false when none came.
-bool waitEvent(SDL_Event& e, double waitMs) {
+// Waits for the next event for at most waitMs; false when none came. SDL waits in whole
+// milliseconds, and the wait is rounded up; onTime: the wait ends on a frame of an animation,
+// which should come on its beat, not up to a millisecond after it (the frames would come
+// unevenly): SDL is asked for the whole milliseconds and the rest is slept on its own.
+bool waitEvent(SDL_Event& e, double waitMs, bool onTime) {
   if (waitMs <= 0) return SDL_PollEvent(&e) != 0;
-  return SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(waitMs))) != 0;
+  if (!onTime) return SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(waitMs))) != 0;
+  double end = monotonicMs() + waitMs;
+  int whole = static_cast<int>(std::floor(waitMs));
+  if (whole > 0 && SDL_WaitEventTimeout(&e, whole)) return true;
+  double left = end - monotonicMs();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+  return SDL_PollEvent(&e) != 0;
 }
 
 }  // namespace
@@ -631,7 +641,8 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (ticks) deadline = std::min(deadline, nextTick);
     if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);
     SDL_Event e;
-    bool got = waitEvent(e, deadline - now);
+    bool onBeat = frames && runtime.playing() && deadline == lastFrame + period();
+    bool got = waitEvent(e, deadline - now, onBeat);
     now = monotonicMs();
     if (!frames) lastFrame = beatAtOrBefore(lastFrame, period(), now);
     if (!ticks && runtime.timerRunning() && now >= nextTick)
