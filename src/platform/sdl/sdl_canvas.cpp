@@ -19,7 +19,7 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr std::size_t kImageBudget = 16u << 20;  // bytes of rasterised art kept
+constexpr std::size_t kImageBudget = 15u << 20;  // bytes of rasterised art kept
 constexpr std::size_t kImageItems = 2000;
 constexpr std::size_t kTextBudget = 3u << 20;  // bytes of rendered text kept (scores churn)
 constexpr std::size_t kTextItems = 400;
