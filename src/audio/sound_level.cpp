@@ -31,9 +31,7 @@ void SoundLevel::readSettings() {
     rt_.log(std::string("設定無視 ") + kVolumeSetting + "=" + volume);
 }
 
-void SoundLevel::showSpeaker() {
-  showSpeaker([this](std::string_view path) -> rt::View& { return rt_.view(path); });
-}
+void SoundLevel::showSpeaker() { showSpeaker(rt_.stageViews()); }
 
 void SoundLevel::showSpeaker(const rt::Runtime::ViewFinder& view) const {
   view("bt_sound.level").setPose(speakerPose());

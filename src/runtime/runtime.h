@@ -161,6 +161,11 @@ class Runtime {
   // A view of a screen drawn ahead, by path ("name" or "parent.child"); a detached stand-in when
   // it is missing.
   using ViewFinder = std::function<View&(std::string_view path)>;
+  // The stage's own views as a finder (what view finds), for code that sets a screen's look on
+  // the stage or on views drawn ahead alike.
+  ViewFinder stageViews() {
+    return [this](std::string_view path) -> View& { return view(path); };
+  }
   // How the game's arrival at a screen (by label or mark) sets its views, as far as the game can
   // tell before it comes: what is drawn ahead of that screen shows it so.
   void setArrivalLook(const std::string& screen, std::function<void(const ViewFinder&)> look);

@@ -355,8 +355,7 @@ std::vector<std::string> arrivals(HeadlessGame& h, const std::vector<int>& posit
   Recorder r;
   for (int p : positions) {
     plain.gotoPosition(p, false);
-    if (auto* look = h.runtime->arrivalLook(p))
-      (*look)([&](std::string_view path) -> rt::View& { return plain.view(path); });
+    if (auto* look = h.runtime->arrivalLook(p)) (*look)(plain.stageViews());
     plain.draw(r);
   }
   return r.calls;
@@ -488,7 +487,7 @@ TEST(DrawAheadPictures, TheTitleAheadHoldsTheCurtainAndTheMainScreen) {
   Recorder main;
   plain.gotoAndStop("main");
   if (auto* look = h.runtime->arrivalLook(plain.position()))  // as the game's arrival shows it
-    (*look)([&](std::string_view path) -> rt::View& { return plain.view(path); });
+    (*look)(plain.stageViews());
   plain.draw(main);
   for (const std::set<std::string>* wanted : {&curtain, &main.files})
     for (const std::string& f : *wanted) EXPECT_TRUE(ahead.files.count(f)) << f;

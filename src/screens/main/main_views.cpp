@@ -8,7 +8,7 @@ namespace sprout {
 void MainViews::refresh(rt::Runtime& runtime) {
   if (generation_ == runtime.sceneGeneration() && timbar) return;
   generation_ = runtime.sceneGeneration();
-  lookUp([&](std::string_view path) -> rt::View& { return runtime.view(path); });
+  lookUp(runtime.stageViews());
 }
 
 void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {

@@ -38,7 +38,7 @@ std::vector<std::string> WelcomeCard::lines(const CatchUpReport& r) {
 }
 
 void WelcomeCard::hide() {
-  hideOn([this](std::string_view path) -> rt::View& { return rt_.view(path); });
+  hideOn(rt_.stageViews());
   shown_ = false;
 }
 

@@ -5,7 +5,7 @@ namespace sprout {
 
 void TitleScreen::arrive() {
   rt_.stop();
-  showProgress([this](std::string_view path) -> rt::View& { return rt_.view(path); });
+  showProgress(rt_.stageViews());
   rt_.bindClick("bt_enter", "bt_enterclick", [this] { bt_enterclick(); });
   rt_.bindClick("bt_entervv", "bt_entervvclick", [this] { bt_entervvclick(); });
 }
