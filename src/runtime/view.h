@@ -70,7 +70,7 @@ class View {
   const Placement& placement() const { return place_; }
 
  private:
-  View(const View& other, View* parent, bool* dirty);  // see copy
+  View(const View& other, View* parent, bool* dirty);  // see copy; copies every member below
   void applyPose();
   void touch();
 

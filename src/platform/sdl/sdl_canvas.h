@@ -159,7 +159,6 @@ class SdlCanvas : public rt::Canvas {
   std::vector<char> hiddenCopies(const PixelBox& region) const;
 
   // Least recently drawn at the back; the map points into the list.
-
   struct TextureCache {
     std::list<std::pair<std::string, Texture>> items;
     std::unordered_map<std::string, std::list<std::pair<std::string, Texture>>::iterator> index;

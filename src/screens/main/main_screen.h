@@ -21,8 +21,8 @@ class MainScreen {
   void arrive();
   // Brings every view of the screen in line with the game state.
   void kinokoset();
-  // How an arrival will show the screen, as far as the state tells now: the views kinokoset
-  // sets, the run's lamp and the time bar, on views drawn ahead.
+  // How an arrival will show the screen, as far as the state tells now: the welcome card put
+  // away, the views kinokoset sets, the run's lamp and the time bar, on views drawn ahead.
   void lookAhead(const rt::Runtime::ViewFinder& view);
   // Duration button n (1..5): a new growth run of that duration from now.
   void entersita(int n);
