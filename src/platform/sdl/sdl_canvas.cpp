@@ -20,6 +20,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::size_t kImageBudget = 15u << 20;  // bytes of rasterised art kept
+constexpr int kRasterThreads = 2;
 constexpr std::size_t kImageItems = 2000;
 constexpr std::size_t kTextBudget = 3u << 20;  // bytes of rendered text kept (scores churn)
 constexpr std::size_t kTextItems = 400;
@@ -708,7 +709,9 @@ SdlCanvas::Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
 }
 
 void SdlCanvas::rasteriseAhead(std::function<void()> ready) {
-  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready));
+  // Two urgent pictures at once (after a change of scale): while the largest (a background, tens
+  // of milliseconds) is under way, the others come meanwhile.
+  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready), kRasterThreads);
 }
 
 bool SdlCanvas::takeReadyPictures() {
