@@ -231,6 +231,20 @@ TEST(RasterWorker, AFileThatCannotBeReadGivesAnErrorAndNoSurface) {
   EXPECT_FALSE(worker.busy());
 }
 
+// Lets the held drawing (asked as "held", 480 x 320) go while take waits for it: the picture
+// comes as a rasterisation on this thread makes it.
+void takeTheHeldPicture(RasterWorker& worker, HeldDrawing& held, const std::string& bytes) {
+  std::thread feed([&] { held.release(bytes); });
+  std::optional<RasterWorker::Picture> p = worker.take("held");
+  feed.join();
+  ASSERT_TRUE(p.has_value());
+  double aspect = 0;
+  SDL_Surface* here = platform::sdl::rasteriseSvg(bytes, aspect, 480, 320, kMaxTexture);
+  EXPECT_EQ(difference(p->surface, here), "");
+  SDL_FreeSurface(here);
+  SDL_FreeSurface(p->surface);
+}
+
 // While the worker is held on one picture: a key never asked gives nothing; a waiting one is
 // withdrawn by take (the caller makes it); withdrawWaiting(false) keeps the urgent ones only; the
 // picture under way is waited for and given once; what was withdrawn is never made.
@@ -257,15 +271,7 @@ TEST(RasterWorker, TakeWaitsForThePictureUnderWayAndWithdrawsThoseWaiting) {
   EXPECT_TRUE(worker.busy());
 
   // The drawing goes in once take is called; take has the picture either way, never nothing.
-  std::thread feed([&] { held.release(heldBytes); });
-  std::optional<RasterWorker::Picture> p = worker.take("held");
-  feed.join();
-  ASSERT_TRUE(p.has_value());
-  double aspect = 0;
-  SDL_Surface* here = platform::sdl::rasteriseSvg(heldBytes, aspect, 480, 320, kMaxTexture);
-  EXPECT_EQ(difference(p->surface, here), "");
-  SDL_FreeSurface(here);
-  SDL_FreeSurface(p->surface);
+  takeTheHeldPicture(worker, held, heldBytes);
   EXPECT_FALSE(worker.take("held").has_value()) << "given once";
 
   ASSERT_TRUE(waitUntil([&] { return worker.rasterisations() == 2; }));
@@ -307,15 +313,7 @@ TEST(RasterWorker, TwoThreadsMakeTheRestWhileOneIsHeld) {
   }
   EXPECT_EQ(made, (std::set<std::string>{"a", "b", "c"}));
 
-  std::thread feed([&] { held.release(heldBytes); });
-  std::optional<RasterWorker::Picture> p = worker.take("held");
-  feed.join();
-  ASSERT_TRUE(p.has_value());
-  double aspect = 0;
-  SDL_Surface* here = platform::sdl::rasteriseSvg(heldBytes, aspect, 480, 320, kMaxTexture);
-  EXPECT_EQ(difference(p->surface, here), "");
-  SDL_FreeSurface(here);
-  SDL_FreeSurface(p->surface);
+  takeTheHeldPicture(worker, held, heldBytes);
   ASSERT_TRUE(waitUntil([&] { return worker.rasterisations() == 5; })) << "the first thread free";
   std::optional<RasterWorker::Picture> ahead = worker.take("ahead");
   ASSERT_TRUE(ahead.has_value());
