@@ -142,24 +142,30 @@ void Runtime::buildScene(const std::string& name) {
   updateButtonLooks();
 }
 
-View* Runtime::find(std::string_view path) {
+namespace {
+
+// The view at a path ("name" or "parent.child") whose root rootNamed finds (null when missing).
+View* viewAt(std::string_view path, const std::function<View*(std::string_view)>& rootNamed) {
   auto dot = path.find('.');
-  std::string root(path.substr(0, dot));
-  View* v = nullptr;
-  auto it = index_.find(root);
-  if (it != index_.end()) {
-    v = it->second;
-  } else {
-    for (auto& n : notice_)  // the notice's views are found on every screen
-      if (n->name() == root) v = n.get();
-    if (!v) return nullptr;
-  }
+  View* v = rootNamed(path.substr(0, dot));
   while (v && dot != std::string_view::npos) {
     path.remove_prefix(dot + 1);
     dot = path.find('.');
     v = v->child(path.substr(0, dot));
   }
   return v;
+}
+
+}  // namespace
+
+View* Runtime::find(std::string_view path) {
+  return viewAt(path, [this](std::string_view root) -> View* {
+    auto it = index_.find(std::string(root));
+    if (it != index_.end()) return it->second;
+    for (auto& n : notice_)  // the notice's views are found on every screen
+      if (n->name() == root) return n.get();
+    return nullptr;
+  });
 }
 
 View& Runtime::view(std::string_view path) {
@@ -494,15 +500,11 @@ std::vector<std::unique_ptr<View>> Runtime::sceneAhead(const std::string& scene,
 
 void Runtime::arriveAhead(int position, std::vector<std::unique_ptr<View>>& views) const {
   ViewFinder find = [&](std::string_view path) -> View& {
-    auto dot = path.find('.');
-    View* v = nullptr;
-    for (auto& root : views)
-      if (root->name() == path.substr(0, dot)) v = root.get();
-    while (v && dot != std::string_view::npos) {
-      path.remove_prefix(dot + 1);
-      dot = path.find('.');
-      v = v->child(path.substr(0, dot));
-    }
+    View* v = viewAt(path, [&](std::string_view root) -> View* {
+      for (auto& r : views)
+        if (r->name() == root) return r.get();
+      return nullptr;
+    });
     return v ? *v : *standIn_;
   };
   for (const auto& [inst, pose] : art_.frames[static_cast<std::size_t>(position - 1)].sets)

@@ -361,10 +361,7 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
     dropDraw();
     return drawn;
   }
-  if (ahead && !aheadDrawn_) {
-    screen_ = shown_;
-    aheadDrawn_ = true;
-  }
+  if (ahead && !screen_) screen_ = shown_;
   std::vector<PixelBox> changed;
   if (mode == Redraw::Changes && sameOutput && changedBoxes(shown_, changed)) {
     for (const PixelBox& box : changed) drawn.boxes.push_back(drawWithin(box));
@@ -383,11 +380,11 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
   }
   if (ahead) {
     drawn = {};
-  } else if (aheadDrawn_) {
+  } else if (screen_) {
     // The screen still shows the picture before the one drawn ahead: what differs from that
     // goes to it.
     std::vector<PixelBox> differ;
-    if (!drawn.whole && changedBoxes(screen_, differ)) {
+    if (!drawn.whole && changedBoxes(*screen_, differ)) {
       drawn.boxes.clear();
       // As far as a redraw of each would reach.
       for (const PixelBox& b : differ) {
@@ -399,8 +396,7 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
       drawn.whole = true;
       drawn.boxes.clear();
     }
-    aheadDrawn_ = false;
-    screen_.clear();
+    screen_.reset();
   }
   shown_.swap(copies_);
   copies_.clear();

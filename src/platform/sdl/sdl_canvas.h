@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -68,7 +69,7 @@ class SdlCanvas : public rt::Canvas {
   // everything.
   void forgetPicture() {
     shownKnown_ = false;
-    aheadDrawn_ = false;
+    screen_.reset();
   }
   // After the renderer lost its textures (device reset).
   void dropTextures();
@@ -226,8 +227,7 @@ class SdlCanvas : public rt::Canvas {
   std::vector<Copy> shown_;               // what the output shows now
   bool shownKnown_ = false;
   // After a picture drawn ahead: what the screen still shows (the output's earlier picture).
-  std::vector<Copy> screen_;
-  bool aheadDrawn_ = false;
+  std::optional<std::vector<Copy>> screen_;
   // The output's size and letterbox that shown_ was drawn at.
   int shownW_ = 0, shownH_ = 0;
   double shownScale_ = 0, shownX_ = 0, shownY_ = 0;

@@ -396,8 +396,7 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
+  float sx = outputScale();
   if (sx <= 0) return;
   // Exposed, resized (a new surface) or reset: the window's picture is not the last one drawn.
   if (needDraw_) canvas_->forgetPicture();
@@ -427,15 +426,19 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
   }
 }
 
+float SdlPlatform::outputScale() const {
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  return sx;
+}
+
 void SdlPlatform::drawComing(const rt::Runtime& runtime) {
   if (!comingDue_) return;
   comingDue_ = false;
   // Only onto the window's own surface, which keeps its picture until it is presented.
   if (!drawParts_ || !renderer_ || !runtime.playing() || needDraw_) return;
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  if (sx > 0) drawComingStage(renderer_, *canvas_, runtime, sx);
+  if (float sx = outputScale(); sx > 0) drawComingStage(renderer_, *canvas_, runtime, sx);
 }
 
 bool drawComingStage(SDL_Renderer* renderer, SdlCanvas& canvas, const rt::Runtime& runtime,
@@ -597,9 +600,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
 
   // The first screens' pictures are rasterised while the sounds load.
   if (renderer_) {
-    float sx = 0, sy = 0;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (sx > 0) {
+    if (float sx = outputScale(); sx > 0) {
       canvas_->setOutput(sx);
       canvas_->prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
     }

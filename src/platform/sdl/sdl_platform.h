@@ -84,6 +84,8 @@ class SdlPlatform {
   void draw(rt::Runtime& runtime);
   // While the timeline plays, its coming frame is drawn ahead once the screen is up to date.
   void drawComing(const rt::Runtime& runtime);
+  // The renderer's output pixels per stage unit (0 when it has none yet).
+  float outputScale() const;
   void setIcon();
   // The window settings: the window opened where they say, a change of its size or place noted
   // (written once it has stopped changing, see saveWindowAt_), fullscreen in and out, and the
