@@ -61,6 +61,12 @@ double monotonicMs() {
       .count();
 }
 
+// Sleeps to a time of monotonicMs (at once when it has passed), to a fraction of a millisecond.
+void sleepUntil(double ms) {
+  double left = ms - monotonicMs();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+}
+
 // SDL turns SIGINT and SIGTERM into SDL_QUIT but leaves SIGHUP (the terminal closed, the session
 // ended) to its default, which ends the program on the spot without a save. The handler only
 // sets this flag; the main loop looks at it each time its wait for events ends (kLongestWaitMs at
@@ -406,17 +412,7 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
       drawStage(renderer_, *canvas_, runtime, sx,
                 drawParts_ ? SdlCanvas::Redraw::Changes : SdlCanvas::Redraw::Whole);
   comingDue_ = true;
-  if (!drawn.whole && !drawn.boxes.empty()) {
-    // Only the parts drawn go to the screen (a whole picture went with SDL_RenderPresent).
-    std::vector<SDL_Rect> rects;
-    rects.reserve(drawn.boxes.size());
-    for (const SdlCanvas::PixelBox& b : drawn.boxes) rects.push_back({b.x, b.y, b.w, b.h});
-    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
-      // The surface went away meanwhile (a resize on its way): the next redraw is a whole one.
-      canvas_->forgetPicture();
-      needDraw_ = true;
-    }
-  }
+  if (drawParts_) present(drawn, static_cast<long>(w) * h);
   // On a screen where the timeline stands (not in a sequence it plays through) and at every new
   // output size, the pictures of what can come next are rasterised meanwhile.
   Prepared now{runtime.position(), w, h, sx};
@@ -424,6 +420,31 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
     prepared_ = now;
     canvas_->prepare([&](rt::Canvas& c) { runtime.drawAhead(c); });
   }
+}
+
+void SdlPlatform::present(const SdlCanvas::Drawn& drawn, long outputPixels) {
+  long pixels = drawn.whole ? outputPixels : 0;
+  std::vector<SDL_Rect> rects;
+  if (!drawn.whole) {
+    rects.reserve(drawn.boxes.size());
+    for (const SdlCanvas::PixelBox& b : drawn.boxes) {
+      rects.push_back({b.x, b.y, b.w, b.h});
+      pixels += static_cast<long>(b.w) * b.h;
+    }
+  }
+  if (pixels <= 0) return;
+  if (paceBeat_) sleepUntil(pacer_.presentAt(*paceBeat_, pixels));
+  double start = monotonicMs();
+  if (drawn.whole) {
+    SDL_RenderPresent(renderer_);
+  } else if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) !=
+             0) {
+    // The surface went away meanwhile (a resize on its way): the next redraw is a whole one.
+    canvas_->forgetPicture();
+    needDraw_ = true;
+    return;
+  }
+  pacer_.presented(pixels, monotonicMs() - start);
 }
 
 float SdlPlatform::outputScale() const {
@@ -458,7 +479,7 @@ SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtim
   canvas.beginDraw(outputScale);
   runtime.draw(canvas);
   SdlCanvas::Drawn drawn = canvas.endDraw(mode);
-  if (drawn.whole)
+  if (mode == SdlCanvas::Redraw::Whole)
     SDL_RenderPresent(renderer);
   else
     SDL_RenderFlush(renderer);
@@ -570,8 +591,7 @@ bool waitEvent(SDL_Event& e, double waitMs, bool onTime) {
   double end = monotonicMs() + waitMs;
   int whole = static_cast<int>(std::floor(waitMs));
   if (whole > 0 && SDL_WaitEventTimeout(&e, whole)) return true;
-  double left = end - monotonicMs();
-  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+  sleepUntil(end);
   return SDL_PollEvent(&e) != 0;
 }
 
@@ -627,6 +647,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (hangupSeen) return quit();
     if (canvas_->takeReadyPictures()) betterPictures_ = true;
     if (runtime.dirty() || needDraw_ || betterPictures_) redraw();
+    paceBeat_.reset();
     drawComing(runtime);
     // Frames and timer ticks that cannot change anything are left out: the loop then sleeps
     // until an event, and the beats go on unseen, so that the next frame or tick falls where
@@ -661,6 +682,9 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (now >= nextFrame && runtime.framesWanted()) {
       // A frame late by more than a frame is not made up: the beat starts again from now.
       lastFrame = now - nextFrame >= period() ? now : nextFrame;
+      // A frame of a playing timeline (the one arriving at a screen too) is shown a fixed time
+      // after its beat, by the redraw that follows.
+      if (runtime.playing()) paceBeat_ = lastFrame;
       runtime.frame();
       deliver();
       follow();

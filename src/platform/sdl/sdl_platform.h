@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/posix/instance_lock.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/settings_file.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/window_settings.h"
@@ -36,8 +38,9 @@ std::string findDataFolder(const std::vector<std::string>& candidates);
 // One picture of the stage; outputScale is the pixels per stage unit. Redraw::Whole: the whole
 // output cleared to the backdrop (the bars around the stage too), the runtime's views drawn, then
 // presented. Redraw::Changes: only where the picture changed since the canvas last drew it (or
-// the whole, as above, when that is not known); the parts drawn are left to the caller to
-// present. Either way the drawing is done when it returns.
+// the whole, as above, when that is not known), and left to the caller to present (the parts
+// drawn, or all of it when the drawing was whole). Either way the drawing is done when it
+// returns.
 SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtime& runtime,
                            double outputScale, SdlCanvas::Redraw mode = SdlCanvas::Redraw::Whole);
 
@@ -82,6 +85,9 @@ class SdlPlatform {
   enum class Outcome { Go, Quit };
   Outcome handle(const SDL_Event& e, rt::Runtime& runtime);
   void draw(rt::Runtime& runtime);
+  // Sends what a redraw by changes drew to the screen (outputPixels: the whole output's), held
+  // to its time after the beat when it shows a frame of a playing timeline.
+  void present(const SdlCanvas::Drawn& drawn, long outputPixels);
   // While the timeline plays, its coming frame is drawn ahead once the screen is up to date.
   void drawComing(const rt::Runtime& runtime);
   // The renderer's output pixels per stage unit (0 when it has none yet).
@@ -111,6 +117,13 @@ class SdlPlatform {
   bool betterPictures_ = false;
   // A picture went to the screen since the coming frame was last drawn ahead.
   bool comingDue_ = false;
+  // The beat of the frame of a playing timeline that the next redraw shows, if it is one.
+  std::optional<double> paceBeat_;
+  // How long after its beat a frame of a playing timeline is on the screen: more than the
+  // longest of them takes to run, draw and present (the arrival at a screen, about 1.5 ms on a
+  // software display), so that every one is shown a period after the one before.
+  static constexpr double kTimelineLatencyMs = 3;
+  FramePacer pacer_{kTimelineLatencyMs};
   // Where and at which output size the pictures of what comes next were last asked for.
   struct Prepared {
     int position = 0, w = 0, h = 0;
