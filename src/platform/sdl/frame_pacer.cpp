@@ -29,12 +29,11 @@ void FramePacer::presented(long pixels, double ms) {
   // could not have been held to it anyway, and says little of the next.
   if (pixels <= 0 || ms < 0 || ms > latency_) return;
   const double x = static_cast<double>(pixels) / 1e6;
-  const double y = ms;
   n_ = n_ * kKeep + 1;
   x_ = x_ * kKeep + x;
-  y_ = y_ * kKeep + y;
+  y_ = y_ * kKeep + ms;
   xx_ = xx_ * kKeep + x * x;
-  xy_ = xy_ * kKeep + x * y;
+  xy_ = xy_ * kKeep + x * ms;
 }
 
 }  // namespace platform::sdl

@@ -12,8 +12,7 @@ class FramePacer {
   // latencyMs: how long after its beat a frame is on the screen; more than any frame needs.
   explicit FramePacer(double latencyMs) : latency_(latencyMs) {}
 
-  double latency() const { return latency_; }
-  // When to begin sending `pixels` to the screen, for them to be there latency() after `beat`
+  // When to begin sending `pixels` to the screen, for them to be there the latency after `beat`
   // (all in the same clock's milliseconds). At or before now: send them at once.
   double presentAt(double beat, long pixels) const { return beat + latency_ - cost(pixels); }
   // How long sending `pixels` is expected to take: a fixed part and a part for each pixel, fitted
