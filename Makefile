@@ -1,15 +1,18 @@
 # Two commands for a fresh machine: `make run` (install, build, play) and `make test`.
 #
 #   make run    installs the [build] packages, builds the game alone in build-game/ and starts it
-#   make test   installs the [build] and [test] packages and builds and tests three trees:
+#   make test   installs the [build] and [test] packages, runs the linters (make lint) and builds
+#               and tests three trees:
 #                 build/           the plain build, warnings as errors: every test but the fuzzing
 #                 build-sanitize/  ASan and UBSan on everything: the unit tests, the scenarios and
 #                                  the end-to-end tests (the real game and its helpers)
 #                 build-fuzz/      clang++ with libFuzzer: the fuzz tests (the save reader and the
 #                                  start-up path)
-#               each tree is built and tested even when an earlier one failed; the exit status
+#               the linters and each tree run even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
+#   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8 and clang-format by default
+#   make lint-tidy  clang-tidy alone, on build/'s compile database (configures build/ first)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 BUILD_TYPE ?= RelWithDebInfo
@@ -17,12 +20,16 @@ BUILD ?= build
 GAME_BUILD ?= build-game
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+# The parts of tools/lint.sh that `make lint` (and so `make test`) runs; tidy is left out until
+# the C++ is clean of its findings.
+LINTERS ?= shell python format
 
 # Every configure names all the options it depends on, so a tree left by an earlier layout or by
 # hand is set right again; re-running it on a configured tree takes a second.
 CONFIGURE = cmake -S . -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-.PHONY: run game test build test-plain test-sanitize test-fuzz deps test-deps format clean
+.PHONY: run game test configure build test-plain test-sanitize test-fuzz deps test-deps lint \
+  lint-tidy format clean
 
 deps:
 	@tools/install-deps.sh build
@@ -38,10 +45,19 @@ game: deps
 run: game
 	$(GAME_BUILD)/sprout-academy
 
-build: test-deps
+configure: test-deps
 	$(CONFIGURE) -B $(BUILD) -DSPROUT_TESTS=ON -DSPROUT_BENCH=ON -DSPROUT_WERROR=ON \
 	  -DSPROUT_SANITIZE=OFF -DSPROUT_FUZZ=OFF
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# clang-tidy reads the compile database of build/, so a LINTERS with tidy configures it first.
+lint: test-deps $(if $(filter tidy,$(LINTERS)),configure)
+	@JOBS=$(JOBS) BUILD=$(BUILD) tools/lint.sh $(LINTERS)
+
+lint-tidy:
+	@$(MAKE) lint LINTERS=tidy
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -60,7 +76,7 @@ test-fuzz: test-deps
 
 test: test-deps
 	@failed=""; \
-	for t in test-plain test-sanitize test-fuzz; do \
+	for t in lint test-plain test-sanitize test-fuzz; do \
 	  $(MAKE) $$t || failed="$$failed $$t"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed"; exit 1; fi

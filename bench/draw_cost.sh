@@ -14,6 +14,7 @@ for f in sprout-academy sprout-academy-artview tests/view_centre; do
 done
 source "$root/tests/e2e/xvfb_session.sh" sprout-draw-cost
 probe="$work/draw_probe.so"
+# shellcheck disable=SC2046  # pkg-config prints several flags: each is its own word
 cc -O2 -shared -fPIC -o "$probe" "$root/bench/draw_probe.c" $(pkg-config --cflags sdl2) -ldl
 start_display 110
 export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy SPROUT_ACADEMY_LOG="$work/game.log"
@@ -29,7 +30,7 @@ fail() {
 "$build/sprout-academy-artview" title "$work/title.png" >/dev/null
 DRAW_PROBE_OUT="$work/draws.txt" LD_PRELOAD="$probe" "$build/sprout-academy" &
 game=$!
-pids+=($game)
+pids+=("$game")
 win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
 pointer_off
 wait_until 20 window_shows "$win" "$work/title.png" || fail "the title screen was not shown"

@@ -275,7 +275,7 @@ for s in hub:bt_enterue1:seitokai1 book:bt_enterue3:zukan help:bt_enterue4:help;
   enter_main "$l"
   visit "$l" "$button" "$screen" "$l" || true
 done
-l=bg
+l="bg"
 start_lane "$l" dummy "${save_fields[@]}"
 enter_main "$l"
 DISPLAY=${disp[$l]} xmessage -geometry +0+0 "another window" 2>/dev/null &

@@ -88,7 +88,7 @@ run_combo() {
       -DCMAKE_CXX_COMPILER="$compiler" -DSPROUT_WERROR=ON "${options[@]}" >>"$log" 2>&1; then
       step=build
       if cmake --build "$dir" -j "$jobs" >>"$log" 2>&1; then
-        step=test
+        step="test"
         # The layering is the same in every tree: it has its own line.
         local select=(-E '^layers\.src$')
         case $kind in

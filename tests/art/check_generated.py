@@ -24,14 +24,17 @@ def tree(root):
 
 
 def first_difference(a, b):
-    """Where two texts first part: the line and the stretch of it around the first other character."""
+    """Where two texts first part: the line and the stretch of it around the first other
+    character."""
     la, lb = a.splitlines(True), b.splitlines(True)
     for n, (x, y) in enumerate(zip(la, lb), 1):
         if x != y:
             at = next((i for i, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
             lo = max(0, at - 30)
-            return 'line %d, column %d: committed %r, generated %r' % (n, at + 1, x[lo:at + 50], y[lo:at + 50])
-    return 'line %d: one file ends early (%d and %d lines)' % (min(len(la), len(lb)) + 1, len(la), len(lb))
+            return 'line %d, column %d: committed %r, generated %r' % (
+                n, at + 1, x[lo:at + 50], y[lo:at + 50])
+    return 'line %d: one file ends early (%d and %d lines)' % (
+        min(len(la), len(lb)) + 1, len(la), len(lb))
 
 
 def compare(committed, generated):
@@ -40,11 +43,12 @@ def compare(committed, generated):
     problems = ['missing (committed, not generated): ' + p for p in sorted(want - got)]
     problems += ['extra (generated, not committed): ' + p for p in sorted(got - want)]
     for rel in sorted(want & got):
-        with open(os.path.join(committed, rel), 'rb') as fa, open(os.path.join(generated, rel), 'rb') as fb:
+        with open(os.path.join(committed, rel), 'rb') as fa, \
+                open(os.path.join(generated, rel), 'rb') as fb:
             a, b = fa.read(), fb.read()
         if a != b:
-            problems.append('differs: %s (%s)' % (rel, first_difference(a.decode('utf-8', 'replace'),
-                                                                         b.decode('utf-8', 'replace'))))
+            where = first_difference(a.decode('utf-8', 'replace'), b.decode('utf-8', 'replace'))
+            problems.append('differs: %s (%s)' % (rel, where))
     return problems
 
 

@@ -99,11 +99,16 @@ class CompareTrees(unittest.TestCase):
         base = {'a.art': 'symbol a\nend\n', 'main/x.svg': '<svg/>\n'}
         cases = [  # what changed, the generated tree, the start of each report line
             ('nothing', base, []),
-            ('a file is missing', {'a.art': base['a.art']}, ['missing (committed, not generated): main/x.svg']),
-            ('a file is extra', dict(base, **{'main/y.svg': '<svg/>\n'}), ['extra (generated, not committed): main/y.svg']),
-            ('a byte differs', dict(base, **{'a.art': 'symbol b\nend\n'}), ['differs: a.art (line 1']),
-            ('a line ending differs', dict(base, **{'a.art': 'symbol a\r\nend\r\n'}), ['differs: a.art']),
-            ('the last newline is gone', dict(base, **{'a.art': 'symbol a\nend'}), ['differs: a.art']),
+            ('a file is missing', {'a.art': base['a.art']},
+             ['missing (committed, not generated): main/x.svg']),
+            ('a file is extra', dict(base, **{'main/y.svg': '<svg/>\n'}),
+             ['extra (generated, not committed): main/y.svg']),
+            ('a byte differs', dict(base, **{'a.art': 'symbol b\nend\n'}),
+             ['differs: a.art (line 1']),
+            ('a line ending differs', dict(base, **{'a.art': 'symbol a\r\nend\r\n'}),
+             ['differs: a.art']),
+            ('the last newline is gone', dict(base, **{'a.art': 'symbol a\nend'}),
+             ['differs: a.art']),
         ]
         for what, generated, expected in cases:
             with self.subTest(what):
@@ -115,7 +120,8 @@ class CompareTrees(unittest.TestCase):
                             os.makedirs(os.path.dirname(path), exist_ok=True)
                             with open(path, 'w', newline='') as fh:
                                 fh.write(text)
-                    problems = check_generated.compare(os.path.join(root, 'committed'), os.path.join(root, 'generated'))
+                    problems = check_generated.compare(os.path.join(root, 'committed'),
+                                                       os.path.join(root, 'generated'))
                     self.assertEqual(len(problems), len(expected), problems)
                     for line, start in zip(problems, expected):
                         self.assertTrue(line.startswith(start), line)

@@ -57,7 +57,8 @@ def missing_figures(pages, figures):
             continue
         numbers = {n for t in pages[page - 1] if not FOOTER.match(t) for n in NUMBER.findall(t)}
         if content.number_text(value) not in numbers:
-            problems.append('page %d: %s = %s is not on the page' % (page, key, content.number_text(value)))
+            problems.append('page %d: %s = %s is not on the page'
+                            % (page, key, content.number_text(value)))
     return problems
 
 
@@ -112,7 +113,8 @@ class Checker(unittest.TestCase):
 
     def test_a_figure_off_its_page_is_reported(self):
         cases = [  # what is wrong, the figures, how many problems
-            ('nothing', [(1, 'sprout_odds run=1 staff=start', 1159), (2, 'roll_low kind 3', 837)], 0),
+            ('nothing',
+             [(1, 'sprout_odds run=1 staff=start', 1159), (2, 'roll_low kind 3', 837)], 0),
             ('another value', [(1, 'sprout_odds run=1 staff=start', 1160)], 1),
             ('written without its comma', [(1, 'x', 1159)], 0),
             ('on another page', [(2, 'sprout_odds run=1 staff=start', 1159)], 1),
@@ -125,7 +127,8 @@ class Checker(unittest.TestCase):
                 self.assertEqual(len(missing_figures(self.PAGES, figures)), count, figures)
 
     def test_a_number_the_list_lacks_is_reported(self):
-        self.assertEqual(unlisted_numbers(self.PAGES, [(1, 'a', 1159), (2, 'b', 837), (2, 'c', 856)]), [])
+        listed = [(1, 'a', 1159), (2, 'b', 837), (2, 'c', 856)]
+        self.assertEqual(unlisted_numbers(self.PAGES, listed), [])
         problems = unlisted_numbers(self.PAGES, [(1, 'a', 1159), (2, 'b', 837)])
         self.assertEqual(len(problems), 1)
         self.assertIn('856', problems[0])

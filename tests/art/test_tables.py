@@ -6,7 +6,8 @@ import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'art'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                '..', '..', 'tools', 'art'))
 import artkit  # noqa: E402
 
 GOOD = '''// Fixed tables, indexed from 1.
@@ -29,14 +30,17 @@ class ParseTables(unittest.TestCase):
 
     def test_refuses_malformed_tables(self):
         cases = [  # what is wrong, header text, words the error must name
-            ('fewer values than the count', 'inline constexpr double kA[3] = {0, 1};', 'kA[3] lists 2'),
-            ('more values than the count', 'inline constexpr int kA[2] = {0, 1, 2};', 'kA[2] lists 3'),
+            ('fewer values than the count',
+             'inline constexpr double kA[3] = {0, 1};', 'kA[3] lists 2'),
+            ('more values than the count',
+             'inline constexpr int kA[2] = {0, 1, 2};', 'kA[2] lists 3'),
             ('a value that is no number', 'inline constexpr double kA[3] = {0, 1, x};', "'x'"),
             ('an empty value', 'inline constexpr double kA[3] = {0, , 2};', "''"),
             ('no closing brace', 'inline constexpr double kA[2] = {0, 1;\nint x;', 'cannot read'),
             ('no semicolon at the end', 'inline constexpr double kA[2] = {0, 1}', 'cannot read'),
             ('a constant that is no number', 'inline constexpr int kA = two;', "'two'"),
-            ('a name given twice', 'inline constexpr int kA = 1;\ninline constexpr int kA = 2;', 'twice'),
+            ('a name given twice',
+             'inline constexpr int kA = 1;\ninline constexpr int kA = 2;', 'twice'),
         ]
         for what, text, words in cases:
             with self.subTest(what):
@@ -50,7 +54,8 @@ class ParseTables(unittest.TestCase):
         self.assertEqual(tables.scalar('kKinds'), 3)
         cases = [  # what is asked, the call, words the error must name
             ('an array that is not there', lambda: tables.array('kPrices'), 'no table kPrices'),
-            ('an array of another length', lambda: tables.array('kPoints', 31), 'has 4 elements, the art expects 31'),
+            ('an array of another length', lambda: tables.array('kPoints', 31),
+             'has 4 elements, the art expects 31'),
             ('a constant as an array', lambda: tables.array('kKinds'), 'no table kKinds'),
             ('a constant that is not there', lambda: tables.scalar('kPlots'), 'no constant kPlots'),
             ('an array as a constant', lambda: tables.scalar('kPoints'), 'no constant kPoints'),

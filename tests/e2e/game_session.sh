@@ -56,6 +56,7 @@ start_game() {  # DIR [FIELD=TEXT ...]
 # driver's never does, so that its recording stays whole).
 launch_game() {  # DIR FROM
   local dir=$1
+  # shellcheck disable=SC2034  # $save is read by the scripts that source this file
   save="$dir/data/sprout-academy/userdata.txt" log="$dir/log.txt" audio="$dir/audio.raw"
   local sound=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio")
   [ "${E2E_AUDIO:-disk}" != dummy ] || sound=(SDL_AUDIODRIVER=dummy)

@@ -42,8 +42,9 @@ EOF
 seq 1 "$pages" | xargs -P 8 -I{} "$artview" help "$work/ref/page_{}.png" --set mckaisetu={} >/dev/null ||
   fail "the art viewer could not draw the help pages"
 # Previous has its inactive look on the first page, next on the last.
-"$artview" help "$work/ref/page_1.png" --set mckaisetu=1 --set bt_kaisetu1=4 >/dev/null &&
-  "$artview" help "$work/ref/page_$pages.png" --set "mckaisetu=$pages" --set bt_kaisetu2=4 >/dev/null ||
+"$artview" help "$work/ref/page_1.png" --set mckaisetu=1 --set bt_kaisetu1=4 >/dev/null ||
+  fail "the art viewer could not draw the first and the last help page"
+"$artview" help "$work/ref/page_$pages.png" --set "mckaisetu=$pages" --set bt_kaisetu2=4 >/dev/null ||
   fail "the art viewer could not draw the first and the last help page"
 "$artview" title "$work/title.png" >/dev/null
 counter="216x40+370+568"
@@ -55,7 +56,7 @@ read -r sx sy < <("$centre" "$art" title bt_enter)
 log_has() { grep -q -F -- "$1" "$work/log.txt" 2>/dev/null; }
 "$game" >"$work/stdout.txt" 2>&1 &
 gamepid=$!
-pids+=($gamepid)
+pids+=("$gamepid")
 wait_until 20 log_has "ロード完了" || fail "the game did not finish loading"
 win=$(xdotool search --sync --name "^Sprout Academy$" | head -n 1)
 [ -n "$win" ] || fail "no game window"

@@ -20,7 +20,7 @@ for xdg in "" "relative/data"; do
   rm -f "$work/log.txt"
   (cd "$work/cwd" && exec "$game") &
   pid=$!
-  pids+=($pid)
+  pids+=("$pid")
   # The sounds are loaded; the start-up read (and with it the focus handlers that make closing
   # save) runs in the same step, before any later event such as the close below.
   wait_until 20 grep -q "ロード完了" "$work/log.txt" 2>/dev/null ||

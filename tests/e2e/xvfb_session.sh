@@ -3,6 +3,7 @@
 # Xvfb display of our own on a free display number and exports DISPLAY.
 # wait_until and the screen helpers below wait for conditions, never for a fixed time.
 # usage: source xvfb_session.sh NAME
+# shellcheck shell=bash
 work=$(mktemp -d "/tmp/$1-XXXXXX")
 pids=()
 # The player's settings (sound level, window) of every game started here stay in the scratch

@@ -31,12 +31,14 @@ seed mid-run timhouti=$((now - hour / 2)) hun=$((now + 6 * hour)) timeset=5 poin
 
 # A 1-hour run whose deadline passed five hours ago, saved an hour before it: a full garden that
 # withers during the replay.
+# shellcheck disable=SC2046  # each k and seito field printed by the loops is its own argument
 seed deadline-passed timhouti=$((now - 6 * hour)) hun=$((now - 5 * hour)) timeset=3 point=900 \
   imanorank=1001 situtyou=3 situtyoukounyuu2=1 situtyoukounyuu3=1 \
   $(for n in $(seq 27); do echo "k$n=$(((n * 7) % 30 + 1))"; done) \
   $(for n in $(seq 12); do echo "seito$n=1"; done)
 
 # Every kind found: the title offers the clear sequence again.
+# shellcheck disable=SC2046  # each seito field printed by the loop is its own argument
 seed cleared timhouti=$((now - 2 * hour)) hun=NaN timeset=0 kuriaflg=1 point=99999 \
   $(for n in $(seq 30); do echo "seito$n=1"; done)
 

@@ -34,7 +34,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
 def folder_of(rel):
-    """The folder of a path relative to src/ (a/b/c.h), or None when the table has no place for it."""
+    """The folder of a path relative to src/ (a/b/c.h), or None when the table has no place for
+    it."""
     parts = rel.split("/")
     if parts == ["main.cpp"]:
         return "main.cpp"
@@ -100,12 +101,14 @@ def check(src):
                     name = m.group(1)
                     header = resolve(src, rel, name)
                     if header is None:
-                        problems.append(f"{shown}:{number}: includes {name}, which is no file in src/")
+                        problems.append(
+                            f"{shown}:{number}: includes {name}, which is no file in src/")
                         continue
                     used = folder_of(header)
                     if used is None:
                         problems.append(
-                            f"{shown}:{number}: includes {name}, which is in no folder of the table")
+                            f"{shown}:{number}: includes {name}, "
+                            "which is in no folder of the table")
                         continue
                     if not allowed(user, header, used):
                         problems.append(f"{shown} includes {header} ({user} may not use {used})")
@@ -137,7 +140,8 @@ def self_test():
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print(f"self-test passed: clean tree clean, {len(expected)} problems found in the broken tree")
+        print(f"self-test passed: clean tree clean, {len(expected)} problems found "
+              "in the broken tree")
     return 1 if failures else 0
 
 

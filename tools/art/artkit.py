@@ -145,7 +145,7 @@ class Doc:
             return self.cache[key]
         gid = 'g%d' % (len(self.defs) + 1)
         self.defs.append('<%s id="%s"%s>%s</%s>' % (tag, gid, self._gradient_attrs(places, user),
-                                                     self._stops(stops), tag))
+                                                    self._stops(stops), tag))
         self.cache[key] = 'url(#%s)' % gid
         return self.cache[key]
 
@@ -504,6 +504,7 @@ def home_icon(d):
 # What one generator draws and another places: picture paths below the art folder, the plot's
 # geometry, the scene names the timeline refers to
 
+
 def student_picture(kind):
     return 'students/student_%02d.svg' % kind
 
@@ -539,7 +540,7 @@ BOOK_SCENE, HELP_SCENE = 'zukan_book', 'help_pages'
 # ---------------------------------------------------------------------------------------------
 # The .art side: layers, poses, symbols, scenes
 
-def I(file, x, y, w, h, alpha=1.0):
+def I(file, x, y, w, h, alpha=1.0):  # noqa: E743 (short, as T and F are: the generators call it everywhere)
     """An image layer; alpha goes out only below 1."""
     return ('image', file, x, y, w, h, alpha)
 
@@ -588,21 +589,21 @@ def _box_words(x, y, w, h, size, col, al, bold):
     return '%s %s %s %s %s %s %s%s' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(size), col, al, ' bold' if bold else '')
 
 
-def layer_line(l, pictures=None, art_dir=ART_DIR):
+def layer_line(layer, pictures=None, art_dir=ART_DIR):
     """One layer as a line of a pose. With pictures (the SVGs this run writes, by path below the
     art folder) an image layer must name one of them or a file already in art_dir."""
-    if l[0] == 'image':
-        _, f, x, y, w, h, a = l
+    if layer[0] == 'image':
+        _, f, x, y, w, h, a = layer
         if pictures is not None:
             assert f in pictures or os.path.exists(os.path.join(art_dir, f)), f
         s = 'image %s %s %s %s %s' % (f, fmt(x), fmt(y), fmt(w), fmt(h))
         if a < 1:
             s += ' alpha %s' % fmt(max(0.0, a))
         return s
-    if l[0] == 'text':
-        _, x, y, w, h, size, col, al, bold, text = l
+    if layer[0] == 'text':
+        _, x, y, w, h, size, col, al, bold, text = layer
         return 'text %s %s' % (_box_words(x, y, w, h, size, col, al, bold), quote(text))
-    _, name, sym, x, y, scale, a, pose = l
+    _, name, sym, x, y, scale, a, pose = layer
     opts = view_options(scale, a, pose)
     return 'child %s %s %s %s%s' % (name, sym, fmt(x), fmt(y), ' ' + opts if opts else '')
 
@@ -639,8 +640,8 @@ class ArtFile:
         for p in poses:
             flags, layers = p if isinstance(p, tuple) else ('', p)
             self.lines.append('pose' + (' ' + flags if flags else ''))
-            for l in layers:
-                self.lines.append(self.indent + layer_line(l, self.pictures, self.art_dir))
+            for layer in layers:
+                self.lines.append(self.indent + layer_line(layer, self.pictures, self.art_dir))
         self.lines.append('end')
         self.lines.append('')
 
@@ -659,7 +660,7 @@ class ArtFile:
             if self.own_symbols:
                 assert sym in self.symbols, sym
             self.lines.append('%splace %s %s %s %s%s' % (self.indent, pname, sym, fmt(x), fmt(y),
-                                                        (' ' + opts) if opts else ''))
+                                                         (' ' + opts) if opts else ''))
         self.lines.append('end')
         self.lines.append('')
 

@@ -536,7 +536,7 @@ _EXAMPLE = run_adjective(RUN_MINUTES[EXAMPLE_RUN - 1])
 _SHORTEST, _LONGEST = run_adjective(RUN_MINUTES[0]), run_adjective(RUN_MINUTES[-1])
 _POPPY = secretary_name(1)
 _BEST_WORDS = '%s, %s Lv %d and %s Lv %d' % (secretary_name(BEST_STAFF['secretary']), department('instructor'),
-                                            BEST_STAFF['instructor'], department('facility'), BEST_STAFF['facility'])
+                                             BEST_STAFF['instructor'], department('facility'), BEST_STAFF['facility'])
 
 
 def _rank_words(rank):

@@ -45,7 +45,6 @@ from content import (  # noqa: E402
 SOFT = '#8a6a4a'          # quieter text on paper (the rest of the palette is in artkit)
 
 
-
 # ---------------------------------------------------------------------------------------------
 # The pictures, kept until main() writes them
 
@@ -194,7 +193,7 @@ def draw_plot_pair():
              fmt(rx), fmt(ry), fmt(left[0]), fmt(left[1])))
     front.add(el('path', d=dd, fill=front.lin([(0, SOIL_L), (1, SOIL)], 0, 0, 0, 1), **line_style(2.5)),
               el('path', d='M %s %s A %s %s 0 0 0 %s %s' % (fmt(hx - hrx + 4), fmt(hy + 2), fmt(hrx - 3), fmt(hry - 2),
-                                                           fmt(hx + hrx - 4), fmt(hy + 2)),
+                                                            fmt(hx + hrx - 4), fmt(hy + 2)),
                  fill='none', stroke='#d6a878', stroke_width=2, stroke_opacity=0.8))
     for x, y, r in PLOT_PEBBLES:
         front.add(el('ellipse', cx=x, cy=y, rx=r, ry=r * 0.6, fill='#c9a27a'))
@@ -263,7 +262,7 @@ def draw_desk():
     # gold corners
     for (cx, cy, sx, sy) in ((x, y, 1, 1), (x + w, y, -1, 1), (x, y + h, 1, -1), (x + w, y + h, -1, -1)):
         p = 'M %s %s L %s %s Q %s %s %s %s Z' % (fmt(cx + sx * 2), fmt(cy + sy * 2), fmt(cx + sx * 44), fmt(cy + sy * 2),
-                                               fmt(cx + sx * 6), fmt(cy + sy * 6), fmt(cx + sx * 2), fmt(cy + sy * 44))
+                                                 fmt(cx + sx * 6), fmt(cy + sy * 6), fmt(cx + sx * 2), fmt(cy + sy * 44))
         d.add(el('path', d=p, fill=d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), **line_style(2.4)))
     # page block edges (a few sheets seen at the bottom)
     for k in range(3):
@@ -291,7 +290,7 @@ def draw_desk():
           leaf(d, 286, 136, 14, -60, 0.5, ('#86d860', LEAF), 1.8, vein=False))
     # a ribbon bookmark hanging out of the spine
     d.add(el('path', d='M 470 %s L 470 %s L 480 %s L 490 %s L 490 %s Z' % (fmt(ly + lh - 10), fmt(ly + lh + 44), fmt(ly + lh + 34),
-                                                                        fmt(ly + lh + 44), fmt(ly + lh - 10)),
+                                                                           fmt(ly + lh + 44), fmt(ly + lh - 10)),
              fill=RUBY, **line_style(2.4)))
     # a pencil and a potted sprout on the desk
     d.add(g([el('rect', x=-7, y=-62, width=14, height=124, rx=3, fill=GOLD, **line_style(2.4)),
@@ -340,9 +339,11 @@ def draw_tab(name, color):
         lip = shade(col, -0.3)
         edge = line_style(2.6, shade(OUT, 0.35) if state == 'inactive' else OUT)
         right = TAB_W + 6  # runs on under the page
-        tab_d = lambda top, h, x0=x0: 'M %s %s L %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
-            fmt(right), fmt(top), fmt(right), fmt(top + h), fmt(x0 + 16), fmt(top + h), fmt(x0 + 16), fmt(top + h),
-            fmt(x0), fmt(top + h), fmt(x0), fmt(top + h - 16), fmt(x0), fmt(top + 16), fmt(x0), fmt(top), fmt(x0 + 16), fmt(top))
+
+        def tab_d(top, h, x0=x0):
+            return 'M %s %s L %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z' % (
+                fmt(right), fmt(top), fmt(right), fmt(top + h), fmt(x0 + 16), fmt(top + h), fmt(x0 + 16), fmt(top + h),
+                fmt(x0), fmt(top + h), fmt(x0), fmt(top + h - 16), fmt(x0), fmt(top + 16), fmt(x0), fmt(top), fmt(x0 + 16), fmt(top))
         d.add(el('rect', x=x0 + 4, y=y0 + 6, width=TAB_W, height=bh, rx=12, fill=OUT, fill_opacity=sh))
         d.add(el('path', d=tab_d(y0 + 6, bh), fill=lip, **edge))
         d.add(el('path', d=tab_d(y0, bh - 6), fill=body, **edge))
@@ -368,9 +369,9 @@ def draw_slot_card():
     out = []
     cw, ch = SLOT_W + 6, SLOT_H + 8
     for state, lift, face, border, bw, sh in (('up', 0, PAPER, '#d5bf96', 2.6, 0.16),
-                                             ('hover', -1, '#fffdf7', GOLD_D, 3.4, 0.14),
-                                             ('pressed', 2, '#f1e4c6', WOOD_B, 2.6, 0.22),
-                                             ('inactive', 0, '#f4ecdb', '#ddcba8', 2.2, 0.08)):
+                                              ('hover', -1, '#fffdf7', GOLD_D, 3.4, 0.14),
+                                              ('pressed', 2, '#f1e4c6', WOOD_B, 2.6, 0.22),
+                                              ('inactive', 0, '#f4ecdb', '#ddcba8', 2.2, 0.08)):
         d = Doc(cw, ch)
         y0 = 2 + lift
         d.add(rrect(4, 6 + (1 if state == 'pressed' else 3), SLOT_W - 2, SLOT_H - 2, 14, fill=OUT, fill_opacity=sh))
@@ -399,7 +400,7 @@ def draw_marks():
     d.add(el('circle', cx=cx, cy=cy, r=r, fill='#f3e9d2', stroke='#cdb995', stroke_width=2.6, stroke_dasharray='6 4'))
     sil = '#e2d4b4'
     d.add(el('path', d='M %s %s Q %s %s %s %s Z' % (fmt(cx - 20 * s), fmt(cy + 24 * s), fmt(cx), fmt(cy + 2 * s), fmt(cx + 20 * s),
-                                                 fmt(cy + 24 * s)), fill=sil))
+                                                    fmt(cy + 24 * s)), fill=sil))
     d.add(el('circle', cx=cx, cy=cy + 2 * s, r=14 * s, fill=sil))
     d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(cx), fmt(cy - 11 * s), fmt(cx + 1), fmt(cy - 16 * s), fmt(cx), fmt(cy - 20 * s)),
              fill='none', stroke=sil, stroke_width=3, stroke_linecap='round'))
@@ -671,7 +672,7 @@ def draw_help_bg():
         rx = x + 70 + k * (w - 140) / 8
         d.add(el('ellipse', cx=rx + 6, cy=y + 15, rx=6.5, ry=5, fill='#5a3e2a', **line_style(1.6)))
         ring = 'M %s %s L %s %s A 6 6 0 0 1 %s %s L %s %s' % (fmt(rx), fmt(y + 14), fmt(rx), fmt(y - 6), fmt(rx + 12), fmt(y - 6),
-                                                               fmt(rx + 12), fmt(y + 1))
+                                                              fmt(rx + 12), fmt(y + 1))
         d.add(el('path', d=ring, fill='none', stroke=OUT, stroke_width=7.5, stroke_linecap='round', stroke_linejoin='round'))
         d.add(el('path', d=ring, fill='none', stroke='#d3d8e2', stroke_width=3.6, stroke_linecap='round', stroke_linejoin='round'))
         d.add(el('path', d='M %s %s L %s %s' % (fmt(rx - 0.8), fmt(y + 8), fmt(rx - 0.8), fmt(y - 4)), stroke=WHITE, stroke_width=1.4,
@@ -864,10 +865,10 @@ def column_layers(sheet, size):
 
 def moved(layers, dy):
     out = []
-    for l in layers:
-        l = list(l)
-        l[3 if l[0] == 'image' else 2] += dy
-        out.append(tuple(l))
+    for layer in layers:
+        layer = list(layer)
+        layer[3 if layer[0] == 'image' else 2] += dy
+        out.append(tuple(layer))
     return out
 
 
@@ -944,10 +945,10 @@ def check_proportions(layers, out_dir, title):
     (to the nearest unit). The game keeps a picture's proportions from the first size it draws it
     at, so a picture drawn elsewhere in other proportions would come out a pixel different from
     the art viewer's drawing of the page."""
-    for l in layers:
-        if l[0] != 'image':
+    for layer in layers:
+        if layer[0] != 'image':
             continue
-        _, file, x, y, w, h, _ = l
+        _, file, x, y, w, h, _ = layer
         if file in WRITTEN:
             text = WRITTEN[file]
         else:
@@ -977,9 +978,9 @@ def paging_button(art, sym, name, label, icon, icon_right=False):
     caught = _Caught()
     make_button(caught, sym, name, 150, 58, (CORAL, CORAL_HI, CORAL_LO, grey), label, 24, icon, icon_right, look=look)
     *active, inactive = caught.poses
-    drop, words = [l for l in inactive if l[0] == 'text']
-    faded = [l for l in inactive if l[0] != 'text'] + [drop[:6] + (shade(grey, -0.25),) + drop[7:],
-                                                      words[:6] + ('#f6f1ea',) + words[7:]]
+    drop, words = [layer for layer in inactive if layer[0] == 'text']
+    faded = [layer for layer in inactive if layer[0] != 'text'] + [drop[:6] + (shade(grey, -0.25),) + drop[7:],
+                                                                   words[:6] + ('#f6f1ea',) + words[7:]]
     art.symbol(caught.name, active + [faded], note='button "%s": up, hover, pressed, inactive' % label)
 
 
@@ -1003,7 +1004,7 @@ def help_pages(art, out_dir):
             lay += words_beside(sheet)
         lay.append(T(370, 568, 216, 40, 18, SOFT, 'center', HELP_FOOTER % (n, total), True))
         check_proportions(lay, out_dir, sheet.title)
-        assert not any(l[0] == 'text' and NBSP in l[-1] for l in lay), sheet.title
+        assert not any(layer[0] == 'text' and NBSP in layer[-1] for layer in lay), sheet.title
         poses.append(lay)
         figures += ['%d %s %d' % (n, key, value) for key, value in sheet.figures]
     art.symbol('book_help_page', poses,
@@ -1546,8 +1547,6 @@ def ill_tip_secretary(sheet):
     return ill
 
 
-
-
 @picture
 def ill_tip_bonus(sheet):
     cx0, cy0, cardw, cardh = card_origin()
@@ -1854,7 +1853,6 @@ def draw_mini_book(w, h):
     return back, front
 
 
-
 def draw_run_card(on):
     """The run panel of the main screen in small: lamps on a string, the five buttons (run `on`
     lit and pressed; 0 for none) and the time bar (empty when no run is lit)."""
@@ -2120,7 +2118,7 @@ def draw_licence_picture(n, w, h):
         for k, col in enumerate((RUBY, GOLD, LEAF)):
             d.add(el('circle', cx=30 + k * 20, cy=28, r=6, fill=col, **line_style(1.6)))
         d.add(rrect(22, 58, w - 48, h - 100, 8, fill=d.lin([(0, SKY_TOP), (0.55, SKY_LOW), (0.56, GRASS), (1, GRASS_D)],
-                                                               0, 0, 0, 1), **line_style(2)))
+                                                           0, 0, 0, 1), **line_style(2)))
         d.add(sprout(d, 80, h - 60, 1.1), sprout(d, 150, h - 56, 0.9))
         d.add(g([hand_pointer(d, 0, 0, 0.9)], w - 120, h - 120))
         d.add(g([el('path', d='M 0 -10 L 10 -10 L 24 -22 L 24 22 L 10 10 L 0 10 Z', fill=GOLD, **line_style(2.4)),
@@ -2149,7 +2147,7 @@ def draw_licence_picture(n, w, h):
                  **line_style(2.8)))
         for r in (40, 70, 100):
             d.add(el('path', d='M %s %s Q %s %s %s %s' % (fmt(cx + 24 + r * 0.5), fmt(cy - r * 0.8), fmt(cx + 24 + r * 1.1), fmt(cy),
-                                                       fmt(cx + 24 + r * 0.5), fmt(cy + r * 0.8)),
+                                                          fmt(cx + 24 + r * 0.5), fmt(cy + r * 0.8)),
                      fill='none', stroke=CORAL, stroke_width=6, stroke_linecap='round'))
         for x, y, s in ((w - 70, 60, 1.0), (w - 40, 150, 0.8)):
             d.add(g([el('ellipse', cx=0, cy=0, rx=11, ry=8, fill=VIOLET, **line_style(2.2), transform='rotate(-20)'),

@@ -41,7 +41,6 @@ SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
 
 
-
 # ---------------------------------------------------------------------------------------------
 # The pictures, kept until main() writes them
 
@@ -93,6 +92,7 @@ DEPT_LOOK = {  # hub cards: picture, colour
 
 # ---------------------------------------------------------------------------------------------
 # Backgrounds
+
 
 def draw_room():
     """The council room: plank wall, window, pennants, bookshelf, wainscot and floor."""
@@ -566,7 +566,7 @@ def badge_layers(kind, w, card_h, price=0, lv=0, need=0):
         # the card's own inactive look, over the card (whose button is hidden while locked)
         lay = locked_card_layers(w, card_h, lv, top=-card_h)
         lay += [I(f['locked'], sx, sy, sw, STRIP_H + 4),
-               T(sx + 6, sy + 8, sw - 12, 24, 16, WITHER_D, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
+                T(sx + 6, sy + 8, sw - 12, 24, 16, WITHER_D, 'center', COUNCIL_WORDS['needs_rank'] % need, True)]
         return lay
     raise ValueError(kind)
 

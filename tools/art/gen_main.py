@@ -25,7 +25,7 @@ from artkit import (  # noqa: E402
 
 # ------------------------------------------------------------------ palette (the rest is artkit's)
 from artkit import (  # noqa: E402
-    OUT, CREAM, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD, WOOD_B,
+    OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD, WOOD_B,
     WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, WHITE, GOLD, GOLD_D, RUBY, VIOLET,
     WITHER, WITHER_D)
 from content import (  # noqa: E402
@@ -367,9 +367,9 @@ def head_sprout(doc, kind, by, p):
     if kind == 'withered':
         dcol = WITHER_D
         out.append(path('M %s C %s %s %s' % (pt(P(0, 2)), pt(P(0, -12)), pt(P(10, -17)),
-                                              pt(P(15, -9))), None, OUT, 5.2))
+                                             pt(P(15, -9))), None, OUT, 5.2))
         out.append(path('M %s C %s %s %s' % (pt(P(0, 2)), pt(P(0, -12)), pt(P(10, -17)),
-                                              pt(P(15, -9))), None, dcol, 2.6))
+                                             pt(P(15, -9))), None, dcol, 2.6))
         out += leaf_to(doc, P(15, -9), P(9, 7), 5.5 * s, '#a68a62')
         out += leaf_to(doc, P(15, -9), P(24, 5), 5 * s, '#8c7556')
         return out
@@ -571,7 +571,7 @@ def acc_earmuffs(doc, p, col='#ffb3c7'):
 
 def acc_goggles(doc, p, col='#5cc6f2'):
     out = [path('M 20,50 Q 50,40 80,50', None, OUT, 5.5), path('M 20,50 Q 50,40 80,50', None,
-                                                              '#6b5544', 3)]
+                                                               '#6b5544', 3)]
     for x in (38, 62):
         out += [circle(x, 47, 8, '#c9a66b', OUT, 2.3), circle(x, 47, 5.5, col, OUT, 1.5),
                 circle(x - 2, 45, 1.8, WHITE, opacity=.9)]
@@ -729,7 +729,7 @@ def acc_zz(doc, p):
 
 
 def acc_sparkles(doc, p, col=WHITE, edge=GOLD_D, spots=((13, 40, 5), (88, 58, 4), (84, 26, 3.2),
-                                                           (12, 92, 3.5), (90, 100, 3))):
+                                                        (12, 92, 3.5), (90, 100, 3))):
     return [('fx', [twinkle(x, y, r, col, edge) for x, y, r in spots])]
 
 
@@ -923,7 +923,7 @@ KIND_LOOKS = {
           sprout='flower', flower='#ff6b8a', sprout_y=33.0),
     27: K(skin='m', hair='#d84a3a', front='spiky', eyes='dot', mouth='grin', uniform='#2e4a9a',
           collar=None, tie=None, acc=[('aura', '#ffd6a0'), ('cape', RUBY, GOLD), ('mask', '#2e4a9a'),
-                                       ('sparkles',)],
+                                      ('sparkles',)],
           sprout='gold', sprout_y=29.0),
     28: K(skin='p', hair='#a8dcf5', front='side', back='long', eyes='big', iris='#3fa0d8',
           mouth='smile', uniform='#dff3fb', collar='#5cc6f2', tie='ribbon', tie_col='#5cc6f2',
@@ -1234,7 +1234,7 @@ def plot_front_svg():
     q = polar(a0, 1, (0, 0))
     right = (cx + rx * q[0], cy + ry * q[1])
     d = ('M %s %s L %s %s Z' % (pt((hx_ - hrx, hy)), arc_c(hx_, hy, hrx, hry, 180, 0), pt(right),
-                                 arc_c(cx, cy, rx, ry, a0, 180 - a0)))
+                                arc_c(cx, cy, rx, ry, a0, 180 - a0)))
     doc.add(path(d, doc.lg(0, hy, 0, cy + ry, (0, SOIL_L), (1, SOIL)), OUT, 2.5))
     doc.add(path(arc_d(hx_, hy + 1.5, hrx - 3, hry - 2, 160, 20), None, '#d6a878', 2, opacity=.8))
     for x, y, r in PLOT_PEBBLES:
@@ -1299,10 +1299,10 @@ def fx_svg(kind, t):
             else:
                 s = 4.4 - 1.6 * t
                 doc.add(path('M %s L %s M %s L %s' % (pt((q[0] - s, q[1])), pt((q[0] + s, q[1])),
-                                                     pt((q[0], q[1] - s)), pt((q[0], q[1] + s))),
+                                                      pt((q[0], q[1] - s)), pt((q[0], q[1] + s))),
                              None, OUT, 4.4, opacity=1 - .6 * t))
                 doc.add(path('M %s L %s M %s L %s' % (pt((q[0] - s, q[1])), pt((q[0] + s, q[1])),
-                                                     pt((q[0], q[1] - s)), pt((q[0], q[1] + s))),
+                                                      pt((q[0], q[1] - s)), pt((q[0], q[1] + s))),
                              None, GOLD, 2.2, opacity=1 - .6 * t))
         doc.add(circle(c[0], c[1], 28 + 14 * t, None, '#fff3a0', 3.5 * (1 - t) + .5, opacity=.7 * (1 - t)))
     return doc
@@ -1763,7 +1763,7 @@ def facility_svg(level):
             g.append(line(tx, y - h - 12, tx, y - h - 15, OUT, 1))
         if dome:
             g.append(path('M %s C %s %s %s Z' % (pt((x + w - 14, y - h + 2)), pt((x + w - 14, y - h - 14)),
-                                                  pt((x + w + 8, y - h - 14)), pt((x + w + 8, y - h + 2))),
+                                                 pt((x + w + 8, y - h - 14)), pt((x + w + 8, y - h + 2))),
                           '#d2f0fb', OUT, 2))
         for i in range(flags):
             fx_ = x + 2 + i * (w - 4)
@@ -1844,7 +1844,7 @@ def item_svg(n):
         doc.add(path(leaf_d((34, 50), (28, 40), 4), LEAF, OUT, 1.4), path(leaf_d((34, 50), (40, 40), 4), LEAF, OUT, 1.4))
         for x, y in ((66, 34), (70, 42), (62, 44)):
             doc.add(path('M %s Q %s %s Q %s %s Z' % (pt((x, y - 4)), pt((x - 3, y + 1)), pt((x, y + 2)),
-                                                  pt((x + 3, y + 1)), pt((x, y - 4))), '#9fe3f5', OUT, 1.2))
+                                                     pt((x + 3, y + 1)), pt((x, y - 4))), '#9fe3f5', OUT, 1.2))
         doc.add(path('M 22,36 Q 21,48 23,58', None, WHITE, 2, opacity=.55))
     elif n == 3:
         doc.add(glow(36, 40, 30, '#fff3a0', steps=5, op=.2))

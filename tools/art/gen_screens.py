@@ -109,9 +109,11 @@ def student(d, cx, cy, s=1.0, skin=SKINS[0], hair=None, top='two', face='smile',
     # face
     ink = TEXT
     ey = 0 if not peek else -6
+
     def eye_open(x):
         return [el('ellipse', cx=x, cy=ey, rx=5.2, ry=6.8, fill=ink),
                 el('circle', cx=x + 1.8, cy=ey - 2.4, r=2.1, fill=WHITE)]
+
     def eye_happy(x):
         return [el('path', d='M %s %s Q %s %s %s %s' % (fmt(x - 6), fmt(ey + 3), fmt(x), fmt(ey - 6), fmt(x + 6), fmt(ey + 3)),
                    fill='none', stroke=ink, stroke_width=3.6, stroke_linecap='round')]
@@ -280,6 +282,7 @@ def make_button(art, name, w, h, palette, label, size, icon):
 # ---------------------------------------------------------------------------------------------
 # Students as separate pictures, so they can pop up on their own.
 
+
 STU_W, STU_H, STU_CX, STU_CY = 180, 180, 90, 100
 
 
@@ -398,7 +401,7 @@ def draw_medals():
     for k in range(24):
         a0, a1 = math.radians(k * 15), math.radians(k * 15 + 9)
         e.add(el('path', d='M %s %s A 54 54 0 0 1 %s %s' % (fmt(80 + 54 * math.cos(a0)), fmt(70 + 54 * math.sin(a0)),
-                                                         fmt(80 + 54 * math.cos(a1)), fmt(70 + 54 * math.sin(a1))),
+                                                            fmt(80 + 54 * math.cos(a1)), fmt(70 + 54 * math.sin(a1))),
                  fill='none', stroke=DISABLED, stroke_width=5, stroke_linecap='round'))
     e.add(el('circle', cx=80, cy=70, r=40, fill='none', stroke='#ddd4c4', stroke_width=3))
     stem = 'M 80 94 C 83 84 77 76 81 66'
@@ -437,7 +440,6 @@ def draw_loading_parts():
     b.add(el('rect', x=8, y=3.5, width=384, height=6, rx=3, fill=WHITE, fill_opacity=0.35))
     bar = save('load_bar', b)
 
-
     lf = Doc(90, 90)
     lf.add(el('ellipse', cx=50, cy=80, rx=26, ry=5, fill=OUT, fill_opacity=0.15))
     lf.add(leaf(lf, 30, 76, 70, -58, 0.5, ('#9be26f', '#4f9a3a'), 3.2))
@@ -453,6 +455,7 @@ def d_wood(d):
 
 # ---------------------------------------------------------------------------------------------
 # The leaf curtain that closes over the title on the way to the garden
+
 
 CURTAIN_W = 620
 
@@ -611,6 +614,7 @@ def build_front_screens(art):
 # ---------------------------------------------------------------------------------------------
 # The clear sequence: two animations, each of one pose per timeline position, each ending on a
 # still screen under a button
+
 
 def sequence_then_stop(art, sym, look, frames, anim, stop, button, notes):
     """SYM_anim plays look(t) over the positions of scene anim[0] (instance anim[1]) while its
@@ -1077,6 +1081,7 @@ def draw_icon():
     return d.render()
 
 # ---------------------------------------------------------------------------------------------
+
 
 # The notice: a banner the game lays over any screen to say what can cost progress (a save
 # that cannot be written, an old save kept aside). Two text lines the code fills.
