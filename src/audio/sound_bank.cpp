@@ -33,7 +33,7 @@ void SoundBank::loadNext() {
     click_ = id;
 }
 
-void SoundBank::arara() {
+void SoundBank::playPullVoice() {
   // Voices 1 and 30 each take half a step of the rounding, so they come half as often.
   double u = rt_.random();
   double n = std::floor(u * 29 + 0.5) + 1;

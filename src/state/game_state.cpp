@@ -5,17 +5,17 @@ namespace sprout {
 
 void Session::setDefaults() {
   *this = Session{};
-  hasseikakuritu = 2;
-  karerukakuritu = 2;
-  haneiflg = 0;
-  kaitenflg = 0;
-  gamenflg = 0;
-  mousedownflg = 0;
+  sproutOdds = 2;
+  witherOdds = 2;
+  catchUpDue = 0;
+  inBackground = 0;
+  councilCommit = 0;
+  pointerHeld = 0;
 }
 
 void ScreenState::setDefaults() {
   *this = ScreenState{};
-  sentaku = 0;
+  dialogState = 0;
 }
 
 void GameState::setDefaults() {
@@ -44,11 +44,11 @@ void GameState::commitStagedCopy() {
   double total = staged.point.real() + pointsSinceReturn;
   point = total > tables::kScoreCap ? tables::kScoreCap : total;
   if (!itemBought) {
-    itema = live.itema;
-    itemno = live.itemno;
-    itemflg = live.itemflg;
+    item = live.item;
+    itemUses = live.itemUses;
+    itemInForce = live.itemInForce;
   }
-  gamenflg = 1;
+  councilCommit = 1;
   stagedOpen = false;
 }
 
@@ -58,24 +58,24 @@ std::vector<Field> GameState::fields() {
   auto add = [&](const char* name, Value& v, FieldType t = FieldType::Integer) {
     out.push_back({name, &v, t});
   };
-  add("timkidou", timkidou, FieldType::Real);
-  add("loop1", loop1, FieldType::Real);
-  add("loop2", loop2, FieldType::Real);
-  add("hasseikakuritu", hasseikakuritu);
-  add("karerukakuritu", karerukakuritu);
-  add("haneiflg", haneiflg);
-  add("kaitenflg", kaitenflg);
-  add("gamenflg", gamenflg);
-  add("mousedownflg", mousedownflg);
-  add("sentaku", sentaku);
-  add("tmp", tmp);
-  add("tmp2", tmp2);
-  add("tmp3", tmp3);
-  add("tmp4", tmp4);
-  add("tmp5", tmp5);
-  add("imanopage", imanopage);
-  add("imanobangou", imanobangou);
-  add("imanokaisetu", imanokaisetu);
+  add("timkidou", splitAt, FieldType::Real);
+  add("loop1", sproutSeconds, FieldType::Real);
+  add("loop2", witherSeconds, FieldType::Real);
+  add("hasseikakuritu", sproutOdds);
+  add("karerukakuritu", witherOdds);
+  add("haneiflg", catchUpDue);
+  add("kaitenflg", inBackground);
+  add("gamenflg", councilCommit);
+  add("mousedownflg", pointerHeld);
+  add("sentaku", dialogState);
+  add("tmp", secretaryPick);
+  add("tmp2", instructorPick);
+  add("tmp3", facilityPick);
+  add("tmp4", roomChiefPick);
+  add("tmp5", itemPick);
+  add("imanopage", bookPage);
+  add("imanobangou", bookEntry);
+  add("imanokaisetu", helpPage);
   return out;
 }
 

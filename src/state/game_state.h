@@ -15,7 +15,7 @@
 namespace sprout {
 
 struct GameState : Progress, Session, ScreenState {
-  Purchases staged;  // the tmp twins
+  Purchases staged;  // saved nowhere; its fields are the "tmp" twins of the purchases'
 
   // The start-up defaults of every part; fields without a default become unset.
   void setDefaults();

@@ -6,15 +6,18 @@
 
 namespace sprout {
 
+// The comments name each field as the scenario language calls it (GameState::fields).
 struct Session {
-  Value timkidou;                        // the time of the last split (ms since the epoch)
-  Value loop1, loop2;                    // seconds to replay before and after the deadline
-  Value hasseikakuritu, karerukakuritu;  // sprouting and withering denominators
-  bool oddsSet = false;                  // computed for a run since the program started
-  Value haneiflg;                        // a save-file read completed: the catch-up is due
-  Value kaitenflg;                       // the game is in the background
-  Value gamenflg;                        // 2: back from the council, the commit is due
-  Value mousedownflg;                    // the mouse button is held on the stage
+  Value splitAt;  // timkidou: the time of the last split (ms since the epoch)
+  // loop1, loop2: the seconds to replay before and after the deadline.
+  Value sproutSeconds, witherSeconds;
+  // hasseikakuritu, karerukakuritu: the sprouting and withering denominators.
+  Value sproutOdds, witherOdds;
+  bool oddsSet = false;  // computed for a run since the program started
+  Value catchUpDue;      // haneiflg: a save-file read completed: the catch-up is due
+  Value inBackground;    // kaitenflg: the game is in the background
+  Value councilCommit;   // gamenflg: 2 back from the council, the commit is due
+  Value pointerHeld;     // mousedownflg: the mouse button is held on the stage
   // The council's staged copy is open: taken on the way in and not committed yet.
   bool stagedOpen = false;
   // Points pulled while the copy is open (after the return, before the commit): the commit keeps
@@ -32,10 +35,11 @@ struct Session {
 
 // The pages' and the purchase dialog's state.
 struct ScreenState {
-  Value sentaku;                      // the purchase dialog's state
-  Value tmp, tmp2, tmp3, tmp4, tmp5;  // the offer picked on each council page
-  Value imanopage, imanobangou;       // the book's page and entry
-  Value imanokaisetu;                 // the help page
+  Value dialogState;  // sentaku: the purchase dialog's state
+  // tmp, tmp2 .. tmp5: the offer picked on each council page.
+  Value secretaryPick, instructorPick, facilityPick, roomChiefPick, itemPick;
+  Value bookPage, bookEntry;  // imanopage, imanobangou: the book's page and entry
+  Value helpPage;             // imanokaisetu: the help page
 
   void setDefaults();
 };

@@ -209,11 +209,11 @@ TEST_F(ArtCheck, PlotsDoNotOverlapAndStayOnTheStage) {
   runtime_->gotoAndStop("main");
   std::vector<rt::Rect> boxes;
   for (int i = 1; i <= 27; ++i) {
-    rt::View& mk = runtime_->view("mk" + std::to_string(i));
-    rt::Rect first = mk.stageBox();
+    rt::View& plot = runtime_->view("mk" + std::to_string(i));
+    rt::Rect first = plot.stageBox();
     for (int p = 1; p <= 31; ++p) {  // the same box in every pose
-      mk.setPose(p);
-      rt::Rect b = mk.stageBox();
+      plot.setPose(p);
+      rt::Rect b = plot.stageBox();
       EXPECT_EQ(b.x, first.x);
       EXPECT_EQ(b.w, first.w);
     }

@@ -408,9 +408,9 @@ TEST(FramesLeftOut, TheGameRunOnTheFramesWantedIsTheGameRunOnEveryFrame) {
   // happened, here the release.
   t.input("an item in force, release", [](HeadlessGame& g) {
     sprout::GameState& s = g.game->state();
-    s.itemflg = 1;
-    s.itema = 3;
-    s.itemno = 29;  // it runs out on its 31st counted draw
+    s.itemInForce = 1;
+    s.item = 3;
+    s.itemUses = 29;  // it runs out on its 31st counted draw
     g.runtime->pointerUp(g.runtime->pointerX(), g.runtime->pointerY());
   });
   t.input("focus lost", [](HeadlessGame& g) { g.runtime->focus(false); });

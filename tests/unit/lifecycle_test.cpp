@@ -14,12 +14,12 @@ TEST(Lifecycle, BackgroundRunsAtOneFrameASecondAndForegroundAtTwentyFour) {
   h.runtime->focus(false);
   h.runtime->deliverEvents();
   EXPECT_EQ(h.runtime->frameRate(), 1);
-  EXPECT_EQ(h.game->state().kaitenflg.real(), 1);
-  EXPECT_TRUE(h.runtime->isBound(rt::Event::Frame, "stepRotation"));
+  EXPECT_EQ(h.game->state().inBackground.real(), 1);
+  EXPECT_TRUE(h.runtime->isBound(rt::Event::Frame, "sweepFrame"));
   h.runtime->focus(true);
   h.runtime->deliverEvents();
   EXPECT_EQ(h.runtime->frameRate(), 24);
-  EXPECT_EQ(h.game->state().kaitenflg.real(), 0);
+  EXPECT_EQ(h.game->state().inBackground.real(), 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(SoundFailureTest, MissingSoundIsNamedOnceAndTheTitleIsReached) {
   EXPECT_EQ(h.runtime->position(), 11);
 
   // A pull whose voice is missing plays nothing but still scores.
-  h.game->state().k[1] = 4;
+  h.game->state().plots[1] = 4;
   h.runtime->gotoAndStop("main");
   h.runtime->deliverEvents();
   h.pressOn("mk1");
@@ -46,7 +46,7 @@ TEST_F(SoundFailureTest, MissingSoundIsNamedOnceAndTheTitleIsReached) {
   h.runtime->deliverEvents();
   EXPECT_TRUE(h.platform.playsSinceMark().empty());
   EXPECT_EQ(h.game->state().point.real(), 35);
-  EXPECT_EQ(h.game->state().k[1].real(), 0);
+  EXPECT_EQ(h.game->state().plots[1].real(), 0);
 }
 
 TEST_F(SoundFailureTest, NoFreeChannelPlaysNothingAndHoldsNothingUp) {

@@ -11,19 +11,19 @@
 namespace sprout {
 
 struct MainViews {
-  std::array<rt::View*, 28> mk{};        // plot views, [1..27]
-  std::array<rt::View*, 28> zen{};       // harvest views, [1..27]
-  std::array<rt::View*, 28> hito{};      // the kind shown by each harvest view, [1..27]
-  std::array<rt::View*, 6> indicator{};  // min15, min30, hr1, hr3, hr8 as [1..5]
-  rt::View* timbar = nullptr;
-  rt::View* loadmc = nullptr;
-  rt::View* text_field = nullptr;
-  rt::View* hisyo = nullptr;
-  rt::View* kyoukanmc = nullptr;
-  rt::View* sisetumc = nullptr;
-  rt::View* situtyoumc = nullptr;
-  rt::View* itemmc = nullptr;
-  rt::View* meibo = nullptr;
+  std::array<rt::View*, 28> plots{};         // plot views, [1..27]
+  std::array<rt::View*, 28> harvests{};      // harvest views, [1..27]
+  std::array<rt::View*, 28> harvestKinds{};  // the kind shown by each harvest view, [1..27]
+  std::array<rt::View*, 6> indicator{};      // min15, min30, hr1, hr3, hr8 as [1..5]
+  rt::View* timeBar = nullptr;
+  rt::View* loadingOverlay = nullptr;
+  rt::View* score = nullptr;
+  rt::View* secretary = nullptr;
+  rt::View* instructor = nullptr;
+  rt::View* facility = nullptr;
+  rt::View* roomChief = nullptr;
+  rt::View* item = nullptr;
+  rt::View* roster = nullptr;
 
   // Looks the views up again when the screen's views have been made anew. A view missing from
   // the art resolves to a detached stand-in, so it is never null.
