@@ -95,12 +95,13 @@ void BM_SweepFrameFullSweep(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     f.runtime->deliverEvents();  // the ends of the last frame's voices
-    for (int n = 1; n <= 27; ++n) s.plots[n] = (n % 30) + 1;
+    for (int n = 1; n <= sprout::Progress::kPlots; ++n)
+      s.plots[n] = (n % sprout::Progress::kKinds) + 1;
     state.ResumeTiming();
     f.game->mainScreen().sweepFrame();
   }
   int left = 0;
-  for (int n = 1; n <= 27; ++n) left += s.plots[n] != 0 ? 1 : 0;
+  for (int n = 1; n <= sprout::Progress::kPlots; ++n) left += s.plots[n] != 0 ? 1 : 0;
   state.counters["plots_left_unpulled"] = left;
   f.runtime->pointerUp(box.x + box.w / 2, box.y + box.h / 2);
 }
@@ -115,7 +116,7 @@ void BM_LiveTickAllSprout(benchmark::State& state) {
   f.mt.fixed = 0.75;  // every sprout test of odds 2 hits
   for (auto _ : state) {
     state.PauseTiming();
-    for (int n = 1; n <= 27; ++n) s.plots[n] = 0;
+    for (int n = 1; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 0;
     s.sproutOdds = 2;
     s.catchUpDue = 0;
     s.inBackground = 0;
@@ -123,7 +124,7 @@ void BM_LiveTickAllSprout(benchmark::State& state) {
     f.game->mainScreen().liveSecond();
   }
   int filled = 0;
-  for (int n = 1; n <= 27; ++n) filled += s.plots[n] != 0 ? 1 : 0;
+  for (int n = 1; n <= sprout::Progress::kPlots; ++n) filled += s.plots[n] != 0 ? 1 : 0;
   state.counters["plots_filled_last_tick"] = filled;
   f.mt.fixed = -1;
 }
@@ -141,7 +142,7 @@ void BM_CatchUpWorstCase(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int n = 1; n <= 27; ++n) s.plots[n] = 0;
+    for (int n = 1; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 0;
     s.sproutOdds = 5159;
     s.witherOdds = 23940;
     s.rank = 1001;
@@ -179,7 +180,7 @@ void BM_CatchUpWorstFile(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     s.plots[1] = -1;
-    for (int n = 2; n <= 27; ++n) s.plots[n] = 5;
+    for (int n = 2; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 5;
     s.sproutOdds = 1e300;
     s.witherOdds = 1e300;
     s.sproutSeconds = std::numeric_limits<double>::infinity();

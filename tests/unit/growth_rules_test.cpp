@@ -105,7 +105,7 @@ TEST(GrowthRules, CatchUpStopsOnceEveryPlotIsSettled) {
   r.random.fallback = 0.75;  // every test hits: all plots sprout in the first second
   ASSERT_TRUE(catchUpIfPending(r.growth));
   // One sprouting second (27 sprout draws and 27 kind rolls), one withering second (27 draws).
-  EXPECT_EQ(r.random.draws, 27 * 3);
+  EXPECT_EQ(r.random.draws, Progress::kPlots * 3);
   for (int n = 1; n <= Progress::kPlots; ++n) EXPECT_EQ(r.state.plots[n].real(), 3) << "plot " << n;
   EXPECT_EQ(r.state.catchUpDue.real(), 0);
   ASSERT_FALSE(r.display.shown.empty());
@@ -204,12 +204,12 @@ TEST(GrowthRules, ReplayIsBoundedWhateverTheFileHolds) {
   const Case cases[] = {
       // A plot that can never sprout keeps the garden from filling: the sprouting stops at the
       // longest run; the withering then sees nothing left to wither and stops at once.
-      {"sprouting capped", -1, 0, 1e6, 5, 28800LL * 27 + 27},
+      {"sprouting capped", -1, 0, 1e6, 5, 28800LL * Progress::kPlots + Progress::kPlots},
       // Students that never wither: the withering stops at a million seconds.
-      {"withering capped", 5, 5, 0, 5e6, 1000000LL * 27},
+      {"withering capped", 5, 5, 0, 5e6, 1000000LL * Progress::kPlots},
       // Withered students and a plot value that is no kind: nothing left to wither.
-      {"no kind counts as empty", -1, 3, 0, 100, 27},
-      {"a fraction counts as empty", 2.5, 3, 0, 100, 27},
+      {"no kind counts as empty", -1, 3, 0, 100, Progress::kPlots},
+      {"a fraction counts as empty", 2.5, 3, 0, 100, Progress::kPlots},
   };
   for (const Case& c : cases) {
     Rules r;

@@ -56,7 +56,7 @@ GameState knownState(int which) {
     s.point = 120;
     s.runDeadline = 1767227400000.0;
     s.runDuration = 1;
-    for (int n = 1; n <= GameState::kPlots; n += 2) s.plots[n] = n % 30 + 1;
+    for (int n = 1; n <= GameState::kPlots; n += 2) s.plots[n] = n % GameState::kKinds + 1;
     for (int n = 1; n <= 9; ++n) s.foundKinds[n] = 1;
     s.instructor = 2;
     s.instructorOwned[2] = 1;

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class SoundFailureTest : public ::testing::Test {
  protected:
   SoundFailureTest() : sounds_(HeadlessGame::freshFolder()) {
-    for (int n = 1; n <= 31; ++n) {
-      std::string f = n <= 30 ? "sound" + std::to_string(n) + ".mp3" : "click1.mp3";
+    for (int n = 1; n <= sprout::SoundBank::kVoices + 1; ++n) {
+      std::string f =
+          n <= sprout::SoundBank::kVoices ? "sound" + std::to_string(n) + ".mp3" : "click1.mp3";
       if (n != 7) fs::copy_file(fs::path(SPROUT_ASSET_DIR) / "sounds" / f, sounds_ / f);
     }
   }

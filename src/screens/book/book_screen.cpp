@@ -7,10 +7,14 @@ namespace sprout {
 
 namespace {
 
-constexpr int kPages = 3;
+// Ten slots a page, as many pages as the kinds fill. The slots are buttons bt_zukan1..10, the
+// tabs of the pages the ones after them, then the way back.
+constexpr int kSlots = 10;
+constexpr int kPages = Progress::kKinds / kSlots;
+static_assert(kPages * kSlots == Progress::kKinds, "every page is full");
 
-// Slot j (1..10) of page p holds kind 10 (p - 1) + j.
-double kindOf(const Value& page, int slot) { return 10 * (page.real() - 1) + slot; }
+// Slot j (1..kSlots) of page p holds kind kSlots (p - 1) + j.
+double kindOf(const Value& page, int slot) { return kSlots * (page.real() - 1) + slot; }
 
 std::string button(int n) { return "bt_zukan" + std::to_string(n); }
 
@@ -23,8 +27,8 @@ bool BookScreen::found(double kind) const {
 }
 
 bool BookScreen::anyFoundOn(int page) const {
-  for (int j = 1; j <= 10; ++j)
-    if (found(10 * (page - 1) + j)) return true;
+  for (int j = 1; j <= kSlots; ++j)
+    if (found(kSlots * (page - 1) + j)) return true;
   return false;
 }
 
@@ -38,8 +42,8 @@ void BookScreen::slotClick(int slot) {
 
 void BookScreen::tabClick(int page) {
   int lowest = 0;
-  for (int j = 10; j >= 1; --j)
-    if (found(10 * (page - 1) + j)) lowest = 10 * (page - 1) + j;
+  for (int j = kSlots; j >= 1; --j)
+    if (found(kSlots * (page - 1) + j)) lowest = kSlots * (page - 1) + j;
   if (lowest == 0) return;
   screen_.bookPage = page;
   screen_.bookEntry = lowest;
@@ -59,17 +63,17 @@ void BookScreen::turnPage(int step) {
   // decides, and a page with nothing found stays shut as it would for the pointer.
   int page = static_cast<int>(screen_.bookPage.real()) + step;
   if (page < 1 || page > kPages) return;
-  rt_.clickButton(button(10 + page));
+  rt_.clickButton(button(kSlots + page));
 }
 
 void BookScreen::arrive() {
   rt::Runtime& rt = rt_;
-  for (int j = 1; j <= 10; ++j) {
+  for (int j = 1; j <= kSlots; ++j) {
     std::string n = std::to_string(j);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, j] { slotClick(j); });
   }
   for (int p = 1; p <= kPages; ++p) {
-    std::string n = std::to_string(10 + p);
+    std::string n = std::to_string(kSlots + p);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, p] { tabClick(p); });
   }
   rt.bindClick("bt_zukan14", "bt_zukan14ck", [this] { backClick(); });
@@ -83,7 +87,7 @@ void BookScreen::arrive() {
 }
 
 void BookScreen::showTicks() {
-  for (int j = 1; j <= 10; ++j) {
+  for (int j = 1; j <= kSlots; ++j) {
     rt::View& mark = rt_.view("ck" + std::to_string(j));
     mark.setPose(1);
     bool onPage = false;
@@ -93,14 +97,14 @@ void BookScreen::showTicks() {
 }
 
 void BookScreen::showPage() {
-  for (int j = 1; j <= 10; ++j) {
+  for (int j = 1; j <= kSlots; ++j) {
     double kind = kindOf(screen_.bookPage, j);
     rt_.view(button(j) + ".num").setPose(kind);
     rt_.view(button(j)).setInactive(!found(kind));
   }
   for (int p = 1; p <= kPages; ++p) {
-    rt_.view(button(10 + p) + ".open").setPose(screen_.bookPage == p ? 2 : 1);
-    rt_.view(button(10 + p)).setInactive(!anyFoundOn(p));
+    rt_.view(button(kSlots + p) + ".open").setPose(screen_.bookPage == p ? 2 : 1);
+    rt_.view(button(kSlots + p)).setInactive(!anyFoundOn(p));
   }
 }
 

@@ -93,19 +93,20 @@ void levelRedraw(Council& c, const Track& t) {
   rt::Runtime& rt = c.rt;
   minimumRule(s);
   int r = rankIndex(s.rank);
-  for (int n = 3; n <= 10; ++n) rt.view(badge(n)).setPose(1);
-  for (int n = r + 2; n <= 10; ++n) rt.view(badge(n)).setPose(4);  // beyond reach
-  for (int n = 3; n <= 10; ++n) rt.view(button(t.firstOffer + n - 1)).hide();
-  for (int n = 3; n <= r + 1 && n <= 10; ++n) rt.view(button(t.firstOffer + n - 1)).show();
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 3; n <= tables::kLevels; ++n) rt.view(badge(n)).setPose(1);
+  for (int n = r + 2; n <= tables::kLevels; ++n) rt.view(badge(n)).setPose(4);  // beyond reach
+  for (int n = 3; n <= tables::kLevels; ++n) rt.view(button(t.firstOffer + n - 1)).hide();
+  for (int n = 3; n <= r + 1 && n <= tables::kLevels; ++n)
+    rt.view(button(t.firstOffer + n - 1)).show();
+  for (int n = 1; n <= tables::kLevels; ++n) {
     if ((s.*t.owned)[static_cast<std::size_t>(n)] != 1) continue;
     rt.view(badge(n)).setPose(2);
     if (n >= 3) rt.view(button(t.firstOffer + n - 1)).show();
   }
-  for (int n = 1; n <= 10; ++n)
+  for (int n = 1; n <= tables::kLevels; ++n)
     if (s.*t.inUse == n) rt.view(badge(n)).setPose(3);
   // A level beyond reach that is not owned can do nothing: its card looks locked.
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= tables::kLevels; ++n) {
     bool locked = n >= 3 && n > r + 1 && (s.*t.owned)[static_cast<std::size_t>(n)] != 1;
     rt.view(button(t.firstOffer + n - 1)).setInactive(locked);
   }
@@ -176,7 +177,7 @@ const CouncilPage kSecretaryPage{.label = "seitokai2",
                                  .kept = true};
 const CouncilPage kInstructorPage{
     .label = "seitokai3",
-    .offers = 10,
+    .offers = tables::kLevels,
     .firstOffer = 14,
     .back = 24,
     .confirm = 25,
@@ -190,7 +191,7 @@ const CouncilPage kInstructorPage{
     .kept = true};
 const CouncilPage kFacilityPage{
     .label = "seitokai4",
-    .offers = 10,
+    .offers = tables::kLevels,
     .firstOffer = 28,
     .back = 38,
     .confirm = 39,
@@ -204,7 +205,7 @@ const CouncilPage kFacilityPage{
     .kept = true};
 const CouncilPage kRoomChiefPage{
     .label = "seitokai5",
-    .offers = 10,
+    .offers = tables::kLevels,
     .firstOffer = 42,
     .back = 52,
     .confirm = 53,

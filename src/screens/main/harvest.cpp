@@ -40,7 +40,7 @@ void MainScreen::checkClear() {
   double found = 0;
   for (int j = 1; j <= Progress::kKinds; ++j)
     found += s_.foundKinds[static_cast<std::size_t>(j)].real();
-  if (found == 30 && s_.cleared == 0) {
+  if (found == Progress::kKinds && s_.cleared == 0) {
     rt_.gotoAndPlay("gameclear");
     unbindLoops();
     save_.saveData();

@@ -80,7 +80,7 @@ void MainScreen::lookAhead(const rt::Runtime::ViewFinder& view) {
 
 void MainScreen::showState(MainViews& v) const {
   for (int n = 1; n <= Progress::kPlots; ++n)
-    v.plots[n]->setPose(s_.plots[n] != 0 ? s_.plots[n].real() : 31);
+    v.plots[n]->setPose(s_.plots[n] != 0 ? s_.plots[n].real() : kEmptyPlotPose);
   v.secretary->setPose(s_.secretary);
   v.instructor->setPose(s_.instructor);
   v.roomChief->setPose(s_.roomChief);

@@ -12,7 +12,7 @@ void MainViews::refresh(rt::Runtime& runtime) {
 }
 
 void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
-  for (int n = 1; n <= 27; ++n) {
+  for (int n = 1; n <= tables::kPlots; ++n) {
     std::string i = std::to_string(n);
     plots[n] = &view("mk" + i);
     harvests[n] = &view("zen" + i);

@@ -7,14 +7,16 @@
 
 #include "runtime/runtime.h"
 #include "simulation/growth.h"
+#include "state/tables.h"
 
 namespace sprout {
 
 struct MainViews {
-  std::array<rt::View*, 28> plots{};         // plot views, [1..27]
-  std::array<rt::View*, 28> harvests{};      // harvest views, [1..27]
-  std::array<rt::View*, 28> harvestKinds{};  // the kind shown by each harvest view, [1..27]
-  std::array<rt::View*, 6> indicator{};      // min15, min30, hr1, hr3, hr8 as [1..5]
+  // Per plot, [1..27]: the plot view, its harvest view and the kind the harvest view shows.
+  std::array<rt::View*, tables::kPlots + 1> plots{};
+  std::array<rt::View*, tables::kPlots + 1> harvests{};
+  std::array<rt::View*, tables::kPlots + 1> harvestKinds{};
+  std::array<rt::View*, 6> indicator{};  // min15, min30, hr1, hr3, hr8 as [1..5]
   rt::View* timeBar = nullptr;
   rt::View* loadingOverlay = nullptr;
   rt::View* score = nullptr;
@@ -34,6 +36,9 @@ struct MainViews {
  private:
   std::uint64_t generation_ = 0;
 };
+
+// A plot view's pose when the plot is empty: the one after the kinds'.
+inline constexpr int kEmptyPlotPose = tables::kKinds + 1;
 
 // The duration lamps with run lit (1..5; 0: none), on the screen or on views drawn ahead.
 void showLamps(MainViews& v, int lit);
