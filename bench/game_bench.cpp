@@ -118,7 +118,7 @@ void BM_LiveTickAllSprout(benchmark::State& state) {
     state.PauseTiming();
     for (int n = 1; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 0;
     s.sproutOdds = 2;
-    s.catchUpDue = 0;
+    s.completedRead = sprout::CompletedRead::None;
     s.inBackground = 0;
     state.ResumeTiming();
     f.game->mainScreen().liveSecond();
@@ -148,7 +148,7 @@ void BM_CatchUpWorstCase(benchmark::State& state) {
     s.rank = 1001;
     s.sproutSeconds = 8 * 3600;
     s.witherSeconds = 30 * 86400;
-    s.catchUpDue = 1;
+    s.completedRead = sprout::CompletedRead::AwaitingCatchUp;
     std::uint64_t before = f.mt.draws;
     state.ResumeTiming();
     auto t0 = Clock::now();
@@ -185,7 +185,7 @@ void BM_CatchUpWorstFile(benchmark::State& state) {
     s.witherOdds = 1e300;
     s.sproutSeconds = std::numeric_limits<double>::infinity();
     s.witherSeconds = std::numeric_limits<double>::infinity();
-    s.catchUpDue = 1;
+    s.completedRead = sprout::CompletedRead::AwaitingCatchUp;
     state.ResumeTiming();
     sprout::catchUpIfPending(f.game->mainScreen().growth());
   }

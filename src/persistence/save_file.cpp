@@ -299,7 +299,7 @@ void SaveFile::onReadComplete(bool ok, const std::string& bytes, int error) {
   if (lastSaveFailed_) {
     // The file holds older progress than memory: keep memory, but still replay the time away.
     canSave_ = true;
-    s_.catchUpDue = 1;
+    s_.completedRead = CompletedRead::AwaitingCatchUp;
     return;
   }
   takeFile(bytes);
@@ -316,7 +316,7 @@ bool SaveFile::takeFile(const std::string& bytes) {
   keepAside_ = KeepAside::No;
   // The file found unusable reads well after all (a passing fault): nothing to tell.
   if (unusable_.path == file_ && unusable_.keptAside.empty()) unusable_ = UnusableFile{};
-  s_.catchUpDue = 1;
+  s_.completedRead = CompletedRead::AwaitingCatchUp;
   return true;
 }
 

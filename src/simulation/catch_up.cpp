@@ -41,7 +41,7 @@ class CatchUpLines : public SproutObserver {
 
 bool catchUpIfPending(Growth& g, CatchUpReport* report) {
   Session& run = g.run;
-  if (run.catchUpDue != 1) return false;
+  if (run.completedRead != CompletedRead::AwaitingCatchUp) return false;
   Progress& p = g.p;
   std::array<double, Progress::kPlots + 1> before{}, between{};
   for (int n = 1; n <= Progress::kPlots; ++n) before[n] = p.plots[n];
@@ -63,7 +63,7 @@ bool catchUpIfPending(Growth& g, CatchUpReport* report) {
     report->runEnded = l1 > 0 && l2 > 0;
     report->itemRanOut = itemWasInForce && p.itemInForce != 1;
   }
-  run.catchUpDue = 0;
+  run.completedRead = CompletedRead::None;
   g.log("読み込み中");
   return true;
 }

@@ -3,14 +3,27 @@
 
 namespace sprout {
 
+namespace {
+
+// A named state under a field's name: it reads as its enumerator's number, and a number sets the
+// enumerator that has it (a number that none has is kept as it is, as the old flag kept it).
+template <typename State>
+void addState(std::vector<Field>& out, const char* name, State& state) {
+  out.push_back({name, nullptr, FieldType::Integer,
+                 [&state] { return Value(static_cast<double>(static_cast<std::int32_t>(state))); },
+                 [&state](Value v) { state = static_cast<State>(v.toInt()); }});
+}
+
+}  // namespace
+
 void Session::setDefaults() {
   *this = Session{};
   sproutOdds = 2;
   witherOdds = 2;
-  catchUpDue = 0;
+  completedRead = CompletedRead::None;
   inBackground = 0;
-  councilCommit = 0;
-  pointerHeld = 0;
+  councilCommit = CouncilCommit::None;
+  sweep = Sweep::Idle;
 }
 
 void ScreenState::setDefaults() {
@@ -48,7 +61,7 @@ void GameState::commitStagedCopy() {
     itemUses = live.itemUses;
     itemInForce = live.itemInForce;
   }
-  councilCommit = 1;
+  councilCommit = CouncilCommit::Done;
   stagedOpen = false;
 }
 
@@ -63,10 +76,10 @@ std::vector<Field> GameState::fields() {
   add("loop2", witherSeconds, FieldType::Real);
   add("hasseikakuritu", sproutOdds);
   add("karerukakuritu", witherOdds);
-  add("haneiflg", catchUpDue);
+  addState(out, "haneiflg", completedRead);
   add("kaitenflg", inBackground);
-  add("gamenflg", councilCommit);
-  add("mousedownflg", pointerHeld);
+  addState(out, "gamenflg", councilCommit);
+  addState(out, "mousedownflg", sweep);
   add("sentaku", dialogState);
   add("tmp", secretaryPick);
   add("tmp2", instructorPick);
@@ -79,14 +92,10 @@ std::vector<Field> GameState::fields() {
   return out;
 }
 
-Value* GameState::field(std::string_view name, FieldType* type) {
-  for (auto& f : fields()) {
-    if (f.name == name) {
-      if (type) *type = f.type;
-      return f.value;
-    }
-  }
-  return nullptr;
+std::optional<Field> GameState::field(std::string_view name) {
+  for (auto& f : fields())
+    if (f.name == name) return f;
+  return std::nullopt;
 }
 
 }  // namespace sprout

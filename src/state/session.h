@@ -2,9 +2,28 @@
 // flags of the main screen's loops, and the state of the pages and the purchase dialog.
 #pragma once
 
+#include <cstdint>
+
 #include "state/value.h"
 
 namespace sprout {
+
+// Hand-offs from one part of the game to another, each a named state. The scenario language reads
+// and writes them under the names of the numeric flags they once were (GameState::fields), as the
+// numbers the enumerators keep.
+
+// A save-file read has completed: the main screen's next frame replays the time away in its
+// catch-up (haneiflg: 0 None, 1 AwaitingCatchUp).
+enum class CompletedRead : std::int32_t { None = 0, AwaitingCatchUp = 1 };
+
+// The council's visit hands its purchases to the main screen: the hub's way back makes the commit
+// due, and the main screen makes it at its next live second, or first thing on a new way in to the
+// council before that (gamenflg: 0 None, 1 Done, 2 Due).
+enum class CouncilCommit : std::int32_t { None = 0, Done = 1, Due = 2 };
+
+// The sweep over the plots: held from a press on the stage to its release, presses counting from
+// the first arrival at the main screen on (mousedownflg: 0 Idle, 1 Held).
+enum class Sweep : std::int32_t { Idle = 0, Held = 1 };
 
 // The comments name each field as the scenario language calls it (GameState::fields).
 struct Session {
@@ -14,10 +33,10 @@ struct Session {
   // hasseikakuritu, karerukakuritu: the sprouting and withering denominators.
   Value sproutOdds, witherOdds;
   bool oddsSet = false;  // computed for a run since the program started
-  Value catchUpDue;      // haneiflg: a save-file read completed: the catch-up is due
-  Value inBackground;    // kaitenflg: the game is in the background
-  Value councilCommit;   // gamenflg: 2 back from the council, the commit is due
-  Value pointerHeld;     // mousedownflg: the mouse button is held on the stage
+  CompletedRead completedRead = CompletedRead::None;
+  Value inBackground;  // kaitenflg: the game is in the background
+  CouncilCommit councilCommit = CouncilCommit::None;
+  Sweep sweep = Sweep::Idle;
   // The council's staged copy is open: taken on the way in and not committed yet.
   bool stagedOpen = false;
   // Points pulled while the copy is open (after the return, before the commit): the commit keeps

@@ -254,7 +254,7 @@ struct Fixture {
   std::vector<Value> snapshot() const {
     std::vector<Value> out;
     out.reserve(all.size());
-    for (auto& f : all) out.push_back(*f.value);
+    for (auto& f : all) out.push_back(f.read());
     return out;
   }
 };

@@ -345,7 +345,7 @@ class TwoGames {
         << " timer " << r.timerRunning() << " notice " << r.noticeShown() << " '"
         << r.view("notice_line1").text() << "' '" << r.view("notice_line2").text() << "'\n";
     for (auto& v : r.roots()) describe(*v, out, "");
-    for (auto& f : g.game->state().fields()) out << f.name << "=" << f.value->text() << "\n";
+    for (auto& f : g.game->state().fields()) out << f.name << "=" << f.read().text() << "\n";
     for (auto& l : g.platform.linesSinceMark()) out << "log " << l << "\n";
     for (auto& p : g.platform.playsSinceMark()) out << "sound " << p << "\n";
     out << "random draws " << g.platform.randomDraws << "\n";

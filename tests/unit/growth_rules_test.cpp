@@ -101,13 +101,13 @@ TEST(GrowthRules, CatchUpStopsOnceEveryPlotIsSettled) {
   r.state.witherOdds = 2;
   r.state.sproutSeconds = 1000;
   r.state.witherSeconds = 1000;
-  r.state.catchUpDue = 1;
+  r.state.completedRead = CompletedRead::AwaitingCatchUp;
   r.random.fallback = 0.75;  // every test hits: all plots sprout in the first second
   ASSERT_TRUE(catchUpIfPending(r.growth));
   // One sprouting second (27 sprout draws and 27 kind rolls), one withering second (27 draws).
   EXPECT_EQ(r.random.draws, Progress::kPlots * 3);
   for (int n = 1; n <= Progress::kPlots; ++n) EXPECT_EQ(r.state.plots[n].real(), 3) << "plot " << n;
-  EXPECT_EQ(r.state.catchUpDue.real(), 0);
+  EXPECT_EQ(r.state.completedRead, CompletedRead::None);
   ASSERT_FALSE(r.display.shown.empty());
   EXPECT_EQ(r.display.shown.back(), "lamp=0");
   EXPECT_FALSE(catchUpIfPending(r.growth));  // nothing is pending any more
@@ -127,7 +127,7 @@ TEST(GrowthRules, CatchUpReportsWhatTheReplayDid) {
   r.state.itemUses = 29;  // runs out on the second counted roll
   r.state.sproutSeconds = 2;
   r.state.witherSeconds = 5000;
-  r.state.catchUpDue = 1;
+  r.state.completedRead = CompletedRead::AwaitingCatchUp;
   // Second 1: plots 4 and 5 sprout (a hit of 0.75, a roll of 0); nothing else in either second.
   // Then, withering: plots 2 to 4 are hit in the first second; nothing after that.
   r.random.fallback = 0;
@@ -160,7 +160,7 @@ TEST(GrowthRules, CatchUpReportsWhatTheReplayDid) {
     q.state.witherOdds = 2;
     q.state.sproutSeconds = c.sproutSeconds;
     q.state.witherSeconds = c.witherSeconds;
-    q.state.catchUpDue = 1;
+    q.state.completedRead = CompletedRead::AwaitingCatchUp;
     CatchUpReport rep;
     ASSERT_TRUE(catchUpIfPending(q.growth, &rep));
     EXPECT_EQ(rep.awaySeconds, c.away) << c.sproutSeconds << " " << c.witherSeconds;
@@ -219,7 +219,7 @@ TEST(GrowthRules, ReplayIsBoundedWhateverTheFileHolds) {
     r.state.witherOdds = kNever;
     r.state.sproutSeconds = c.sproutSeconds;
     r.state.witherSeconds = c.witherSeconds;
-    r.state.catchUpDue = 1;
+    r.state.completedRead = CompletedRead::AwaitingCatchUp;
     r.random.fallback = 0.5;
     ASSERT_TRUE(catchUpIfPending(r.growth)) << c.what;
     EXPECT_EQ(r.random.draws, c.wantDraws) << c.what;

@@ -18,7 +18,7 @@ void arriveCouncilHub(Council& c) {
   redrawHub(c);
   Council* cp = &c;
   rt.bindClick("bt_enterue2", "bt_enterclick3", [cp] {
-    cp->run.councilCommit = 2;
+    cp->run.councilCommit = CouncilCommit::Due;
     cp->rt.gotoAndStop("main");
     cp->sound.click(false);
   });

@@ -18,7 +18,7 @@ void MainScreen::sweepFrame() {
   syncViews();
   double px = rt_.pointerX(), py = rt_.pointerY();  // one reading for the whole sweep
   for (int n = 1; n <= Progress::kPlots; ++n) {
-    if (s_.pointerHeld != 1 || s_.plots[n] == 0) continue;
+    if (s_.sweep != Sweep::Held || s_.plots[n] == 0) continue;
     if (!v.plots[n]->stageBox().contains(px, py)) continue;
     Value kind = s_.plots[n];
     sound_.playPullVoice();

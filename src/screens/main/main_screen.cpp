@@ -29,7 +29,8 @@ MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound,
 void MainScreen::arrive() {
   rt_.stop();
   ticksSinceArrival_ = 0;
-  s_.catchUpDue = 0;  // a read that completed while another screen showed is dropped
+  // A read that completed while another screen showed is dropped: the one below replays it all.
+  s_.completedRead = CompletedRead::None;
   save_.readData();
   restoreRunOdds(growth_);  // before the split can mark a run of an earlier start as over
   elapsedSplit(s_, rt_.now(), rt_.log());
@@ -54,7 +55,10 @@ void MainScreen::arrive() {
     rt_.bindKey(kDurationKeys[n - 1], "main", "chooseRun" + i,
                 [this, i] { rt_.clickButton("bt_entersita" + i); });
   }
-  rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
+  // The sweep is held from a press on the stage to its release, on every screen from the first
+  // arrival on (binding again does nothing).
+  rt_.bind(rt::Event::StageDown, "sweepPress", [this] { s_.sweep = Sweep::Held; });
+  rt_.bind(rt::Event::StageUp, "sweepRelease", [this] { s_.sweep = Sweep::Idle; });
   rt_.bind(rt::Event::StageDown, "welcomeDismiss", [this] {
     if (welcome_.shown()) welcome_.hide();
   });
@@ -110,12 +114,13 @@ void MainScreen::onTimer() {
 
 void MainScreen::liveSecond() {
   liveTick(growth_);
-  if (s_.councilCommit == 2) commitCouncil();
+  commitCouncilIfDue();
   display_.views().loadingOverlay->hide();
   rt_.log("ロード完了");
 }
 
-void MainScreen::commitCouncil() {
+void MainScreen::commitCouncilIfDue() {
+  if (s_.councilCommit != CouncilCommit::Due) return;
   rt_.log("変更があった");
   s_.commitStagedCopy();
   syncViews();
@@ -136,7 +141,7 @@ void MainScreen::leaveFor(const char* label) {
 
 void MainScreen::toCouncil() {
   // Back in the council before the last visit's commit: that visit's purchases come first.
-  if (s_.councilCommit == 2) commitCouncil();
+  commitCouncilIfDue();
   s_.takeStagedCopy();
   leaveFor("seitokai1");
 }
@@ -147,17 +152,5 @@ void MainScreen::toBook() {
 }
 
 void MainScreen::toHelp() { leaveFor("help"); }
-
-void MainScreen::onStageDown() {
-  rt_.unbind(rt::Event::StageDown, "onStageDown");
-  rt_.bind(rt::Event::StageUp, "onStageUp", [this] { onStageUp(); });
-  s_.pointerHeld = 1;
-}
-
-void MainScreen::onStageUp() {
-  rt_.unbind(rt::Event::StageUp, "onStageUp");
-  rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
-  s_.pointerHeld = 0;
-}
 
 }  // namespace sprout

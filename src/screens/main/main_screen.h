@@ -30,8 +30,6 @@ class MainScreen {
   void toCouncil();
   void toBook();
   void toHelp();
-  void onStageDown();
-  void onStageUp();
   // The 1000 ms timer: unless a catch-up is due or the game is in the background, a live second
   // and, every 60th time, a save.
   void onTimer();
@@ -48,8 +46,9 @@ class MainScreen {
 
  private:
   void showState(MainViews& v) const;
-  // The council's commit: the staged values in force, the views and the odds following them.
-  void commitCouncil();
+  // The council's commit once the hub's way back has made it due: the staged values in force,
+  // the views and the odds following them.
+  void commitCouncilIfDue();
   // Stops the tick and the per-frame handler (leaving the screen or clearing the game).
   void unbindLoops();
   void leaveFor(const char* label);
