@@ -86,8 +86,8 @@ Fixture& fixture() {
   return f;
 }
 
-// stepRotation with 27 occupied plots under a held button: all 27 pulled, each with a voice.
-void BM_StepRotationFullSweep(benchmark::State& state) {
+// sweepFrame with 27 occupied plots under a held button: all 27 pulled, each with a voice.
+void BM_SweepFrameFullSweep(benchmark::State& state) {
   Fixture& f = fixture();
   auto& s = f.game->state();
   rt::Rect box = f.runtime->view("mk14").stageBox();
@@ -95,35 +95,36 @@ void BM_StepRotationFullSweep(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     f.runtime->deliverEvents();  // the ends of the last frame's voices
-    for (int n = 1; n <= 27; ++n) s.k[n] = (n % 30) + 1;
+    for (int n = 1; n <= sprout::Progress::kPlots; ++n)
+      s.plots[n] = (n % sprout::Progress::kKinds) + 1;
     state.ResumeTiming();
-    f.game->mainScreen().stepRotation();
+    f.game->mainScreen().sweepFrame();
   }
   int left = 0;
-  for (int n = 1; n <= 27; ++n) left += s.k[n] != 0 ? 1 : 0;
+  for (int n = 1; n <= sprout::Progress::kPlots; ++n) left += s.plots[n] != 0 ? 1 : 0;
   state.counters["plots_left_unpulled"] = left;
   f.runtime->pointerUp(box.x + box.w / 2, box.y + box.h / 2);
 }
-BENCHMARK(BM_StepRotationFullSweep);
+BENCHMARK(BM_SweepFrameFullSweep);
 
 // A live second with 27 empty plots that all sprout (the minute's autosave aside).
 void BM_LiveTickAllSprout(benchmark::State& state) {
   Fixture& f = fixture();
   auto& s = f.game->state();
-  s.hun = f.platform.clockMs + 3600000;
-  s.timeset = 3;
+  s.runDeadline = f.platform.clockMs + 3600000;
+  s.runDuration = 3;
   f.mt.fixed = 0.75;  // every sprout test of odds 2 hits
   for (auto _ : state) {
     state.PauseTiming();
-    for (int n = 1; n <= 27; ++n) s.k[n] = 0;
-    s.hasseikakuritu = 2;
-    s.haneiflg = 0;
-    s.kaitenflg = 0;
+    for (int n = 1; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 0;
+    s.sproutOdds = 2;
+    s.completedRead = sprout::CompletedRead::None;
+    s.inBackground = 0;
     state.ResumeTiming();
     f.game->mainScreen().liveSecond();
   }
   int filled = 0;
-  for (int n = 1; n <= 27; ++n) filled += s.k[n] != 0 ? 1 : 0;
+  for (int n = 1; n <= sprout::Progress::kPlots; ++n) filled += s.plots[n] != 0 ? 1 : 0;
   state.counters["plots_filled_last_tick"] = filled;
   f.mt.fixed = -1;
 }
@@ -141,13 +142,13 @@ void BM_CatchUpWorstCase(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int n = 1; n <= 27; ++n) s.k[n] = 0;
-    s.hasseikakuritu = 5159;
-    s.karerukakuritu = 23940;
-    s.imanorank = 1001;
-    s.loop1 = 8 * 3600;
-    s.loop2 = 30 * 86400;
-    s.haneiflg = 1;
+    for (int n = 1; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 0;
+    s.sproutOdds = 5159;
+    s.witherOdds = 23940;
+    s.rank = 1001;
+    s.sproutSeconds = 8 * 3600;
+    s.witherSeconds = 30 * 86400;
+    s.completedRead = sprout::CompletedRead::AwaitingCatchUp;
     std::uint64_t before = f.mt.draws;
     state.ResumeTiming();
     auto t0 = Clock::now();
@@ -178,13 +179,13 @@ void BM_CatchUpWorstFile(benchmark::State& state) {
   auto& s = f.game->state();
   for (auto _ : state) {
     state.PauseTiming();
-    s.k[1] = -1;
-    for (int n = 2; n <= 27; ++n) s.k[n] = 5;
-    s.hasseikakuritu = 1e300;
-    s.karerukakuritu = 1e300;
-    s.loop1 = std::numeric_limits<double>::infinity();
-    s.loop2 = std::numeric_limits<double>::infinity();
-    s.haneiflg = 1;
+    s.plots[1] = -1;
+    for (int n = 2; n <= sprout::Progress::kPlots; ++n) s.plots[n] = 5;
+    s.sproutOdds = 1e300;
+    s.witherOdds = 1e300;
+    s.sproutSeconds = std::numeric_limits<double>::infinity();
+    s.witherSeconds = std::numeric_limits<double>::infinity();
+    s.completedRead = sprout::CompletedRead::AwaitingCatchUp;
     state.ResumeTiming();
     sprout::catchUpIfPending(f.game->mainScreen().growth());
   }

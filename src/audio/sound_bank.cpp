@@ -33,10 +33,10 @@ void SoundBank::loadNext() {
     click_ = id;
 }
 
-void SoundBank::arara() {
+void SoundBank::playPullVoice() {
   // Voices 1 and 30 each take half a step of the rounding, so they come half as often.
   double u = rt_.random();
-  double n = std::floor(u * 29 + 0.5) + 1;
+  double n = std::floor(u * (kVoices - 1) + 0.5) + 1;
   int voice = n >= 1 && n <= kVoices ? static_cast<int>(n) : 1;
   keep(rt_.playSound(voices_[static_cast<std::size_t>(voice)]));
   if (rt_.logging()) rt_.log("ototmp1" + std::to_string(voice));

@@ -21,7 +21,7 @@ class SoundBank {
   void startChain(std::function<void(int loaded)> progress, std::function<void()> done);
 
   // Plays a random voice on a kept channel (a pull).
-  void arara();
+  void playPullVoice();
   // Plays the click sound; kept: its channel becomes the kept channel, whose end is logged.
   void click(bool kept);
 

@@ -12,7 +12,7 @@ void Lifecycle::onApplicationDeactivate() {
   rt_.log("背面に回った");
   save_.saveData();
   rt_.setFrameRate(1);
-  s_.kaitenflg = 1;
+  s_.inBackground = 1;
 }
 
 void Lifecycle::onApplicationActivate() {
@@ -20,7 +20,7 @@ void Lifecycle::onApplicationActivate() {
   s_.backFromAway = true;
   save_.readData();
   rt_.setFrameRate(24);
-  s_.kaitenflg = 0;
+  s_.inBackground = 0;
   elapsedSplit(s_, rt_.now(), rt_.log());
 }
 
@@ -32,29 +32,29 @@ void Lifecycle::onApplicationQuit(bool growing) {
     rt_.log("変更があった");
     s_.commitStagedCopy();
   }
-  if (growing && s_.kaitenflg == 0)
+  if (growing && s_.inBackground == 0)
     save_.saveData();
   else
     save_.saveDataKeepingTime();
 }
 
 void elapsedSplit(GameState& s, double now, const rt::Log& log) {
-  s.timkidou = now;
-  log("現在時刻", s.timkidou);
-  log("放置開始時間", s.timhouti);
-  log("設定時間", s.hun);
-  if (s.timkidou < s.hun) {
-    s.loop1 = s.timkidou - s.timhouti;
-    s.loop2 = 0;
+  s.splitAt = now;
+  log("現在時刻", s.splitAt);
+  log("放置開始時間", s.awaySince);
+  log("設定時間", s.runDeadline);
+  if (s.splitAt < s.runDeadline) {
+    s.sproutSeconds = s.splitAt - s.awaySince;
+    s.witherSeconds = 0;
   } else {
-    s.loop1 = s.hun - s.timhouti;
-    s.loop2 = s.timkidou - s.hun;
-    s.timeset = 0;
+    s.sproutSeconds = s.runDeadline - s.awaySince;
+    s.witherSeconds = s.splitAt - s.runDeadline;
+    s.runDuration = 0;
   }
-  s.loop1 = s.loop1 / 1000;
-  s.loop2 = s.loop2 / 1000;
-  log("正常回転回数", s.loop1);
-  log("異常回転回数", s.loop2);
+  s.sproutSeconds = s.sproutSeconds / 1000;
+  s.witherSeconds = s.witherSeconds / 1000;
+  log("正常回転回数", s.sproutSeconds);
+  log("異常回転回数", s.witherSeconds);
 }
 
 }  // namespace sprout

@@ -29,8 +29,9 @@ class Lifecycle {
   SaveFile& save_;
 };
 
-// Splits the seconds since the last save at the deadline into loop1 (before) and loop2 (after);
-// a deadline that has passed ends the run (timeset 0).
+// Splits the seconds since the last save at the deadline into sproutSeconds (before) and
+// witherSeconds (after);
+// a deadline that has passed ends the run (runDuration 0).
 void elapsedSplit(GameState& s, double now, const rt::Log& log);
 
 }  // namespace sprout

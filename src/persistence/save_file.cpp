@@ -97,18 +97,18 @@ void SaveFile::locate() {
 }
 
 void SaveFile::saveData() {
-  s_.timhouti = rt_.now();
+  s_.awaySince = rt_.now();
   saveDataKeepingTime();
 }
 
 void SaveFile::saveDataKeepingTime() {
   if (rt_.logging()) {
-    rt_.log("k1" + s_.k[1].text());
+    rt_.log("k1" + s_.plots[1].text());
     rt_.log("point" + s_.point.text());
-    rt_.log("timhouti" + s_.timhouti.text());
-    rt_.log("hun" + s_.hun.text());
-    rt_.log("timeset" + s_.timeset.text());
-    rt_.log("imanorank" + s_.imanorank.text());
+    rt_.log("timhouti" + s_.awaySince.text());
+    rt_.log("hun" + s_.runDeadline.text());
+    rt_.log("timeset" + s_.runDuration.text());
+    rt_.log("imanorank" + s_.rank.text());
   }
   std::string text = encodeSave(s_);
   if (writeData(text) && rt_.logging()) rt_.log("書き込み完了" + text);
@@ -224,8 +224,8 @@ std::string SaveFile::freshName(const std::vector<std::string>& names,
 bool SaveFile::replaceFile(const std::string& text, const std::string& dest,
                            std::string& failedStep, int& error) {
   auto& fs = rt_.files();
-  std::string tmp = sideBase_ + ".tmp-XXXXXX";
-  int fd = fs.createUnique(tmp);
+  std::string tempPath = sideBase_ + ".tmp-XXXXXX";
+  int fd = fs.createUnique(tempPath);
   if (fd < 0) {
     failedStep = "open";
     error = fs.lastError();
@@ -242,9 +242,9 @@ bool SaveFile::replaceFile(const std::string& text, const std::string& dest,
   else if (!fs.sync(fd))
     failStep("sync");
   if (!fs.close(fd) && ok) failStep("close");
-  if (ok && !fs.rename(tmp, dest)) failStep("rename");
+  if (ok && !fs.rename(tempPath, dest)) failStep("rename");
   if (!ok) {
-    fs.remove(tmp);
+    fs.remove(tempPath);
     return false;
   }
   // The new file is in place; a directory flush that fails only weakens durability.
@@ -299,7 +299,7 @@ void SaveFile::onReadComplete(bool ok, const std::string& bytes, int error) {
   if (lastSaveFailed_) {
     // The file holds older progress than memory: keep memory, but still replay the time away.
     canSave_ = true;
-    s_.haneiflg = 1;
+    s_.completedRead = CompletedRead::AwaitingCatchUp;
     return;
   }
   takeFile(bytes);
@@ -316,7 +316,7 @@ bool SaveFile::takeFile(const std::string& bytes) {
   keepAside_ = KeepAside::No;
   // The file found unusable reads well after all (a passing fault): nothing to tell.
   if (unusable_.path == file_ && unusable_.keptAside.empty()) unusable_ = UnusableFile{};
-  s_.haneiflg = 1;
+  s_.completedRead = CompletedRead::AwaitingCatchUp;
   return true;
 }
 

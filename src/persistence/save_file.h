@@ -52,7 +52,7 @@ class SaveFile {
   const std::string& path() const { return path_; }        // the storage directory's userdata.txt
   const std::string& savingTo() const { return target_; }  // the file that saves replace
 
-  // Saves and stamps now as the start of the time away (timhouti).
+  // Saves and stamps now as the start of the time away (awaySince).
   void saveData();
   // Saves with the start of the time away as it stands: for a save while nothing grows, so the
   // seconds since the last stamp are still replayed.

@@ -1,4 +1,4 @@
-// The catch-up trigger, hutuuloop and ijouloop.
+// The catch-up trigger and its sprouting and withering loops.
 #include "simulation/catch_up.h"
 
 #include <algorithm>
@@ -22,8 +22,8 @@ constexpr double kMostSproutSeconds = 60 * tables::kDurations[5];
 constexpr double kMostWitherSeconds = 1000000;
 
 // A kind a plot can hold: 1..30 (3 is the withered one).
-bool holdsKind(double k) {
-  return k >= 1 && k <= tables::kKinds && k == static_cast<double>(static_cast<int>(k));
+bool holdsKind(double kind) {
+  return kind >= 1 && kind <= tables::kKinds && kind == static_cast<double>(static_cast<int>(kind));
 }
 
 // The catch-up's debug lines: every kind roll as drawn, and the kind of every plot that sprouts.
@@ -41,44 +41,44 @@ class CatchUpLines : public SproutObserver {
 
 bool catchUpIfPending(Growth& g, CatchUpReport* report) {
   Session& run = g.run;
-  if (run.haneiflg != 1) return false;
+  if (run.completedRead != CompletedRead::AwaitingCatchUp) return false;
   Progress& p = g.p;
   std::array<double, Progress::kPlots + 1> before{}, between{};
-  for (int n = 1; n <= Progress::kPlots; ++n) before[n] = p.k[n];
-  bool itemInForce = p.itemflg == 1;
+  for (int n = 1; n <= Progress::kPlots; ++n) before[n] = p.plots[n];
+  bool itemWasInForce = p.itemInForce == 1;
   // std::min keeps NaN (no replay) as it is.
-  hutuuloop(g, std::min(run.loop1.real(), kMostSproutSeconds));
-  for (int n = 1; n <= Progress::kPlots; ++n) between[n] = p.k[n];
-  ijouloop(g, std::min(run.loop2.real(), kMostWitherSeconds));
+  replaySprouting(g, std::min(run.sproutSeconds.real(), kMostSproutSeconds));
+  for (int n = 1; n <= Progress::kPlots; ++n) between[n] = p.plots[n];
+  replayWithering(g, std::min(run.witherSeconds.real(), kMostWitherSeconds));
   if (report) {
     *report = CatchUpReport{};
-    double l1 = run.loop1.real(), l2 = run.loop2.real();
+    double l1 = run.sproutSeconds.real(), l2 = run.witherSeconds.real();
     report->awaySeconds = std::isfinite(l1) && std::isfinite(l2) ? l1 + l2 : 0;
     for (int n = 1; n <= Progress::kPlots; ++n) {
       // A plot sprouts at most once in a replay (nothing is pulled meanwhile), and a student
       // withers at most once.
       if (before[n] == 0 && holdsKind(between[n])) ++report->sprouted;
-      if (holdsKind(between[n]) && between[n] != 3 && p.k[n] == 3) ++report->withered;
+      if (holdsKind(between[n]) && between[n] != 3 && p.plots[n] == 3) ++report->withered;
     }
     report->runEnded = l1 > 0 && l2 > 0;
-    report->itemRanOut = itemInForce && p.itemflg != 1;
+    report->itemRanOut = itemWasInForce && p.itemInForce != 1;
   }
-  run.haneiflg = 0;
+  run.completedRead = CompletedRead::None;
   g.log("読み込み中");
   return true;
 }
 
-void hutuuloop(Growth& g, double seconds) {
+void replaySprouting(Growth& g, double seconds) {
   Progress& p = g.p;
   CatchUpLines lines(g);
   // A count from 1 while at most the seconds: NaN and anything below 1 make no iteration.
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ１", Value(i));
-    for (int n = 1; n <= Progress::kPlots; ++n) sproutplot(g, n, lines);
+    for (int n = 1; n <= Progress::kPlots; ++n) sproutPlot(g, n, lines);
     if (g.log.on()) g.log(numberText(i));
     // A value that is no kind counts as an empty plot.
     bool full = true;
-    for (int n = 1; n <= Progress::kPlots && full; ++n) full = holdsKind(p.k[n]);
+    for (int n = 1; n <= Progress::kPlots && full; ++n) full = holdsKind(p.plots[n]);
     if (full) {
       g.log("全部生えた");
       break;
@@ -86,7 +86,7 @@ void hutuuloop(Growth& g, double seconds) {
   }
 }
 
-void ijouloop(Growth& g, double seconds) {
+void replayWithering(Growth& g, double seconds) {
   Progress& p = g.p;
   bool replayed = false;
   for (double i = 1; i <= seconds; ++i) {
@@ -95,9 +95,9 @@ void ijouloop(Growth& g, double seconds) {
     // the pass goes; a value that is no kind counts as an empty plot.
     int done = 0;
     for (int n = 1; n <= Progress::kPlots; ++n) {
-      witherplot(g, n);
-      double k = p.k[n];
-      done += (k == 3 || !holdsKind(k)) ? 1 : 0;
+      witherPlot(g, n);
+      double kind = p.plots[n];
+      done += (kind == 3 || !holdsKind(kind)) ? 1 : 0;
     }
     replayed = true;
     g.log("タイムオーバー2");

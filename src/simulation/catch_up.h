@@ -14,13 +14,13 @@ struct CatchUpReport {
   bool itemRanOut = false;  // the item in force at the start ran out
 };
 
-// Runs the catch-up when a read has completed since (haneiflg): the sprouting seconds, then the
-// withering ones; true when one ran (the frame's other work is then skipped), with what it did
-// in the report when one is given.
+// Runs the catch-up when a read has completed since (a CompletedRead awaiting it): the sprouting
+// seconds, then the withering ones; true when one ran (the frame's other work is then skipped),
+// with what it did in the report when one is given.
 bool catchUpIfPending(Growth& g, CatchUpReport* report = nullptr);
 // Replays whole seconds with the sprout rule, stopping once every plot holds a kind.
-void hutuuloop(Growth& g, double seconds);
+void replaySprouting(Growth& g, double seconds);
 // Replays whole seconds with the wither rule, stopping once every plot is empty or withered.
-void ijouloop(Growth& g, double seconds);
+void replayWithering(Growth& g, double seconds);
 
 }  // namespace sprout

@@ -1,4 +1,4 @@
-// jikanset: one live second of the growth run.
+// liveTick: one live second of the growth run.
 #include "simulation/live_tick.h"
 
 #include "simulation/plot_rules.h"
@@ -14,7 +14,7 @@ class LiveTickLines : public SproutObserver {
  public:
   explicit LiveTickLines(Growth& g) : g_(g) {}
   void sproutDrawn(int plot) override {
-    if (plot == 1) g_.log("今のランク", g_.p.imanorank);
+    if (plot == 1) g_.log("今のランク", g_.p.rank);
   }
   void rollDrawn(int plot, double roll) override {
     if (plot != 1) g_.log("きのこ種類", Value(roll));
@@ -30,13 +30,13 @@ class LiveTickLines : public SproutObserver {
 }  // namespace
 
 bool timeBarWidth(const Progress& p, double nowMs, double& width) {
-  double remaining = p.hun - nowMs;
+  double remaining = p.runDeadline - nowMs;
   if (!(remaining > 0)) {
     width = 0;
     return true;
   }
   for (int n = 1; n <= 5; ++n) {
-    if (p.timeset == n) {
+    if (p.runDuration == n) {
       width = 100 / (60000 * tables::kDurations[n]) * remaining;
       return true;
     }
@@ -44,17 +44,17 @@ bool timeBarWidth(const Progress& p, double nowMs, double& width) {
   return false;
 }
 
-void jikanset(Growth& g) {
+void liveTick(Growth& g) {
   Progress& p = g.p;
   g.log("jikanset");
   double now = g.clock.nowMs();
-  if (p.hun - now > 0) {
+  if (p.runDeadline - now > 0) {
     double width;
     if (timeBarWidth(p, now, width)) g.display.showTimeBar(width);
     LiveTickLines lines(g);
-    for (int n = 1; n <= Progress::kPlots; ++n) sproutplot(g, n, lines);
+    for (int n = 1; n <= Progress::kPlots; ++n) sproutPlot(g, n, lines);
   } else {
-    for (int n = 1; n <= Progress::kPlots; ++n) witherplot(g, n);
+    for (int n = 1; n <= Progress::kPlots; ++n) witherPlot(g, n);
     g.display.showDurationLamps(0);
     g.display.showTimeBar(0);
     g.log("タイムオーバー");

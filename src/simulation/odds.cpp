@@ -1,4 +1,4 @@
-// kakuritu: odds from the duration and the instructor, secretary and facility.
+// setGrowthOdds: odds from the duration and the instructor, secretary and facility.
 #include "simulation/odds.h"
 
 #include <cmath>
@@ -7,10 +7,10 @@
 
 namespace sprout {
 
-int runOf(const Value& timeset) {
+int runOf(const Value& runDuration) {
   int t = 0;
   for (int n = 1; n <= 5; ++n)
-    if (timeset == n) t = n;
+    if (runDuration == n) t = n;
   return t;
 }
 
@@ -24,20 +24,20 @@ bool isLevel(const Value& v) {
 
 void setOdds(Growth& g, int t) {
   Progress& p = g.p;
-  double instructor = isLevel(p.kyoukan) ? 10 * p.kyoukan.real() : 1;
-  double secretary = p.senzokuhisyo == 2 ? 40 : p.senzokuhisyo == 4 ? 70 : 1;
-  double facility = isLevel(p.sisetu) ? 10 * p.sisetu.real() : 1;
-  g.run.hasseikakuritu = tables::kBaseSprout[t] - secretary - instructor + 170;
+  double instructor = isLevel(p.instructor) ? 10 * p.instructor.real() : 1;
+  double secretary = p.secretary == 2 ? 40 : p.secretary == 4 ? 70 : 1;
+  double facility = isLevel(p.facility) ? 10 * p.facility.real() : 1;
+  g.run.sproutOdds = tables::kBaseSprout[t] - secretary - instructor + 170;
   // The secretary raises the wither denominator by its choice number itself.
-  g.run.karerukakuritu = tables::kBaseWither[t] + facility + 10 * p.senzokuhisyo.real() + 15800;
+  g.run.witherOdds = tables::kBaseWither[t] + facility + 10 * p.secretary.real() + 15800;
   g.run.oddsSet = true;
 }
 
 }  // namespace
 
-void kakuritu(Growth& g) {
+void setGrowthOdds(Growth& g) {
   g.log("確立をセットするぜ");
-  int t = runOf(g.p.timeset);
+  int t = runOf(g.p.runDuration);
   if (t == 0) return;
   setOdds(g, t);
   g.display.showDurationLamps(t);
@@ -45,8 +45,8 @@ void kakuritu(Growth& g) {
 
 void restoreRunOdds(Growth& g) {
   if (g.run.oddsSet) return;
-  int t = runOf(g.p.timeset);
-  if (t == 0 && g.p.timeset == 0 && std::isfinite(g.p.hun.real())) t = 5;
+  int t = runOf(g.p.runDuration);
+  if (t == 0 && g.p.runDuration == 0 && std::isfinite(g.p.runDeadline.real())) t = 5;
   if (t != 0) setOdds(g, t);
 }
 

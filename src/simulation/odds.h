@@ -5,16 +5,16 @@
 
 namespace sprout {
 
-// The run 1..5 that a duration value names, or 0: the lamp kakuritu lights.
-int runOf(const Value& timeset);
+// The run 1..5 that a duration value names, or 0: the lamp setGrowthOdds lights.
+int runOf(const Value& runDuration);
 
-// Computes hasseikakuritu and karerukakuritu and lights the run's duration lamp; leaves both and
+// Computes the sprouting and withering odds and lights the run's duration lamp; leaves both and
 // the lamps as they are unless a duration 1..5 is in force.
-void kakuritu(Growth& g);
+void setGrowthOdds(Growth& g);
 
 // After a start of the program, before the first odds are computed: the odds of the run that
 // was in force when the game was saved, from the saved duration and staff, as a game that had
-// kept running would hold them; with the run already over in the file (timeset 0 and a
+// kept running would hold them; with the run already over in the file (duration 0 and a
 // deadline), those of the longest run, the kindest to the class. Writes no debug line and shows
 // nothing; leaves the odds alone once any have been computed in this run of the program.
 void restoreRunOdds(Growth& g);

@@ -1,4 +1,4 @@
-// sproutplot, witherplot and kindforroll.
+// sproutPlot, witherPlot and kindForRoll.
 #include "simulation/plot_rules.h"
 
 #include <cmath>
@@ -9,42 +9,42 @@ namespace sprout {
 
 double drawAgainst(Growth& g, double n) { return std::floor(g.random.uniform() * n); }
 
-int kindforroll(double roll) {
+int kindForRoll(double roll) {
   if (roll <= tables::kBands[1]) return 1;
   for (int j = 2; j <= tables::kKinds; ++j)
     if (roll <= tables::kBands[j]) return j;
   return 0;
 }
 
-void sproutplot(Growth& g, int n, SproutObserver& observer) {
+void sproutPlot(Growth& g, int n, SproutObserver& observer) {
   Progress& p = g.p;
-  bool sprout = oddsHit(g, g.run.hasseikakuritu);
+  bool sprout = oddsHit(g, g.run.sproutOdds);
   observer.sproutDrawn(n);
-  if (!sprout || p.k[n] != 0) return;
-  double r = drawAgainst(g, p.imanorank);
+  if (!sprout || p.plots[n] != 0) return;
+  double r = drawAgainst(g, p.rank);
   observer.rollDrawn(n, r);
-  double bonus = (p.situtyou.real() + p.senzokuhisyo.real()) * 2;
-  if (p.itemflg == 1) {
-    p.itemno = p.itemno.real() + 1;
-    bonus += p.itema.real() * 10;
+  double bonus = (p.roomChief.real() + p.secretary.real()) * 2;
+  if (p.itemInForce == 1) {
+    p.itemUses = p.itemUses.real() + 1;
+    bonus += p.item.real() * 10;
   }
-  if (p.itemno > 30) {  // the item expires on its 31st counted roll
-    p.itemno = 0;
-    p.itemflg = 0;
-    p.itema = 5;
+  if (p.itemUses > 30) {  // the item expires on its 31st counted roll
+    p.itemUses = 0;
+    p.itemInForce = 0;
+    p.item = 5;
   }
   // The bonus is added whole or not at all.
-  if (r + bonus < p.imanorank) r += bonus;
+  if (r + bonus < p.rank) r += bonus;
   observer.rollBoosted(n, r);
-  int kind = kindforroll(r);
+  int kind = kindForRoll(r);
   if (kind == 0) return;
-  p.k[n] = kind;
+  p.plots[n] = kind;
   g.display.showPlot(n, kind);
   observer.sprouted(n, kind);
 }
 
 void witherHit(Growth& g, int n) {
-  g.p.k[n] = 3;
+  g.p.plots[n] = 3;
   g.display.showPlot(n, 3);
 }
 

@@ -6,7 +6,7 @@
 
 namespace sprout {
 
-// What a caller hears from inside sproutplot, for the debug lines that differ by caller.
+// What a caller hears from inside sproutPlot, for the debug lines that differ by caller.
 class SproutObserver {
  public:
   virtual ~SproutObserver() = default;
@@ -25,16 +25,16 @@ inline bool oddsHit(Growth& g, double n) {
 }
 
 // The kind of a boosted roll by the bands: 1..30, or 0 above every band.
-int kindforroll(double roll);
+int kindForRoll(double roll);
 
 // One sprout test of plot n (1..27); on a hit on an empty plot, the kind roll, the item counter
 // and the plot's new kind shown.
-void sproutplot(Growth& g, int n, SproutObserver& observer);
+void sproutPlot(Growth& g, int n, SproutObserver& observer);
 // One wither test of plot n; on a hit on an occupied plot it becomes kind 3. Inline: the
 // catch-up runs it millions of times in one frame.
 void witherHit(Growth& g, int n);
-inline void witherplot(Growth& g, int n) {
-  if (oddsHit(g, g.run.karerukakuritu.real()) && g.p.k[n] != 0) witherHit(g, n);
+inline void witherPlot(Growth& g, int n) {
+  if (oddsHit(g, g.run.witherOdds.real()) && g.p.plots[n] != 0) witherHit(g, n);
 }
 
 }  // namespace sprout

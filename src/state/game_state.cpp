@@ -3,19 +3,32 @@
 
 namespace sprout {
 
+namespace {
+
+// A named state under a field's name: it reads as its enumerator's number, and a number sets the
+// enumerator that has it (a number that none has is kept as it is, as the old flag kept it).
+template <typename State>
+void addState(std::vector<Field>& out, const char* name, State& state) {
+  out.push_back({name, nullptr, FieldType::Integer,
+                 [&state] { return Value(static_cast<double>(static_cast<std::int32_t>(state))); },
+                 [&state](Value v) { state = static_cast<State>(v.toInt()); }});
+}
+
+}  // namespace
+
 void Session::setDefaults() {
   *this = Session{};
-  hasseikakuritu = 2;
-  karerukakuritu = 2;
-  haneiflg = 0;
-  kaitenflg = 0;
-  gamenflg = 0;
-  mousedownflg = 0;
+  sproutOdds = 2;
+  witherOdds = 2;
+  completedRead = CompletedRead::None;
+  inBackground = 0;
+  councilCommit = CouncilCommit::None;
+  sweep = Sweep::Idle;
 }
 
 void ScreenState::setDefaults() {
   *this = ScreenState{};
-  sentaku = 0;
+  dialogState = 0;
 }
 
 void GameState::setDefaults() {
@@ -44,11 +57,11 @@ void GameState::commitStagedCopy() {
   double total = staged.point.real() + pointsSinceReturn;
   point = total > tables::kScoreCap ? tables::kScoreCap : total;
   if (!itemBought) {
-    itema = live.itema;
-    itemno = live.itemno;
-    itemflg = live.itemflg;
+    item = live.item;
+    itemUses = live.itemUses;
+    itemInForce = live.itemInForce;
   }
-  gamenflg = 1;
+  councilCommit = CouncilCommit::Done;
   stagedOpen = false;
 }
 
@@ -58,35 +71,31 @@ std::vector<Field> GameState::fields() {
   auto add = [&](const char* name, Value& v, FieldType t = FieldType::Integer) {
     out.push_back({name, &v, t});
   };
-  add("timkidou", timkidou, FieldType::Real);
-  add("loop1", loop1, FieldType::Real);
-  add("loop2", loop2, FieldType::Real);
-  add("hasseikakuritu", hasseikakuritu);
-  add("karerukakuritu", karerukakuritu);
-  add("haneiflg", haneiflg);
-  add("kaitenflg", kaitenflg);
-  add("gamenflg", gamenflg);
-  add("mousedownflg", mousedownflg);
-  add("sentaku", sentaku);
-  add("tmp", tmp);
-  add("tmp2", tmp2);
-  add("tmp3", tmp3);
-  add("tmp4", tmp4);
-  add("tmp5", tmp5);
-  add("imanopage", imanopage);
-  add("imanobangou", imanobangou);
-  add("imanokaisetu", imanokaisetu);
+  add("timkidou", splitAt, FieldType::Real);
+  add("loop1", sproutSeconds, FieldType::Real);
+  add("loop2", witherSeconds, FieldType::Real);
+  add("hasseikakuritu", sproutOdds);
+  add("karerukakuritu", witherOdds);
+  addState(out, "haneiflg", completedRead);
+  add("kaitenflg", inBackground);
+  addState(out, "gamenflg", councilCommit);
+  addState(out, "mousedownflg", sweep);
+  add("sentaku", dialogState);
+  add("tmp", secretaryPick);
+  add("tmp2", instructorPick);
+  add("tmp3", facilityPick);
+  add("tmp4", roomChiefPick);
+  add("tmp5", itemPick);
+  add("imanopage", bookPage);
+  add("imanobangou", bookEntry);
+  add("imanokaisetu", helpPage);
   return out;
 }
 
-Value* GameState::field(std::string_view name, FieldType* type) {
-  for (auto& f : fields()) {
-    if (f.name == name) {
-      if (type) *type = f.type;
-      return f.value;
-    }
-  }
-  return nullptr;
+std::optional<Field> GameState::field(std::string_view name) {
+  for (auto& f : fields())
+    if (f.name == name) return f;
+  return std::nullopt;
 }
 
 }  // namespace sprout

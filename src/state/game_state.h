@@ -2,6 +2,7 @@
 // the purchasable values, the session's working values and the pages' state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@
 namespace sprout {
 
 struct GameState : Progress, Session, ScreenState {
-  Purchases staged;  // the tmp twins
+  Purchases staged;  // saved nowhere; its fields are the "tmp" twins of the purchases'
 
   // The start-up defaults of every part; fields without a default become unset.
   void setDefaults();
@@ -33,8 +34,8 @@ struct GameState : Progress, Session, ScreenState {
   using Field = sprout::Field;
   // Every field by its game name (k1..k27, point, tmpkyoukan, loop1, ...), the saved ones first.
   std::vector<Field> fields();
-  // A field by name, or nullptr.
-  Value* field(std::string_view name, FieldType* type = nullptr);
+  // A field by name, or none.
+  std::optional<Field> field(std::string_view name);
 };
 
 }  // namespace sprout

@@ -6,9 +6,9 @@ namespace sprout {
 void Progress::setDefaults() {
   *this = Progress{};  // every field unset first
   purchases() = Purchases::defaults();
-  for (int n = 1; n <= kPlots; ++n) k[n] = 0;
-  for (int n = 1; n <= kKinds; ++n) seito[n] = 0;
-  kuriaflg = 0;
+  for (int n = 1; n <= kPlots; ++n) plots[n] = 0;
+  for (int n = 1; n <= kKinds; ++n) foundKinds[n] = 0;
+  cleared = 0;
 }
 
 std::vector<Field> Progress::savedFields() {
@@ -20,15 +20,15 @@ std::vector<Field> Progress::savedFields() {
   // flags, the item and the clear flag.
   std::vector<Field> out;
   out.reserve(104);
-  addIndexedFields(out, "k", p.k, kPlots);
+  addIndexedFields(out, "k", p.plots, kPlots);
   out.insert(out.end(), purchases.begin(), purchases.begin() + kPointsEnd);
-  out.push_back({"timhouti", &p.timhouti, FieldType::Real});
-  out.push_back({"hun", &p.hun, FieldType::Real});
-  out.push_back({"timeset", &p.timeset, FieldType::Integer});
+  out.push_back({"timhouti", &p.awaySince, FieldType::Real});
+  out.push_back({"hun", &p.runDeadline, FieldType::Real});
+  out.push_back({"timeset", &p.runDuration, FieldType::Integer});
   out.insert(out.end(), purchases.begin() + kPointsEnd, purchases.begin() + kStaffEnd);
-  addIndexedFields(out, "seito", p.seito, kKinds);
+  addIndexedFields(out, "seito", p.foundKinds, kKinds);
   out.insert(out.end(), purchases.begin() + kStaffEnd, purchases.end());
-  out.push_back({"kuriaflg", &p.kuriaflg, FieldType::Integer});
+  out.push_back({"kuriaflg", &p.cleared, FieldType::Integer});
   return out;
 }
 

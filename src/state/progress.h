@@ -12,18 +12,20 @@
 
 namespace sprout {
 
-// Indexed fields are arrays indexed from 1 (element 0 is unused), so k[n] is the field "k<n>".
+// Indexed fields are arrays indexed from 1 (element 0 is unused), so plots[n] is the save key
+// "k<n>".
 struct Progress : Purchases {
   static constexpr int kPlots = tables::kPlots;
   static constexpr int kKinds = tables::kKinds;
   static constexpr int kLevels = tables::kLevels;
 
-  std::array<Value, kPlots + 1> k{};      // 0 empty, 1..30 a kind (3 is also withered)
-  std::array<Value, kKinds + 1> seito{};  // found flags
-  Value timhouti;                         // when the time away began (ms since the epoch)
-  Value hun;                              // the run's deadline (ms since the epoch)
-  Value timeset;                          // the run's duration 1..5, 0 when over
-  Value kuriaflg;                         // the game has been cleared
+  // Saved as k1..k27: 0 empty, 1..30 a kind (3 is also withered).
+  std::array<Value, kPlots + 1> plots{};
+  std::array<Value, kKinds + 1> foundKinds{};  // seito1..seito30: found flags
+  Value awaySince;    // timhouti: when the time away began (ms since the epoch)
+  Value runDeadline;  // hun: the run's deadline (ms since the epoch)
+  Value runDuration;  // timeset: the run's duration 1..5, 0 when over
+  Value cleared;      // kuriaflg: the game has been cleared
 
   Purchases& purchases() { return *this; }
   const Purchases& purchases() const { return *this; }

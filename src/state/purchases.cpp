@@ -18,18 +18,18 @@ void addPurchaseFields(std::vector<Field>& out, const std::string& prefix, Purch
     out.push_back({prefix + name, &v, FieldType::Integer});
   };
   add("point", p.point);
-  add("imanorank", p.imanorank);
-  add("senzokuhisyo", p.senzokuhisyo);
-  addIndexedFields(out, prefix + "hisyokounyuu", p.hisyokounyuu, 4);
-  add("kyoukan", p.kyoukan);
-  addIndexedFields(out, prefix + "kyoukankounyuu", p.kyoukankounyuu, tables::kLevels);
-  add("sisetu", p.sisetu);
-  addIndexedFields(out, prefix + "sisetukounyuu", p.sisetukounyuu, tables::kLevels);
-  add("situtyou", p.situtyou);
-  addIndexedFields(out, prefix + "situtyoukounyuu", p.situtyoukounyuu, tables::kLevels);
-  add("itema", p.itema);
-  add("itemno", p.itemno);
-  add("itemflg", p.itemflg);
+  add("imanorank", p.rank);
+  add("senzokuhisyo", p.secretary);
+  addIndexedFields(out, prefix + "hisyokounyuu", p.secretaryOwned, 4);
+  add("kyoukan", p.instructor);
+  addIndexedFields(out, prefix + "kyoukankounyuu", p.instructorOwned, tables::kLevels);
+  add("sisetu", p.facility);
+  addIndexedFields(out, prefix + "sisetukounyuu", p.facilityOwned, tables::kLevels);
+  add("situtyou", p.roomChief);
+  addIndexedFields(out, prefix + "situtyoukounyuu", p.roomChiefOwned, tables::kLevels);
+  add("itema", p.item);
+  add("itemno", p.itemUses);
+  add("itemflg", p.itemInForce);
 }
 
 namespace {
@@ -49,27 +49,27 @@ void mendChoice(Value& inUse, std::array<Value, N>& owned) {
 }  // namespace
 
 void Purchases::mendChoices() {
-  mendChoice(senzokuhisyo, hisyokounyuu);
-  mendChoice(kyoukan, kyoukankounyuu);
-  mendChoice(sisetu, sisetukounyuu);
-  mendChoice(situtyou, situtyoukounyuu);
+  mendChoice(secretary, secretaryOwned);
+  mendChoice(instructor, instructorOwned);
+  mendChoice(facility, facilityOwned);
+  mendChoice(roomChief, roomChiefOwned);
 }
 
 Purchases Purchases::defaults() {
   Purchases p;
   p.point = 0;
-  p.imanorank = tables::kRanks[1];
-  p.senzokuhisyo = 1;
-  fillOwned(p.hisyokounyuu);
-  p.kyoukan = 1;
-  fillOwned(p.kyoukankounyuu);
-  p.sisetu = 1;
-  fillOwned(p.sisetukounyuu);
-  p.situtyou = 1;
-  fillOwned(p.situtyoukounyuu);
-  p.itema = 5;
-  p.itemno = 0;
-  p.itemflg = 0;
+  p.rank = tables::kRanks[1];
+  p.secretary = 1;
+  fillOwned(p.secretaryOwned);
+  p.instructor = 1;
+  fillOwned(p.instructorOwned);
+  p.facility = 1;
+  fillOwned(p.facilityOwned);
+  p.roomChief = 1;
+  fillOwned(p.roomChiefOwned);
+  p.item = 5;
+  p.itemUses = 0;
+  p.itemInForce = 0;
   return p;
 }
 

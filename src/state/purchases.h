@@ -14,20 +14,22 @@
 
 namespace sprout {
 
+// Each member's save key is in addPurchaseFields (the staged copy's with "tmp" before it).
 struct Purchases {
   Value point;
-  Value imanorank;
+  Value rank;  // imanorank
   // Staff tracks: the choice in use and the owned flags ([1..4] and [1..10]).
-  Value senzokuhisyo;
-  std::array<Value, 5> hisyokounyuu{};
-  Value kyoukan;
-  std::array<Value, tables::kLevels + 1> kyoukankounyuu{};
-  Value sisetu;
-  std::array<Value, tables::kLevels + 1> sisetukounyuu{};
-  Value situtyou;
-  std::array<Value, tables::kLevels + 1> situtyoukounyuu{};
-  // Item boost: the item, its counted rolls and whether it is in force.
-  Value itema, itemno, itemflg;
+  Value secretary;                                           // senzokuhisyo
+  std::array<Value, 5> secretaryOwned{};                     // hisyokounyuu1..4
+  Value instructor;                                          // kyoukan
+  std::array<Value, tables::kLevels + 1> instructorOwned{};  // kyoukankounyuu1..10
+  Value facility;                                            // sisetu
+  std::array<Value, tables::kLevels + 1> facilityOwned{};    // sisetukounyuu1..10
+  Value roomChief;                                           // situtyou
+  std::array<Value, tables::kLevels + 1> roomChiefOwned{};   // situtyoukounyuu1..10
+  // Item boost: the item (itema), its counted rolls (itemno) and whether it is in force
+  // (itemflg).
+  Value item, itemUses, itemInForce;
 
   // The start-up values: 0 points, rank 1, the first secretary and level 1 of each track owned
   // and in use, no item.

@@ -40,12 +40,12 @@ std::string numberText(double v) {
   for (char c : mant)
     if (c != '.') digits += c;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int k = static_cast<int>(digits.size());
+  int count = static_cast<int>(digits.size());
   int n = exp10 + 1;  // position of the decimal point relative to the digits
   std::string out = neg ? "-" : "";
-  if (k <= n && n <= 21) {
+  if (count <= n && n <= 21) {
     out += digits;
-    out.append(static_cast<std::size_t>(n - k), '0');
+    out.append(static_cast<std::size_t>(n - count), '0');
   } else if (0 < n && n <= 21) {
     out += digits.substr(0, static_cast<std::size_t>(n));
     out += '.';
@@ -56,7 +56,7 @@ std::string numberText(double v) {
     out += digits;
   } else {
     out += digits.substr(0, 1);
-    if (k > 1) {
+    if (count > 1) {
       out += '.';
       out += digits.substr(1);
     }

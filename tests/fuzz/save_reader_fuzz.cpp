@@ -247,14 +247,14 @@ struct Fixture {
       *saved[i].value =
           saved[i].type == FieldType::Real ? Value(1767225600000.5 + n) : Value(700000 + 3 * n);
     }
-    state.hun = Value::unset();  // an unset real as well
-    state.timeset = Value::unset();
+    state.runDeadline = Value::unset();  // an unset real as well
+    state.runDuration = Value::unset();
   }
 
   std::vector<Value> snapshot() const {
     std::vector<Value> out;
     out.reserve(all.size());
-    for (auto& f : all) out.push_back(*f.value);
+    for (auto& f : all) out.push_back(f.read());
     return out;
   }
 };

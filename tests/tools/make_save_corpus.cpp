@@ -78,22 +78,23 @@ std::string join(const std::vector<std::string>& pairs) {
 
 void midGame(GameState& s) {
   s.point = 12840;
-  s.imanorank = 901;
-  s.hun = 1767227400000.0;
-  s.timeset = 1;
+  s.rank = 901;
+  s.runDeadline = 1767227400000.0;
+  s.runDuration = 1;
   int kinds[] = {0,  3, 0, 0, 17, 5, 0,  1, 0, 22, 0, 0, 8, 0,
                  30, 0, 0, 2, 0,  0, 11, 0, 4, 0,  0, 9, 0, 26};
-  for (int n = 1; n <= GameState::kPlots; ++n) s.k[static_cast<std::size_t>(n)] = kinds[n];
-  for (int n : {1, 2, 3, 4, 5, 8, 9, 11, 17, 22, 26, 30}) s.seito[static_cast<std::size_t>(n)] = 1;
-  s.senzokuhisyo = 2;
-  s.hisyokounyuu[2] = 1;
-  s.kyoukan = 3;
-  s.kyoukankounyuu[2] = s.kyoukankounyuu[3] = 1;
-  s.sisetu = 2;
-  s.sisetukounyuu[2] = 1;
-  s.itema = 5;
-  s.itemno = 2;
-  s.itemflg = 1;
+  for (int n = 1; n <= GameState::kPlots; ++n) s.plots[static_cast<std::size_t>(n)] = kinds[n];
+  for (int n : {1, 2, 3, 4, 5, 8, 9, 11, 17, 22, 26, 30})
+    s.foundKinds[static_cast<std::size_t>(n)] = 1;
+  s.secretary = 2;
+  s.secretaryOwned[2] = 1;
+  s.instructor = 3;
+  s.instructorOwned[2] = s.instructorOwned[3] = 1;
+  s.facility = 2;
+  s.facilityOwned[2] = 1;
+  s.item = 5;
+  s.itemUses = 2;
+  s.itemInForce = 1;
 }
 
 }  // namespace
@@ -120,22 +121,22 @@ int main(int argc, char** argv) {
   // Not-a-number and unset values where numbers belong.
   seeds.push_back({"nan-undefined", savedText(t0 + 5, [](GameState& s) {
                      midGame(s);
-                     s.hun = std::numeric_limits<double>::quiet_NaN();
-                     s.timeset = sprout::Value::unset();
+                     s.runDeadline = std::numeric_limits<double>::quiet_NaN();
+                     s.runDuration = sprout::Value::unset();
                      s.point = std::numeric_limits<double>::quiet_NaN();
-                     s.k[4] = sprout::Value::unset();
-                     s.seito[30] = sprout::Value::unset();
+                     s.plots[4] = sprout::Value::unset();
+                     s.foundKinds[30] = sprout::Value::unset();
                    })});
   // Fractions and negatives in integer and real fields alike.
   seeds.push_back({"fractions-negatives", savedText(t0 + 0.25, [](GameState& s) {
                      midGame(s);
-                     s.hun = 1767227400000.75;
+                     s.runDeadline = 1767227400000.75;
                      s.point = -250;
-                     s.k[3] = 2.5;
-                     s.k[6] = -7;
-                     s.itema = 0.1 + 0.2;
-                     s.imanorank = -2147483648.0;
-                     s.kuriaflg = 4294967297.0;
+                     s.plots[3] = 2.5;
+                     s.plots[6] = -7;
+                     s.item = 0.1 + 0.2;
+                     s.rank = -2147483648.0;
+                     s.cleared = 4294967297.0;
                    })});
   // The mid-game pairs in another order.
   {

@@ -10,8 +10,12 @@
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
+#include "state/tables.h"
 
 namespace {
+
+using sprout::tables::kKinds;
+using sprout::tables::kPlots;
 
 struct Need {
   std::string screen;  // the label or mark of a position that shows it
@@ -45,10 +49,11 @@ std::vector<Need> needs() {
   for (const char* field : {"welcome_title", "welcome_away", "welcome_line1", "welcome_line2",
                             "welcome_line3", "welcome_line4", "welcome_hint"})
     n.push_back({"main", std::string("welcomecard.") + field, K::Field, 1});
-  for (int i = 1; i <= 27; ++i) {
-    n.push_back({"main", "mk" + std::to_string(i), K::Sprite, 31});
+  // A plot shows a kind or, after them, its empty look.
+  for (int i = 1; i <= kPlots; ++i) {
+    n.push_back({"main", "mk" + std::to_string(i), K::Sprite, kKinds + 1});
     n.push_back({"main", "zen" + std::to_string(i), K::Sprite, 2});
-    n.push_back({"main", "zen" + std::to_string(i) + ".hito", K::Sprite, 30});
+    n.push_back({"main", "zen" + std::to_string(i) + ".hito", K::Sprite, kKinds});
   }
   for (const char* ind : {"min15", "min30", "hr1", "hr3", "hr8"})
     n.push_back({"main", ind, K::Sprite, 2});
@@ -61,10 +66,10 @@ std::vector<Need> needs() {
   for (int i = 1; i <= 14; ++i)
     n.push_back({"zukan", "bt_zukan" + std::to_string(i), K::Button, i <= 13 ? 4 : 1});
   for (int i = 1; i <= 10; ++i)
-    n.push_back({"zukan", "bt_zukan" + std::to_string(i) + ".num", K::Sprite, 30});
+    n.push_back({"zukan", "bt_zukan" + std::to_string(i) + ".num", K::Sprite, kKinds});
   for (int i = 11; i <= 13; ++i)
     n.push_back({"zukan", "bt_zukan" + std::to_string(i) + ".open", K::Sprite, 2});
-  n.push_back({"zukan", "zentai", K::Sprite, 30});
+  n.push_back({"zukan", "zentai", K::Sprite, kKinds});
   n.push_back({"help", "mckaisetu", K::Sprite, 111});
   for (int i = 1; i <= 3; ++i)  // previous and next have an inactive look (pose 4)
     n.push_back({"help", "bt_kaisetu" + std::to_string(i), K::Button, i <= 2 ? 4 : 1});
@@ -153,21 +158,22 @@ TEST_F(ArtCheck, ProvidesEveryInstanceAndPoseTheCodeDrives) {
 TEST_F(ArtCheck, HarvestViewsKeepTheirKindInEveryPoseAndComeBackToRest) {
   ASSERT_EQ(error_, "");
   runtime_->gotoAndStop("main");
-  for (int i = 1; i <= 27; ++i) {
-    rt::View& zen = runtime_->view("zen" + std::to_string(i));
-    for (int p = 1; p <= zen.poseCount(); ++p) {
-      zen.setPose(p);
-      EXPECT_TRUE(zen.child("hito") && zen.child("hito")->active()) << "zen" << i << " pose " << p;
+  for (int i = 1; i <= kPlots; ++i) {
+    rt::View& harvest = runtime_->view("zen" + std::to_string(i));
+    for (int p = 1; p <= harvest.poseCount(); ++p) {
+      harvest.setPose(p);
+      EXPECT_TRUE(harvest.child("hito") && harvest.child("hito")->active())
+          << "zen" << i << " pose " << p;
     }
-    zen.setPose(1);
-    zen.play(2);
+    harvest.setPose(1);
+    harvest.play(2);
     int frames = 0;
-    while (zen.playing() && frames < 48) {
-      zen.advance();
+    while (harvest.playing() && frames < 48) {
+      harvest.advance();
       ++frames;
     }
-    EXPECT_FALSE(zen.playing()) << "zen" << i;
-    EXPECT_EQ(zen.pose(), 1) << "zen" << i;
+    EXPECT_FALSE(harvest.playing()) << "zen" << i;
+    EXPECT_EQ(harvest.pose(), 1) << "zen" << i;
   }
 }
 
@@ -208,12 +214,12 @@ TEST_F(ArtCheck, PlotsDoNotOverlapAndStayOnTheStage) {
   ASSERT_EQ(error_, "");
   runtime_->gotoAndStop("main");
   std::vector<rt::Rect> boxes;
-  for (int i = 1; i <= 27; ++i) {
-    rt::View& mk = runtime_->view("mk" + std::to_string(i));
-    rt::Rect first = mk.stageBox();
-    for (int p = 1; p <= 31; ++p) {  // the same box in every pose
-      mk.setPose(p);
-      rt::Rect b = mk.stageBox();
+  for (int i = 1; i <= kPlots; ++i) {
+    rt::View& plot = runtime_->view("mk" + std::to_string(i));
+    rt::Rect first = plot.stageBox();
+    for (int p = 1; p <= kKinds + 1; ++p) {  // the same box in every pose
+      plot.setPose(p);
+      rt::Rect b = plot.stageBox();
       EXPECT_EQ(b.x, first.x);
       EXPECT_EQ(b.w, first.w);
     }

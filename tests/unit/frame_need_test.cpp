@@ -345,7 +345,7 @@ class TwoGames {
         << " timer " << r.timerRunning() << " notice " << r.noticeShown() << " '"
         << r.view("notice_line1").text() << "' '" << r.view("notice_line2").text() << "'\n";
     for (auto& v : r.roots()) describe(*v, out, "");
-    for (auto& f : g.game->state().fields()) out << f.name << "=" << f.value->text() << "\n";
+    for (auto& f : g.game->state().fields()) out << f.name << "=" << f.read().text() << "\n";
     for (auto& l : g.platform.linesSinceMark()) out << "log " << l << "\n";
     for (auto& p : g.platform.playsSinceMark()) out << "sound " << p << "\n";
     out << "random draws " << g.platform.randomDraws << "\n";
@@ -408,9 +408,9 @@ TEST(FramesLeftOut, TheGameRunOnTheFramesWantedIsTheGameRunOnEveryFrame) {
   // happened, here the release.
   t.input("an item in force, release", [](HeadlessGame& g) {
     sprout::GameState& s = g.game->state();
-    s.itemflg = 1;
-    s.itema = 3;
-    s.itemno = 29;  // it runs out on its 31st counted draw
+    s.itemInForce = 1;
+    s.item = 3;
+    s.itemUses = 29;  // it runs out on its 31st counted draw
     g.runtime->pointerUp(g.runtime->pointerX(), g.runtime->pointerY());
   });
   t.input("focus lost", [](HeadlessGame& g) { g.runtime->focus(false); });

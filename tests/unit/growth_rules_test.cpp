@@ -22,7 +22,7 @@ TEST(GrowthRules, SproutRollsAKindAndShowsIt) {
   struct Case {
     const char* what;
     double plot, sproutDraw, kindDraw;  // the plot's value, the two uniforms
-    double rank, itemflg;
+    double rank, itemInForce;
     double wantKind;
     std::vector<std::string> wantShown;
   };
@@ -39,39 +39,39 @@ TEST(GrowthRules, SproutRollsAKindAndShowsIt) {
   };
   for (const Case& c : cases) {
     Rules r;
-    r.state.k[5] = c.plot;
-    r.state.hasseikakuritu = 1000;
-    r.state.imanorank = c.rank;
-    r.state.itemflg = c.itemflg;
-    r.state.itema = 5;
+    r.state.plots[5] = c.plot;
+    r.state.sproutOdds = 1000;
+    r.state.rank = c.rank;
+    r.state.itemInForce = c.itemInForce;
+    r.state.item = 5;
     r.random.queue = {c.sproutDraw, c.kindDraw};
     SproutObserver quiet;
-    sproutplot(r.growth, 5, quiet);
-    EXPECT_EQ(r.state.k[5].real(), c.wantKind) << c.what;
+    sproutPlot(r.growth, 5, quiet);
+    EXPECT_EQ(r.state.plots[5].real(), c.wantKind) << c.what;
     EXPECT_EQ(r.display.shown, c.wantShown) << c.what;
   }
 }
 
 TEST(GrowthRules, ItemExpiresOnItsThirtyFirstRoll) {
   Rules r;
-  r.state.hasseikakuritu = 2;
-  r.state.itemflg = 1;
-  r.state.itema = 3;
-  r.state.itemno = 29;
+  r.state.sproutOdds = 2;
+  r.state.itemInForce = 1;
+  r.state.item = 3;
+  r.state.itemUses = 29;
   r.random.fallback = 0.75;  // every sprout test of odds 2 hits, every roll is floor(0.75 * 857)
   SproutObserver quiet;
-  sproutplot(r.growth, 1, quiet);
-  EXPECT_EQ(r.state.itemno.real(), 30);
-  EXPECT_EQ(r.state.itemflg.real(), 1);
-  sproutplot(r.growth, 2, quiet);
-  EXPECT_EQ(r.state.itemno.real(), 0);
-  EXPECT_EQ(r.state.itemflg.real(), 0);
-  EXPECT_EQ(r.state.itema.real(), 5);
+  sproutPlot(r.growth, 1, quiet);
+  EXPECT_EQ(r.state.itemUses.real(), 30);
+  EXPECT_EQ(r.state.itemInForce.real(), 1);
+  sproutPlot(r.growth, 2, quiet);
+  EXPECT_EQ(r.state.itemUses.real(), 0);
+  EXPECT_EQ(r.state.itemInForce.real(), 0);
+  EXPECT_EQ(r.state.item.real(), 5);
 }
 
 TEST(GrowthRules, OddsFollowTheRunAndTheStaff) {
   struct Case {
-    double timeset, kyoukan, senzokuhisyo, sisetu;
+    double runDuration, instructor, secretary, facility;
     double wantSprout, wantWither;
     std::vector<std::string> wantShown;
   };
@@ -84,30 +84,30 @@ TEST(GrowthRules, OddsFollowTheRunAndTheStaff) {
   };
   for (const Case& c : cases) {
     Rules r;
-    r.state.timeset = c.timeset;
-    r.state.kyoukan = c.kyoukan;
-    r.state.senzokuhisyo = c.senzokuhisyo;
-    r.state.sisetu = c.sisetu;
-    kakuritu(r.growth);
-    EXPECT_EQ(r.state.hasseikakuritu.real(), c.wantSprout) << "timeset " << c.timeset;
-    EXPECT_EQ(r.state.karerukakuritu.real(), c.wantWither) << "timeset " << c.timeset;
-    EXPECT_EQ(r.display.shown, c.wantShown) << "timeset " << c.timeset;
+    r.state.runDuration = c.runDuration;
+    r.state.instructor = c.instructor;
+    r.state.secretary = c.secretary;
+    r.state.facility = c.facility;
+    setGrowthOdds(r.growth);
+    EXPECT_EQ(r.state.sproutOdds.real(), c.wantSprout) << "timeset " << c.runDuration;
+    EXPECT_EQ(r.state.witherOdds.real(), c.wantWither) << "timeset " << c.runDuration;
+    EXPECT_EQ(r.display.shown, c.wantShown) << "timeset " << c.runDuration;
   }
 }
 
 TEST(GrowthRules, CatchUpStopsOnceEveryPlotIsSettled) {
   Rules r;
-  r.state.hasseikakuritu = 2;
-  r.state.karerukakuritu = 2;
-  r.state.loop1 = 1000;
-  r.state.loop2 = 1000;
-  r.state.haneiflg = 1;
+  r.state.sproutOdds = 2;
+  r.state.witherOdds = 2;
+  r.state.sproutSeconds = 1000;
+  r.state.witherSeconds = 1000;
+  r.state.completedRead = CompletedRead::AwaitingCatchUp;
   r.random.fallback = 0.75;  // every test hits: all plots sprout in the first second
   ASSERT_TRUE(catchUpIfPending(r.growth));
   // One sprouting second (27 sprout draws and 27 kind rolls), one withering second (27 draws).
-  EXPECT_EQ(r.random.draws, 27 * 3);
-  for (int n = 1; n <= Progress::kPlots; ++n) EXPECT_EQ(r.state.k[n].real(), 3) << "plot " << n;
-  EXPECT_EQ(r.state.haneiflg.real(), 0);
+  EXPECT_EQ(r.random.draws, Progress::kPlots * 3);
+  for (int n = 1; n <= Progress::kPlots; ++n) EXPECT_EQ(r.state.plots[n].real(), 3) << "plot " << n;
+  EXPECT_EQ(r.state.completedRead, CompletedRead::None);
   ASSERT_FALSE(r.display.shown.empty());
   EXPECT_EQ(r.display.shown.back(), "lamp=0");
   EXPECT_FALSE(catchUpIfPending(r.growth));  // nothing is pending any more
@@ -117,17 +117,17 @@ TEST(GrowthRules, CatchUpStopsOnceEveryPlotIsSettled) {
 // withered plot, a value that is no kind, a student there already.
 TEST(GrowthRules, CatchUpReportsWhatTheReplayDid) {
   Rules r;
-  r.state.hasseikakuritu = 2;
-  r.state.karerukakuritu = 2;
-  r.state.k[1] = 3;   // withered already: neither sprouts nor withers again
-  r.state.k[2] = 7;   // a student already there: withers, not sprouted
-  r.state.k[3] = -1;  // no kind: never sprouts; turned to 3 by the wither rule, but no student
-  r.state.itemflg = 1;
-  r.state.itema = 2;
-  r.state.itemno = 29;  // runs out on the second counted roll
-  r.state.loop1 = 2;
-  r.state.loop2 = 5000;
-  r.state.haneiflg = 1;
+  r.state.sproutOdds = 2;
+  r.state.witherOdds = 2;
+  r.state.plots[1] = 3;   // withered already: neither sprouts nor withers again
+  r.state.plots[2] = 7;   // a student already there: withers, not sprouted
+  r.state.plots[3] = -1;  // no kind: never sprouts; turned to 3 by the wither rule, but no student
+  r.state.itemInForce = 1;
+  r.state.item = 2;
+  r.state.itemUses = 29;  // runs out on the second counted roll
+  r.state.sproutSeconds = 2;
+  r.state.witherSeconds = 5000;
+  r.state.completedRead = CompletedRead::AwaitingCatchUp;
   // Second 1: plots 4 and 5 sprout (a hit of 0.75, a roll of 0); nothing else in either second.
   // Then, withering: plots 2 to 4 are hit in the first second; nothing after that.
   r.random.fallback = 0;
@@ -142,29 +142,29 @@ TEST(GrowthRules, CatchUpReportsWhatTheReplayDid) {
   EXPECT_EQ(report.awaySeconds, 5002);
   EXPECT_TRUE(report.runEnded);
   EXPECT_TRUE(report.itemRanOut);
-  EXPECT_EQ(r.state.k[3].real(), 3);  // hit, but it held no student
-  EXPECT_EQ(r.state.k[4].real(), 3);
-  EXPECT_TRUE(r.state.k[5].real() != 0 && r.state.k[5].real() != 3);
+  EXPECT_EQ(r.state.plots[3].real(), 3);  // hit, but it held no student
+  EXPECT_EQ(r.state.plots[4].real(), 3);
+  EXPECT_TRUE(r.state.plots[5].real() != 0 && r.state.plots[5].real() != 3);
 
   // The time away in each shape of the split: before the deadline only, a run over before the
   // game went away, no run ever chosen (NaN), a deadline in the time away.
   struct Case {
-    double loop1, loop2;
+    double sproutSeconds, witherSeconds;
     double away;
     bool ended;
   };
   for (const Case& c : {Case{120, 0, 120, false}, Case{-30, 400, 370, false},
                         Case{NAN, NAN, 0, false}, Case{10, 3, 13, true}}) {
     Rules q;
-    q.state.hasseikakuritu = 2;
-    q.state.karerukakuritu = 2;
-    q.state.loop1 = c.loop1;
-    q.state.loop2 = c.loop2;
-    q.state.haneiflg = 1;
+    q.state.sproutOdds = 2;
+    q.state.witherOdds = 2;
+    q.state.sproutSeconds = c.sproutSeconds;
+    q.state.witherSeconds = c.witherSeconds;
+    q.state.completedRead = CompletedRead::AwaitingCatchUp;
     CatchUpReport rep;
     ASSERT_TRUE(catchUpIfPending(q.growth, &rep));
-    EXPECT_EQ(rep.awaySeconds, c.away) << c.loop1 << " " << c.loop2;
-    EXPECT_EQ(rep.runEnded, c.ended) << c.loop1 << " " << c.loop2;
+    EXPECT_EQ(rep.awaySeconds, c.away) << c.sproutSeconds << " " << c.witherSeconds;
+    EXPECT_EQ(rep.runEnded, c.ended) << c.sproutSeconds << " " << c.witherSeconds;
     EXPECT_EQ(rep.sprouted, 0);
     EXPECT_EQ(rep.withered, 0);
     EXPECT_FALSE(rep.itemRanOut);
@@ -173,15 +173,15 @@ TEST(GrowthRules, CatchUpReportsWhatTheReplayDid) {
 
 TEST(GrowthRules, LiveSecondAfterTheDeadlineWithersAndShowsTheRunOver) {
   Rules r;
-  r.state.k[4] = 12;
-  r.state.hun = r.clock.ms - 1;
-  r.state.karerukakuritu = 2;
+  r.state.plots[4] = 12;
+  r.state.runDeadline = r.clock.ms - 1;
+  r.state.witherOdds = 2;
   r.random.fallback = 0.75;
   ASSERT_TRUE(liveTickDue(r.state));
-  jikanset(r.growth);
-  EXPECT_EQ(r.state.k[4].real(), 3);
+  liveTick(r.growth);
+  EXPECT_EQ(r.state.plots[4].real(), 3);
   EXPECT_EQ(r.display.shown, (std::vector<std::string>{"plot4=3", "lamp=0", "bar=0"}));
-  r.state.kaitenflg = 1;
+  r.state.inBackground = 1;
   EXPECT_FALSE(liveTickDue(r.state));
 }
 
@@ -198,28 +198,28 @@ TEST(GrowthRules, ReplayIsBoundedWhateverTheFileHolds) {
   constexpr double kNever = 1e300;  // odds that no draw ever hits
   struct Case {
     const char* what;
-    double firstPlot, otherPlots, loop1, loop2;
+    double firstPlot, otherPlots, sproutSeconds, witherSeconds;
     long long wantDraws;
   };
   const Case cases[] = {
       // A plot that can never sprout keeps the garden from filling: the sprouting stops at the
       // longest run; the withering then sees nothing left to wither and stops at once.
-      {"sprouting capped", -1, 0, 1e6, 5, 28800LL * 27 + 27},
+      {"sprouting capped", -1, 0, 1e6, 5, 28800LL * Progress::kPlots + Progress::kPlots},
       // Students that never wither: the withering stops at a million seconds.
-      {"withering capped", 5, 5, 0, 5e6, 1000000LL * 27},
+      {"withering capped", 5, 5, 0, 5e6, 1000000LL * Progress::kPlots},
       // Withered students and a plot value that is no kind: nothing left to wither.
-      {"no kind counts as empty", -1, 3, 0, 100, 27},
-      {"a fraction counts as empty", 2.5, 3, 0, 100, 27},
+      {"no kind counts as empty", -1, 3, 0, 100, Progress::kPlots},
+      {"a fraction counts as empty", 2.5, 3, 0, 100, Progress::kPlots},
   };
   for (const Case& c : cases) {
     Rules r;
-    r.state.k[1] = c.firstPlot;
-    for (int n = 2; n <= Progress::kPlots; ++n) r.state.k[n] = c.otherPlots;
-    r.state.hasseikakuritu = kNever;
-    r.state.karerukakuritu = kNever;
-    r.state.loop1 = c.loop1;
-    r.state.loop2 = c.loop2;
-    r.state.haneiflg = 1;
+    r.state.plots[1] = c.firstPlot;
+    for (int n = 2; n <= Progress::kPlots; ++n) r.state.plots[n] = c.otherPlots;
+    r.state.sproutOdds = kNever;
+    r.state.witherOdds = kNever;
+    r.state.sproutSeconds = c.sproutSeconds;
+    r.state.witherSeconds = c.witherSeconds;
+    r.state.completedRead = CompletedRead::AwaitingCatchUp;
     r.random.fallback = 0.5;
     ASSERT_TRUE(catchUpIfPending(r.growth)) << c.what;
     EXPECT_EQ(r.random.draws, c.wantDraws) << c.what;

@@ -24,9 +24,9 @@ TEST(HarvestOverlap, OneFramePullsEveryOccupiedPlotUnderThePointer) {
   ASSERT_EQ(h.artError, "");
   h.startToMain();
   auto& s = h.game->state();
-  s.k[1] = 4;                    // 35 points
-  s.k[2] = 22;                   // 8000 points
-  s.k[3] = 5;                    // elsewhere: not pulled
+  s.plots[1] = 4;                // 35 points
+  s.plots[2] = 22;               // 8000 points
+  s.plots[3] = 5;                // elsewhere: not pulled
   h.pressOn("mk1", 0.95, 0.95);  // inside both plots
   h.platform.mark();
   h.platform.queueRandom(0.0);
@@ -35,11 +35,11 @@ TEST(HarvestOverlap, OneFramePullsEveryOccupiedPlotUnderThePointer) {
   h.runtime->deliverEvents();
   EXPECT_EQ(h.platform.playsSinceMark(), (std::vector<std::string>{"sound1.mp3", "sound30.mp3"}));
   EXPECT_EQ(s.point.real(), 8035);
-  EXPECT_EQ(s.k[1].real(), 0);
-  EXPECT_EQ(s.k[2].real(), 0);
-  EXPECT_EQ(s.k[3].real(), 5);
-  EXPECT_EQ(s.seito[4].real(), 1);
-  EXPECT_EQ(s.seito[22].real(), 1);
+  EXPECT_EQ(s.plots[1].real(), 0);
+  EXPECT_EQ(s.plots[2].real(), 0);
+  EXPECT_EQ(s.plots[3].real(), 5);
+  EXPECT_EQ(s.foundKinds[4].real(), 1);
+  EXPECT_EQ(s.foundKinds[22].real(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Every game figure the help pages print (the art's list, book/help_figures.txt) against the game
-// itself: the odds from kakuritu on a state with that run and staff, the kind roll's reach from
-// sproutplot and kindforroll, the rank caps from the council's minimum rule, the levels a rank
+// itself: the odds from setGrowthOdds on a state with that run and staff, the kind roll's reach
+// from sproutPlot and kindForRoll, the rank caps from the council's minimum rule, the levels a rank
 // opens from the council's own pages, prices and points from the fixed tables.
 #include <gtest/gtest.h>
 
@@ -99,16 +99,16 @@ Staff staffOf(const Figure& f) {
   return s;
 }
 
-// hasseikakuritu and karerukakuritu as kakuritu sets them for a run and staff.
+// The sprouting and withering odds as setGrowthOdds sets them for a run and staff.
 std::pair<double, double> odds(int run, const Staff& s) {
   Rules r;
-  r.state.timeset = run;
-  r.state.senzokuhisyo = s.secretary;
-  r.state.kyoukan = s.instructor;
-  r.state.sisetu = s.facility;
-  r.state.situtyou = s.roomchief;
-  kakuritu(r.growth);
-  double sprout = r.state.hasseikakuritu.real(), wither = r.state.karerukakuritu.real();
+  r.state.runDuration = run;
+  r.state.secretary = s.secretary;
+  r.state.instructor = s.instructor;
+  r.state.facility = s.facility;
+  r.state.roomChief = s.roomchief;
+  setGrowthOdds(r.growth);
+  double sprout = r.state.sproutOdds.real(), wither = r.state.witherOdds.real();
   // "1 in N": a second's test with these odds hits for u in [1/N, 2/N) and nowhere else.
   for (double n : {sprout, wither}) {
     r.random.queue = {1.5 / n, 0.5 / n, 2.5 / n};
@@ -138,15 +138,15 @@ std::pair<double, double> oddsOf(const Figure& f) {
   return odds(run, staffOf(f));
 }
 
-// The bonus sproutplot adds to a roll of 0 under a cap it cannot reach.
+// The bonus sproutPlot adds to a roll of 0 under a cap it cannot reach.
 double rollBonus(const std::function<void(GameState&)>& set) {
   Rules r;
-  r.state.hasseikakuritu = 2;  // a draw of 0.75 hits
-  r.state.imanorank = 100000;
+  r.state.sproutOdds = 2;  // a draw of 0.75 hits
+  r.state.rank = 100000;
   set(r.state);
   r.random.queue = {0.75, 0.0};
   RollSeen seen;
-  sproutplot(r.growth, 1, seen);
+  sproutPlot(r.growth, 1, seen);
   EXPECT_EQ(seen.drawn, 0);
   return seen.boosted - seen.drawn;
 }
@@ -154,37 +154,37 @@ double rollBonus(const std::function<void(GameState&)>& set) {
 // How many kind rolls in a row an item boosts, from buying it until it is gone.
 int itemRolls(int item) {
   Rules r;
-  r.state.hasseikakuritu = 2;
-  r.state.imanorank = 100000;  // every roll is above the bands: the plot stays empty
-  r.state.itema = item;
-  r.state.itemno = 0;
-  r.state.itemflg = 1;
+  r.state.sproutOdds = 2;
+  r.state.rank = 100000;  // every roll is above the bands: the plot stays empty
+  r.state.item = item;
+  r.state.itemUses = 0;
+  r.state.itemInForce = 1;
   r.random.fallback = 0.75;
   double staffOnly = rollBonus([](GameState&) {});
   int boosted = 0;
-  for (int i = 0; i < 1000 && r.state.itemflg == 1; ++i) {
+  for (int i = 0; i < 1000 && r.state.itemInForce == 1; ++i) {
     RollSeen seen;
-    sproutplot(r.growth, 1, seen);
+    sproutPlot(r.growth, 1, seen);
     if (seen.boosted - seen.drawn > staffOnly) ++boosted;
   }
   return boosted;
 }
 
-// The kinds sproutplot gives at each rank's cap, trying every roll the cap allows.
+// The kinds sproutPlot gives at each rank's cap, trying every roll the cap allows.
 std::map<int, std::set<int>> kindsByRank() {
   std::map<int, std::set<int>> out;
   for (int rank = 1; rank <= t::kLevels; ++rank) {
     Rules r;
     double cap = t::kRanks[rank];
-    r.state.hasseikakuritu = 2;
-    r.state.imanorank = cap;
+    r.state.sproutOdds = 2;
+    r.state.rank = cap;
     for (int roll = 0; roll < cap; ++roll) {
-      r.state.k[1] = 0;
+      r.state.plots[1] = 0;
       r.random.queue = {0.75, (roll + 0.5) / cap};
       RollSeen seen;
-      sproutplot(r.growth, 1, seen);
+      sproutPlot(r.growth, 1, seen);
       EXPECT_EQ(seen.drawn, roll);
-      if (r.state.k[1] != 0) out[rank].insert(static_cast<int>(r.state.k[1].real()));
+      if (r.state.plots[1] != 0) out[rank].insert(static_cast<int>(r.state.plots[1].real()));
     }
   }
   return out;
@@ -201,7 +201,7 @@ int unlockRank(int kind) {
 std::pair<int, int> rollsOf(int kind) {
   int low = -1, high = -1;
   for (int roll = 0; roll < t::kRanks[t::kLevels]; ++roll) {
-    if (kindforroll(roll) != kind) continue;
+    if (kindForRoll(roll) != kind) continue;
     if (low < 0) low = roll;
     high = roll;
   }
@@ -210,11 +210,11 @@ std::pair<int, int> rollsOf(int kind) {
 
 double rankCap(int rank) {
   Purchases p = Purchases::defaults();
-  p.kyoukan = rank;
-  p.sisetu = rank;
-  p.situtyou = rank;
+  p.instructor = rank;
+  p.facility = rank;
+  p.roomChief = rank;
   minimumRule(p);
-  return p.imanorank.real();
+  return p.rank.real();
 }
 
 // --- The council's pages: from which rank each level is offered ------------------------------
@@ -247,12 +247,12 @@ std::map<std::string, std::map<int, int>> levelRanks() {
     EXPECT_EQ(h.artError, "");
     h.startToMain();
     GameState& s = h.game->state();
-    s.kyoukan = rank;
-    s.sisetu = rank;
-    s.situtyou = rank;
-    s.kyoukankounyuu[rank] = 1;
-    s.sisetukounyuu[rank] = 1;
-    s.situtyoukounyuu[rank] = 1;
+    s.instructor = rank;
+    s.facility = rank;
+    s.roomChief = rank;
+    s.instructorOwned[rank] = 1;
+    s.facilityOwned[rank] = 1;
+    s.roomChiefOwned[rank] = 1;
     click(h, "bt_enterue1");
     for (const TrackPage& p : kTrackPages) {
       click(h, p.hubButton);
@@ -338,21 +338,21 @@ bool gameValue(const Figure& f, double& v) {
   } else if (n == "roll_bonus" && f.given.count("secretary")) {
     int sec = given("secretary");
     v = rollBonus([sec](GameState& s) {
-      s.senzokuhisyo = sec;
-      s.situtyou = 0;
+      s.secretary = sec;
+      s.roomChief = 0;
     });
   } else if (n == "roll_bonus" && f.given.count("roomchief")) {
     int lv = given("roomchief");
     v = rollBonus([lv](GameState& s) {
-      s.situtyou = lv;
-      s.senzokuhisyo = 0;
+      s.roomChief = lv;
+      s.secretary = 0;
     });
   } else if (n == "roll_bonus" && f.given.count("item")) {
     int item = given("item");
     v = rollBonus([item](GameState& s) {
-          s.itemflg = 1;
-          s.itema = item;
-          s.itemno = 0;
+          s.itemInForce = 1;
+          s.item = item;
+          s.itemUses = 0;
         }) -
         rollBonus([](GameState&) {});
   } else if (n == "item_sprouts") {

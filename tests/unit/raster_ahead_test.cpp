@@ -549,20 +549,20 @@ std::string firstDifference(const std::vector<std::string>& a, const std::vector
 void writeShowingSave(HeadlessGame& h) {
   sprout::Progress p;
   p.setDefaults();
-  p.seito[1] = 1;
-  p.seito[5] = 1;
-  p.k[2] = 5;
-  p.k[7] = 3;
-  p.k[20] = 12;
-  p.timeset = 2;
-  p.hun = h.platform.clockMs + 10 * 60000;
-  p.timhouti = h.platform.clockMs;
-  p.senzokuhisyo = 2;
-  p.hisyokounyuu[2] = 1;
-  p.kyoukan = 3;
-  p.itema = 2;
-  p.itemflg = 1;
-  p.itemno = 4;
+  p.foundKinds[1] = 1;
+  p.foundKinds[5] = 1;
+  p.plots[2] = 5;
+  p.plots[7] = 3;
+  p.plots[20] = 12;
+  p.runDuration = 2;
+  p.runDeadline = h.platform.clockMs + 10 * 60000;
+  p.awaySince = h.platform.clockMs;
+  p.secretary = 2;
+  p.secretaryOwned[2] = 1;
+  p.instructor = 3;
+  p.item = 2;
+  p.itemInForce = 1;
+  p.itemUses = 4;
   std::ofstream(h.storage / "userdata.txt") << sprout::encodeSave(p);
 }
 

@@ -38,9 +38,9 @@ constexpr int kCopies = 2;
 GameState knownState(int which) {
   GameState s = testing::clocklessState();
   s.point = 1000 * (which + 1);
-  for (int n = 1; n <= which * 9; ++n) s.k[n] = 100 + n;
-  for (int n = 1; n <= which * 10; ++n) s.seito[n] = 1;
-  s.imanorank = 900 + which;
+  for (int n = 1; n <= which * 9; ++n) s.plots[n] = 100 + n;
+  for (int n = 1; n <= which * 10; ++n) s.foundKinds[n] = 1;
+  s.rank = 900 + which;
   return s;
 }
 
@@ -80,7 +80,7 @@ TEST(SaveFileConcurrent, TwoCopiesSavingAtOnceNeverLeaveAPartialFile) {
   std::vector<std::string> known;
   for (int i = 0; i < 2 * kCopies; ++i) {
     GameState s = knownState(i);
-    s.timhouti = platform.clockMs;  // as every save stamps it
+    s.awaySince = platform.clockMs;  // as every save stamps it
     known.push_back(encodeSave(s));
   }
   sprout::testing::writeText(path, known[0]);

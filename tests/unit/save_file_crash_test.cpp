@@ -54,23 +54,23 @@ GameState knownState(int which) {
   GameState s = testing::clocklessState();
   if (which == 1) {
     s.point = 120;
-    s.hun = 1767227400000.0;
-    s.timeset = 1;
-    for (int n = 1; n <= GameState::kPlots; n += 2) s.k[n] = n % 30 + 1;
-    for (int n = 1; n <= 9; ++n) s.seito[n] = 1;
-    s.kyoukan = 2;
-    s.kyoukankounyuu[2] = 1;
+    s.runDeadline = 1767227400000.0;
+    s.runDuration = 1;
+    for (int n = 1; n <= GameState::kPlots; n += 2) s.plots[n] = n % GameState::kKinds + 1;
+    for (int n = 1; n <= 9; ++n) s.foundKinds[n] = 1;
+    s.instructor = 2;
+    s.instructorOwned[2] = 1;
   } else if (which == 2) {
     s.point = 987654321;
-    s.hun = 1767254400000.5;
-    s.timeset = 1;
-    for (int n = 1; n <= GameState::kPlots; ++n) s.k[n] = 100 + n;
-    for (int n = 1; n <= GameState::kKinds; ++n) s.seito[n] = 1;
-    for (int n = 1; n <= GameState::kLevels; ++n) s.sisetukounyuu[n] = s.situtyoukounyuu[n] = 1;
-    s.sisetu = s.situtyou = 10;
-    s.imanorank = 1001;
-    s.itemflg = 1;
-    s.kuriaflg = 1;
+    s.runDeadline = 1767254400000.5;
+    s.runDuration = 1;
+    for (int n = 1; n <= GameState::kPlots; ++n) s.plots[n] = 100 + n;
+    for (int n = 1; n <= GameState::kKinds; ++n) s.foundKinds[n] = 1;
+    for (int n = 1; n <= GameState::kLevels; ++n) s.facilityOwned[n] = s.roomChiefOwned[n] = 1;
+    s.facility = s.roomChief = 10;
+    s.rank = 1001;
+    s.itemInForce = 1;
+    s.cleared = 1;
   }
   return s;
 }
@@ -130,7 +130,7 @@ TEST_P(SaveFileCrash, KilledWhileSavingLeavesOneWholeKnownState) {
   std::vector<std::string> known;
   for (int i = 0; i < 3; ++i) {
     s = knownState(i);
-    s.timhouti = platform.clockMs;
+    s.awaySince = platform.clockMs;
     known.push_back(encodeSave(s));
   }
   ASSERT_NE(known[0], known[1]);

@@ -68,14 +68,14 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
 
   // A read now finds older progress than memory: memory stays, the time away is still replayed.
   h.files.fault.reset();
-  h.s.haneiflg = 0;
+  h.s.completedRead = CompletedRead::None;
   h.platform.mark();
   h.read();
   ASSERT_EQ(h.lines("読み取り完了").size(), 1u) << "the read did not complete";
   EXPECT_EQ(h.s.point.text(), "4567");
-  EXPECT_EQ(h.s.k[2].text(), "7");
-  EXPECT_EQ(h.s.seito[12].text(), "1");
-  EXPECT_EQ(h.s.haneiflg.text(), "1");
+  EXPECT_EQ(h.s.plots[2].text(), "7");
+  EXPECT_EQ(h.s.foundKinds[12].text(), "1");
+  EXPECT_EQ(h.s.completedRead, CompletedRead::AwaitingCatchUp);
 
   // With the fault gone the next save goes through and holds the new progress.
   h.platform.mark();
@@ -94,12 +94,12 @@ TEST_P(SaveFault, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
 
   // Once saved, reads apply the file again.
   h.s.point = 1;
-  h.s.k[2] = 0;
-  h.s.haneiflg = 0;
+  h.s.plots[2] = 0;
+  h.s.completedRead = CompletedRead::None;
   h.read();
   EXPECT_EQ(h.s.point.text(), "4567");
-  EXPECT_EQ(h.s.k[2].text(), "7");
-  EXPECT_EQ(h.s.haneiflg.text(), "1");
+  EXPECT_EQ(h.s.plots[2].text(), "7");
+  EXPECT_EQ(h.s.completedRead, CompletedRead::AwaitingCatchUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +193,7 @@ TEST_P(UnreadableFile, IsKeptAsideBeforeTheNextSave) {
   h.start();
   // Nothing was taken from the file.
   EXPECT_EQ(h.s.point.text(), "0");
-  EXPECT_EQ(h.s.haneiflg.text(), "0");
+  EXPECT_EQ(h.s.completedRead, CompletedRead::None);
   const UnusableFile& found = h.save->unusableFile();
   EXPECT_TRUE(found.found);
   EXPECT_EQ(found.readError, 0);

@@ -310,8 +310,8 @@ inline bool awaitReady(int readFd) {
 inline GameState clocklessState() {
   GameState s;
   s.setDefaults();
-  s.hun = std::numeric_limits<double>::quiet_NaN();
-  s.timeset = 0;
+  s.runDeadline = std::numeric_limits<double>::quiet_NaN();
+  s.runDuration = 0;
   return s;
 }
 
@@ -326,20 +326,20 @@ inline bool isTemporaryOf(const std::string& name, const std::string& base) {
 // Two distinct stages of progress.
 inline void earlyProgress(GameState& s) {
   s.point = 120;
-  s.k[1] = 3;
-  s.seito[3] = 1;
-  s.hun = 1767227400000.0;
-  s.timeset = 1;
+  s.plots[1] = 3;
+  s.foundKinds[3] = 1;
+  s.runDeadline = 1767227400000.0;
+  s.runDuration = 1;
 }
 
 inline void laterProgress(GameState& s) {
   s.point = 4567;
-  s.k[2] = 7;
-  s.k[27] = 12;
-  s.seito[7] = 1;
-  s.seito[12] = 1;
-  s.kyoukankounyuu[2] = 1;
-  s.hun = 1767229200000.0;
+  s.plots[2] = 7;
+  s.plots[27] = 12;
+  s.foundKinds[7] = 1;
+  s.foundKinds[12] = 1;
+  s.instructorOwned[2] = 1;
+  s.runDeadline = 1767229200000.0;
 }
 
 }  // namespace sprout::testing

@@ -82,7 +82,7 @@ TEST_P(LinkedSave, ReplacesTheTargetAndKeepsTheLinks) {
   h.save->saveData();
   h.restart();
   EXPECT_EQ(h.s.point.text(), "777");
-  EXPECT_EQ(h.s.k[27].text(), "12");
+  EXPECT_EQ(h.s.plots[27].text(), "12");
   EXPECT_EQ(linksUnder(h.root), links);
   EXPECT_EQ(filesUnder(h.root), std::vector<std::string>{target});
 }

@@ -46,7 +46,7 @@ TEST_P(UnreadableAtStart, IsKeptAsideAndSavingGoesOn) {
   EXPECT_GE(h.files.readsFailed, 1);
   EXPECT_TRUE(h.lines("読み取り完了").empty());
   EXPECT_EQ(h.s.point.text(), "0");
-  EXPECT_EQ(h.s.haneiflg.text(), "0");
+  EXPECT_EQ(h.s.completedRead, CompletedRead::None);
   const UnusableFile& found = h.save->unusableFile();
   EXPECT_TRUE(found.found);
   EXPECT_EQ(found.readError, c.error);
@@ -112,8 +112,8 @@ TEST_P(UnreadableOnlyAtStart, IsReadAgainBeforeItIsMovedAside) {
     EXPECT_EQ(h.lines("読み取り完了").size(), 1u);
     EXPECT_TRUE(h.lines(kSaved).empty());
     EXPECT_EQ(h.s.point.text(), "120");
-    EXPECT_EQ(h.s.seito[3].text(), "1");
-    EXPECT_EQ(h.s.haneiflg.text(), "1");
+    EXPECT_EQ(h.s.foundKinds[3].text(), "1");
+    EXPECT_EQ(h.s.completedRead, CompletedRead::AwaitingCatchUp);
     EXPECT_EQ(h.fileText(), c.text);
     EXPECT_EQ(h.entries(), std::vector<std::string>{"userdata.txt"});
     EXPECT_FALSE(h.save->unusableFile().found);
@@ -197,8 +197,8 @@ TEST_P(StuckFile, TheProgressGoesToANewFileBesideIt) {
   h.platform.clockMs += 60000;
   h.restart();
   EXPECT_EQ(h.s.point.text(), "9999");
-  EXPECT_EQ(h.s.k[27].text(), "12");
-  EXPECT_EQ(h.s.haneiflg.text(), "1");
+  EXPECT_EQ(h.s.plots[27].text(), "12");
+  EXPECT_EQ(h.s.completedRead, CompletedRead::AwaitingCatchUp);
   EXPECT_EQ(h.save->savingTo(), h.targetDir + "/" + fresh);
   EXPECT_FALSE(h.save->unusableFile().found);
   h.s.point = 10000;

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class SoundFailureTest : public ::testing::Test {
  protected:
   SoundFailureTest() : sounds_(HeadlessGame::freshFolder()) {
-    for (int n = 1; n <= 31; ++n) {
-      std::string f = n <= 30 ? "sound" + std::to_string(n) + ".mp3" : "click1.mp3";
+    for (int n = 1; n <= sprout::SoundBank::kVoices + 1; ++n) {
+      std::string f =
+          n <= sprout::SoundBank::kVoices ? "sound" + std::to_string(n) + ".mp3" : "click1.mp3";
       if (n != 7) fs::copy_file(fs::path(SPROUT_ASSET_DIR) / "sounds" / f, sounds_ / f);
     }
   }
@@ -36,7 +37,7 @@ TEST_F(SoundFailureTest, MissingSoundIsNamedOnceAndTheTitleIsReached) {
   EXPECT_EQ(h.runtime->position(), 11);
 
   // A pull whose voice is missing plays nothing but still scores.
-  h.game->state().k[1] = 4;
+  h.game->state().plots[1] = 4;
   h.runtime->gotoAndStop("main");
   h.runtime->deliverEvents();
   h.pressOn("mk1");
@@ -46,7 +47,7 @@ TEST_F(SoundFailureTest, MissingSoundIsNamedOnceAndTheTitleIsReached) {
   h.runtime->deliverEvents();
   EXPECT_TRUE(h.platform.playsSinceMark().empty());
   EXPECT_EQ(h.game->state().point.real(), 35);
-  EXPECT_EQ(h.game->state().k[1].real(), 0);
+  EXPECT_EQ(h.game->state().plots[1].real(), 0);
 }
 
 TEST_F(SoundFailureTest, NoFreeChannelPlaysNothingAndHoldsNothingUp) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -53,12 +54,15 @@ std::unique_ptr<sprout::Game> start(rt::Runtime& runtime) {
 
 void quit(sprout::Game& g) { g.quit(); }
 
-sprout::Value* field(sprout::Game& g, const std::string& name, sprout::FieldType* type) {
-  return g.state().field(name, type);
+std::optional<sprout::Field> field(sprout::Game& g, const std::string& name) {
+  return g.state().field(name);
 }
 
-void assign(sprout::Value& v, sprout::FieldType type, const std::string& text) {
-  v = type == sprout::FieldType::Real ? sprout::parseReal(text) : sprout::parseInt(text);
+std::string text(const sprout::Field& f) { return f.read().text(); }
+
+// The value converted by the field's type, as the save-file reader converts it.
+void assign(const sprout::Field& f, const std::string& text) {
+  f.write(f.type == sprout::FieldType::Real ? sprout::parseReal(text) : sprout::parseInt(text));
 }
 
 // What the game writes for a freshly started state: every default, the run's timing unset.
@@ -300,11 +304,11 @@ class Runner {
     return *v;
   }
 
-  sprout::Value& needField(const std::string& name, sprout::FieldType* type = nullptr) {
+  sprout::Field needField(const std::string& name) {
     needProgram();
-    sprout::Value* v = game::field(*game_, name, type);
-    if (!v) malformed("unknown field " + name);
-    return *v;
+    std::optional<sprout::Field> f = game::field(*game_, name);
+    if (!f) malformed("unknown field " + name);
+    return *f;
   }
 
   // The point named by the words from i on: a view's centre (NAME) or stage units (X Y).
@@ -507,9 +511,7 @@ class Runner {
     for (std::size_t i = 1; i < l.w.size(); ++i) {
       auto eq = l.w[i].find('=');
       if (eq == std::string::npos) malformed("expected FIELD=VALUE");
-      sprout::FieldType type;
-      sprout::Value& v = needField(l.w[i].substr(0, eq), &type);
-      game::assign(v, type, l.w[i].substr(eq + 1));
+      game::assign(needField(l.w[i].substr(0, eq)), l.w[i].substr(eq + 1));
     }
   }
 
@@ -517,7 +519,7 @@ class Runner {
 
   void print(const Line& l) {
     for (std::size_t i = 1; i < l.w.size(); ++i)
-      out_ << "> " << l.w[i] << "=" << needField(l.w[i]).text() << "\n";
+      out_ << "> " << l.w[i] << "=" << game::text(needField(l.w[i])) << "\n";
   }
 
   void view(const Line& l) {
@@ -540,7 +542,7 @@ class Runner {
       auto eq = l.w[i].find('=');
       if (eq == std::string::npos) malformed("expected FIELD=TEXT");
       std::string name = l.w[i].substr(0, eq), want = l.w[i].substr(eq + 1);
-      std::string got = needField(name).text();
+      std::string got = game::text(needField(name));
       if (got != want) failed(name + "=" + want, name + "=" + got);
     }
   }

@@ -7,44 +7,48 @@ namespace sprout {
 
 namespace {
 
-constexpr int kPages = 3;
+// Ten slots a page, as many pages as the kinds fill. The slots are buttons bt_zukan1..10, the
+// tabs of the pages the ones after them, then the way back.
+constexpr int kSlots = 10;
+constexpr int kPages = Progress::kKinds / kSlots;
+static_assert(kPages * kSlots == Progress::kKinds, "every page is full");
 
-// Slot j (1..10) of page p holds kind 10 (p - 1) + j.
-double kindOf(const Value& page, int slot) { return 10 * (page.real() - 1) + slot; }
+// Slot j (1..kSlots) of page p holds kind kSlots (p - 1) + j.
+double kindOf(const Value& page, int slot) { return kSlots * (page.real() - 1) + slot; }
 
 std::string button(int n) { return "bt_zukan" + std::to_string(n); }
 
 }  // namespace
 
 bool BookScreen::found(double kind) const {
-  for (int k = 1; k <= Progress::kKinds; ++k)
-    if (kind == k) return p_.seito[static_cast<std::size_t>(k)] == 1;
+  for (int j = 1; j <= Progress::kKinds; ++j)
+    if (kind == j) return p_.foundKinds[static_cast<std::size_t>(j)] == 1;
   return false;
 }
 
 bool BookScreen::anyFoundOn(int page) const {
-  for (int j = 1; j <= 10; ++j)
-    if (found(10 * (page - 1) + j)) return true;
+  for (int j = 1; j <= kSlots; ++j)
+    if (found(kSlots * (page - 1) + j)) return true;
   return false;
 }
 
 void BookScreen::slotClick(int slot) {
-  double kind = kindOf(screen_.imanopage, slot);
+  double kind = kindOf(screen_.bookPage, slot);
   if (!found(kind)) return;
-  screen_.imanobangou = kind;
+  screen_.bookEntry = kind;
   rt_.view("zentai").setPose(kind);
   sound_.click(false);
 }
 
 void BookScreen::tabClick(int page) {
   int lowest = 0;
-  for (int j = 10; j >= 1; --j)
-    if (found(10 * (page - 1) + j)) lowest = 10 * (page - 1) + j;
+  for (int j = kSlots; j >= 1; --j)
+    if (found(kSlots * (page - 1) + j)) lowest = kSlots * (page - 1) + j;
   if (lowest == 0) return;
-  screen_.imanopage = page;
-  screen_.imanobangou = lowest;
+  screen_.bookPage = page;
+  screen_.bookEntry = lowest;
   rt_.view("zentai").setPose(lowest);
-  checksuru();
+  showTicks();
   showPage();
   sound_.click(false);
 }
@@ -57,50 +61,50 @@ void BookScreen::backClick() {
 void BookScreen::turnPage(int step) {
   // The key is a click on the tab of the page before or after the open one: that tab's rule
   // decides, and a page with nothing found stays shut as it would for the pointer.
-  int page = static_cast<int>(screen_.imanopage.real()) + step;
+  int page = static_cast<int>(screen_.bookPage.real()) + step;
   if (page < 1 || page > kPages) return;
-  rt_.clickButton(button(10 + page));
+  rt_.clickButton(button(kSlots + page));
 }
 
 void BookScreen::arrive() {
   rt::Runtime& rt = rt_;
-  for (int j = 1; j <= 10; ++j) {
+  for (int j = 1; j <= kSlots; ++j) {
     std::string n = std::to_string(j);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, j] { slotClick(j); });
   }
   for (int p = 1; p <= kPages; ++p) {
-    std::string n = std::to_string(10 + p);
+    std::string n = std::to_string(kSlots + p);
     rt.bindClick("bt_zukan" + n, "bt_zukan" + n + "ck", [this, p] { tabClick(p); });
   }
   rt.bindClick("bt_zukan14", "bt_zukan14ck", [this] { backClick(); });
   rt.bindKey(rt::Key::Left, "zukan", "zukan_left", [this] { turnPage(-1); });
   rt.bindKey(rt::Key::Right, "zukan", "zukan_right", [this] { turnPage(1); });
   rt.bindKey(rt::Key::Escape, "zukan", "zukan_back", [this] { rt_.clickButton("bt_zukan14"); });
-  screen_.imanopage = 1;
-  screen_.imanobangou = 1;
-  checksuru();
+  screen_.bookPage = 1;
+  screen_.bookEntry = 1;
+  showTicks();
   showPage();
 }
 
-void BookScreen::checksuru() {
-  for (int j = 1; j <= 10; ++j) {
+void BookScreen::showTicks() {
+  for (int j = 1; j <= kSlots; ++j) {
     rt::View& mark = rt_.view("ck" + std::to_string(j));
     mark.setPose(1);
     bool onPage = false;
-    for (int p = 1; p <= kPages; ++p) onPage = onPage || screen_.imanopage == p;
-    if (onPage && found(kindOf(screen_.imanopage, j))) mark.setPose(2);
+    for (int p = 1; p <= kPages; ++p) onPage = onPage || screen_.bookPage == p;
+    if (onPage && found(kindOf(screen_.bookPage, j))) mark.setPose(2);
   }
 }
 
 void BookScreen::showPage() {
-  for (int j = 1; j <= 10; ++j) {
-    double kind = kindOf(screen_.imanopage, j);
+  for (int j = 1; j <= kSlots; ++j) {
+    double kind = kindOf(screen_.bookPage, j);
     rt_.view(button(j) + ".num").setPose(kind);
     rt_.view(button(j)).setInactive(!found(kind));
   }
   for (int p = 1; p <= kPages; ++p) {
-    rt_.view(button(10 + p) + ".open").setPose(screen_.imanopage == p ? 2 : 1);
-    rt_.view(button(10 + p)).setInactive(!anyFoundOn(p));
+    rt_.view(button(kSlots + p) + ".open").setPose(screen_.bookPage == p ? 2 : 1);
+    rt_.view(button(kSlots + p)).setInactive(!anyFoundOn(p));
   }
 }
 

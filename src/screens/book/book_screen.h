@@ -17,7 +17,7 @@ class BookScreen {
   // Entry actions of every arrival at "zukan".
   void arrive();
   // Poses the ten tick marks of the page shown.
-  void checksuru();
+  void showTicks();
 
  private:
   bool found(double kind) const;

@@ -11,16 +11,16 @@ constexpr int kLastPage = 111;
 void HelpScreen::arrive() {
   rt::Runtime& rt = rt_;
   rt.bindClick("bt_kaisetu1", "bt_kaisetu1ck", [this] {
-    if (!(screen_.imanokaisetu > 1)) return;
-    screen_.imanokaisetu = screen_.imanokaisetu.real() - 1;
-    rt_.view("mckaisetu").setPose(screen_.imanokaisetu);
+    if (!(screen_.helpPage > 1)) return;
+    screen_.helpPage = screen_.helpPage.real() - 1;
+    rt_.view("mckaisetu").setPose(screen_.helpPage);
     showEnds();
     sound_.click(false);
   });
   rt.bindClick("bt_kaisetu2", "bt_kaisetu2ck", [this] {
-    if (!(screen_.imanokaisetu < kLastPage)) return;
-    screen_.imanokaisetu = screen_.imanokaisetu.real() + 1;
-    rt_.view("mckaisetu").setPose(screen_.imanokaisetu);
+    if (!(screen_.helpPage < kLastPage)) return;
+    screen_.helpPage = screen_.helpPage.real() + 1;
+    rt_.view("mckaisetu").setPose(screen_.helpPage);
     showEnds();
     sound_.click(false);
   });
@@ -31,13 +31,13 @@ void HelpScreen::arrive() {
   rt.bindKey(rt::Key::Left, "help", "help_prev", [this] { rt_.clickButton("bt_kaisetu1"); });
   rt.bindKey(rt::Key::Right, "help", "help_next", [this] { rt_.clickButton("bt_kaisetu2"); });
   rt.bindKey(rt::Key::Escape, "help", "help_back", [this] { rt_.clickButton("bt_kaisetu3"); });
-  screen_.imanokaisetu = 1;
+  screen_.helpPage = 1;
   showEnds();
 }
 
 void HelpScreen::showEnds() {
-  rt_.view("bt_kaisetu1").setInactive(!(screen_.imanokaisetu > 1));
-  rt_.view("bt_kaisetu2").setInactive(!(screen_.imanokaisetu < kLastPage));
+  rt_.view("bt_kaisetu1").setInactive(!(screen_.helpPage > 1));
+  rt_.view("bt_kaisetu2").setInactive(!(screen_.helpPage < kLastPage));
 }
 
 }  // namespace sprout

@@ -4,18 +4,18 @@
 namespace sprout {
 
 void ClearSequence::arriveGameclear() {
-  p_.kuriaflg = 1;
+  p_.cleared = 1;
   save_.saveData();
 }
 
 void ClearSequence::arriveNextStop() {
   rt_.stop();
-  rt_.bindClick("bt_clear", "bt_clearclick", [this] { bt_clearclick(); });
+  rt_.bindClick("bt_clear", "bt_clearclick", [this] { nextClick(); });
 }
 
 // Each button acts only while the timeline stands at its stop; a click during the animation that
 // follows does nothing (and so plays no click).
-void ClearSequence::bt_clearclick() {
+void ClearSequence::nextClick() {
   if (!rt_.stoppedAt("clearnext")) return;
   sound_.click(false);
   rt_.play();
@@ -23,10 +23,10 @@ void ClearSequence::bt_clearclick() {
 
 void ClearSequence::arriveEndStop() {
   rt_.stop();
-  rt_.bindClick("bt_clear2", "bt_clear2ck", [this] { bt_clear2ck(); });
+  rt_.bindClick("bt_clear2", "bt_clear2ck", [this] { endClick(); });
 }
 
-void ClearSequence::bt_clear2ck() {
+void ClearSequence::endClick() {
   if (!rt_.stoppedAt("clearend")) return;
   sound_.click(false);
   rt_.gotoAndStop("main");

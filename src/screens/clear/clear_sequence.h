@@ -20,8 +20,8 @@ class ClearSequence {
   void arriveEndStop();
 
  private:
-  void bt_clearclick();
-  void bt_clear2ck();
+  void nextClick();
+  void endClick();
 
   rt::Runtime& rt_;
   Progress& p_;

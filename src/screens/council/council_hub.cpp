@@ -15,10 +15,10 @@ const char* const kPageLabels[6] = {"",          "seitokai2", "seitokai3",
 void arriveCouncilHub(Council& c) {
   rt::Runtime& rt = c.rt;
   rt.stop();
-  syokika(c);
+  redrawHub(c);
   Council* cp = &c;
   rt.bindClick("bt_enterue2", "bt_enterclick3", [cp] {
-    cp->run.gamenflg = 2;
+    cp->run.councilCommit = CouncilCommit::Due;
     cp->rt.gotoAndStop("main");
     cp->sound.click(false);
   });
@@ -36,8 +36,8 @@ void arriveCouncilHub(Council& c) {
 
 void minimumRule(Purchases& staged) {
   for (int n = 1; n <= tables::kLevels; ++n)
-    if (staged.kyoukan >= n && staged.sisetu >= n && staged.situtyou >= n)
-      staged.imanorank = tables::kRanks[n];
+    if (staged.instructor >= n && staged.facility >= n && staged.roomChief >= n)
+      staged.rank = tables::kRanks[n];
 }
 
 int rankIndex(double v) {
@@ -46,16 +46,16 @@ int rankIndex(double v) {
   return 0;
 }
 
-void syokika(Council& c) {
+void redrawHub(Council& c) {
   Purchases& staged = c.staged;
   rt::Runtime& rt = c.rt;
   rt.view("text_field").setText(staged.point.text());
   minimumRule(staged);
-  if (int r = rankIndex(staged.imanorank)) rt.view("rankmc").setPose(r);
-  rt.view("kazu1").setPose(staged.senzokuhisyo);
-  rt.view("kazu2").setPose(staged.kyoukan);
-  rt.view("kazu3").setPose(staged.sisetu);
-  rt.view("kazu4").setPose(staged.situtyou);
+  if (int r = rankIndex(staged.rank)) rt.view("rankmc").setPose(r);
+  rt.view("kazu1").setPose(staged.secretary);
+  rt.view("kazu2").setPose(staged.instructor);
+  rt.view("kazu3").setPose(staged.facility);
+  rt.view("kazu4").setPose(staged.roomChief);
 }
 
 }  // namespace sprout

@@ -9,7 +9,7 @@ namespace sprout {
 // Entry actions of every arrival at "seitokai1".
 void arriveCouncilHub(Council& c);
 // Redraw of the hub; recomputes the staged rank.
-void syokika(Council& c);
+void redrawHub(Council& c);
 // The staged rank follows the lowest of the three staged levels (capped at 10); with a level
 // below 1 it keeps its value.
 void minimumRule(Purchases& staged);

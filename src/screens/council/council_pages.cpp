@@ -20,7 +20,7 @@ std::string badge(int n) { return "buy" + std::to_string(n); }
 std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
 void showRankAndPoints(Council& c) {
-  if (int r = rankIndex(c.staged.imanorank)) c.rt.view("rankmc").setPose(r);
+  if (int r = rankIndex(c.staged.rank)) c.rt.view("rankmc").setPose(r);
   c.rt.view("text_field").setText(c.staged.point.text());
 }
 
@@ -35,18 +35,18 @@ int keptWording(int n, const Value& owned, const Value& inUse) {
 
 int secretaryWording(const Council& c, int n) {
   const Purchases& s = c.staged;
-  return keptWording(n, s.hisyokounyuu[static_cast<std::size_t>(n)], s.senzokuhisyo);
+  return keptWording(n, s.secretaryOwned[static_cast<std::size_t>(n)], s.secretary);
 }
 
 void secretaryOutcome(Council& c, const CouncilPage& p, int n) {
   Purchases& s = c.staged;
-  Value& owned = s.hisyokounyuu[static_cast<std::size_t>(n)];
+  Value& owned = s.secretaryOwned[static_cast<std::size_t>(n)];
   if (n == 1 || owned == 1) {
-    s.senzokuhisyo = n;
+    s.secretary = n;
   } else if (s.point >= kSecretaryPrice[n]) {
     s.point = s.point.real() - kSecretaryPrice[n];
     owned = 1;
-    s.senzokuhisyo = n;
+    s.secretary = n;
   } else {
     answer(c, p.question() + 3);
     return;
@@ -63,9 +63,9 @@ struct Track {
   int firstOffer;
 };
 
-const Track kInstructor{&Purchases::kyoukan, &Purchases::kyoukankounyuu, kLevelPrice, 14};
-const Track kFacility{&Purchases::sisetu, &Purchases::sisetukounyuu, kLevelPrice, 28};
-const Track kRoomChief{&Purchases::situtyou, &Purchases::situtyoukounyuu, kRoomChiefPrice, 42};
+const Track kInstructor{&Purchases::instructor, &Purchases::instructorOwned, kLevelPrice, 14};
+const Track kFacility{&Purchases::facility, &Purchases::facilityOwned, kLevelPrice, 28};
+const Track kRoomChief{&Purchases::roomChief, &Purchases::roomChiefOwned, kRoomChiefPrice, 42};
 
 void levelOutcome(Council& c, const CouncilPage& p, const Track& t, int n) {
   Purchases& s = c.staged;
@@ -92,20 +92,21 @@ void levelRedraw(Council& c, const Track& t) {
   Purchases& s = c.staged;
   rt::Runtime& rt = c.rt;
   minimumRule(s);
-  int r = rankIndex(s.imanorank);
-  for (int n = 3; n <= 10; ++n) rt.view(badge(n)).setPose(1);
-  for (int n = r + 2; n <= 10; ++n) rt.view(badge(n)).setPose(4);  // beyond reach
-  for (int n = 3; n <= 10; ++n) rt.view(button(t.firstOffer + n - 1)).hide();
-  for (int n = 3; n <= r + 1 && n <= 10; ++n) rt.view(button(t.firstOffer + n - 1)).show();
-  for (int n = 1; n <= 10; ++n) {
+  int r = rankIndex(s.rank);
+  for (int n = 3; n <= tables::kLevels; ++n) rt.view(badge(n)).setPose(1);
+  for (int n = r + 2; n <= tables::kLevels; ++n) rt.view(badge(n)).setPose(4);  // beyond reach
+  for (int n = 3; n <= tables::kLevels; ++n) rt.view(button(t.firstOffer + n - 1)).hide();
+  for (int n = 3; n <= r + 1 && n <= tables::kLevels; ++n)
+    rt.view(button(t.firstOffer + n - 1)).show();
+  for (int n = 1; n <= tables::kLevels; ++n) {
     if ((s.*t.owned)[static_cast<std::size_t>(n)] != 1) continue;
     rt.view(badge(n)).setPose(2);
     if (n >= 3) rt.view(button(t.firstOffer + n - 1)).show();
   }
-  for (int n = 1; n <= 10; ++n)
+  for (int n = 1; n <= tables::kLevels; ++n)
     if (s.*t.inUse == n) rt.view(badge(n)).setPose(3);
   // A level beyond reach that is not owned can do nothing: its card looks locked.
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= tables::kLevels; ++n) {
     bool locked = n >= 3 && n > r + 1 && (s.*t.owned)[static_cast<std::size_t>(n)] != 1;
     rt.view(button(t.firstOffer + n - 1)).setInactive(locked);
   }
@@ -117,9 +118,9 @@ void levelRedraw(Council& c, const Track& t) {
 // 1 + the item in force, which a purchase replaces; 1 with none.
 int itemWording(const Council& c, int) {
   const Purchases& s = c.staged;
-  if (s.itemflg != 1) return 1;
-  for (int k = 1; k <= 4; ++k)
-    if (s.itema == k) return 1 + k;
+  if (s.itemInForce != 1) return 1;
+  for (int n = 1; n <= 4; ++n)
+    if (s.item == n) return 1 + n;
   return 1;
 }
 
@@ -127,9 +128,9 @@ void itemOutcome(Council& c, const CouncilPage& p, int n) {
   Purchases& s = c.staged;
   if (s.point >= kItemPrice[n]) {
     s.point = s.point.real() - kItemPrice[n];
-    s.itema = n;
-    s.itemno = 0;
-    s.itemflg = 1;
+    s.item = n;
+    s.itemUses = 0;
+    s.itemInForce = 1;
     c.run.itemBought = true;
     answer(c, p.question() + 1);
   } else {
@@ -139,25 +140,25 @@ void itemOutcome(Council& c, const CouncilPage& p, int n) {
 
 }  // namespace
 
-void checkimg(Council& c) {
+void redrawSecretaryPage(Council& c) {
   Purchases& s = c.staged;
   for (int n = 1; n <= 4; ++n)
-    if (s.hisyokounyuu[static_cast<std::size_t>(n)] == 1) c.rt.view(badge(n)).setPose(2);
+    if (s.secretaryOwned[static_cast<std::size_t>(n)] == 1) c.rt.view(badge(n)).setPose(2);
   for (int n = 1; n <= 4; ++n)
-    if (s.senzokuhisyo == n) c.rt.view(badge(n)).setPose(3);
+    if (s.secretary == n) c.rt.view(badge(n)).setPose(3);
   showRankAndPoints(c);
 }
 
-void checkimg2(Council& c) { levelRedraw(c, kInstructor); }
-void checkimg3(Council& c) { levelRedraw(c, kFacility); }
-void checkimg4(Council& c) { levelRedraw(c, kRoomChief); }
+void redrawInstructorPage(Council& c) { levelRedraw(c, kInstructor); }
+void redrawFacilityPage(Council& c) { levelRedraw(c, kFacility); }
+void redrawRoomChiefPage(Council& c) { levelRedraw(c, kRoomChief); }
 
-void checkimg5(Council& c) {
+void redrawItemsPage(Council& c) {
   Purchases& s = c.staged;
   for (int n = 1; n <= 4; ++n) c.rt.view(badge(n)).setPose(1);
-  if (s.itemflg == 1)
+  if (s.itemInForce == 1)
     for (int n = 1; n <= 4; ++n)
-      if (s.itema == n) c.rt.view(badge(n)).setPose(5);
+      if (s.item == n) c.rt.view(badge(n)).setPose(5);
   showRankAndPoints(c);
 }
 
@@ -168,52 +169,52 @@ const CouncilPage kSecretaryPage{.label = "seitokai2",
                                  .confirm = 11,
                                  .yes = 12,
                                  .no = 13,
-                                 .selected = &ScreenState::tmp,
+                                 .selected = &ScreenState::secretaryPick,
                                  .levelPage = false,
                                  .outcome = secretaryOutcome,
-                                 .redraw = checkimg,
+                                 .redraw = redrawSecretaryPage,
                                  .wording = secretaryWording,
                                  .kept = true};
 const CouncilPage kInstructorPage{
     .label = "seitokai3",
-    .offers = 10,
+    .offers = tables::kLevels,
     .firstOffer = 14,
     .back = 24,
     .confirm = 25,
     .yes = 26,
     .no = 27,
-    .selected = &ScreenState::tmp2,
+    .selected = &ScreenState::instructorPick,
     .levelPage = true,
     .outcome = [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kInstructor, n); },
-    .redraw = checkimg2,
+    .redraw = redrawInstructorPage,
     .wording = [](const Council& c, int n) { return levelWording(c, kInstructor, n); },
     .kept = true};
 const CouncilPage kFacilityPage{
     .label = "seitokai4",
-    .offers = 10,
+    .offers = tables::kLevels,
     .firstOffer = 28,
     .back = 38,
     .confirm = 39,
     .yes = 40,
     .no = 41,
-    .selected = &ScreenState::tmp3,
+    .selected = &ScreenState::facilityPick,
     .levelPage = true,
     .outcome = [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kFacility, n); },
-    .redraw = checkimg3,
+    .redraw = redrawFacilityPage,
     .wording = [](const Council& c, int n) { return levelWording(c, kFacility, n); },
     .kept = true};
 const CouncilPage kRoomChiefPage{
     .label = "seitokai5",
-    .offers = 10,
+    .offers = tables::kLevels,
     .firstOffer = 42,
     .back = 52,
     .confirm = 53,
     .yes = 54,
     .no = 55,
-    .selected = &ScreenState::tmp4,
+    .selected = &ScreenState::roomChiefPick,
     .levelPage = true,
     .outcome = [](Council& c, const CouncilPage& p, int n) { levelOutcome(c, p, kRoomChief, n); },
-    .redraw = checkimg4,
+    .redraw = redrawRoomChiefPage,
     .wording = [](const Council& c, int n) { return levelWording(c, kRoomChief, n); },
     .kept = true};
 const CouncilPage kItemsPage{.label = "seitokai6",
@@ -223,10 +224,10 @@ const CouncilPage kItemsPage{.label = "seitokai6",
                              .confirm = 61,
                              .yes = 62,
                              .no = 63,
-                             .selected = &ScreenState::tmp5,
+                             .selected = &ScreenState::itemPick,
                              .levelPage = false,
                              .outcome = itemOutcome,
-                             .redraw = checkimg5,
+                             .redraw = redrawItemsPage,
                              .wording = itemWording,
                              .kept = false};
 

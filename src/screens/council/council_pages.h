@@ -13,10 +13,10 @@ extern const CouncilPage kRoomChiefPage;
 extern const CouncilPage kItemsPage;
 
 // Redraws of the pages.
-void checkimg(Council& c);
-void checkimg2(Council& c);
-void checkimg3(Council& c);
-void checkimg4(Council& c);
-void checkimg5(Council& c);
+void redrawSecretaryPage(Council& c);
+void redrawInstructorPage(Council& c);
+void redrawFacilityPage(Council& c);
+void redrawRoomChiefPage(Council& c);
+void redrawItemsPage(Council& c);
 
 }  // namespace sprout

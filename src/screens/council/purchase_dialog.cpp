@@ -8,12 +8,12 @@ namespace sprout {
 
 namespace {
 
-// The dialog states held in sentaku.
+// The dialog states held in dialogState.
 constexpr int kClosed = 0, kSelected = 1, kAsking = 2, kAnswered = 3;
 
 std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
-bool in(const Council& c, int state) { return c.screen.sentaku == state; }
+bool in(const Council& c, int state) { return c.screen.dialogState == state; }
 
 // With nothing picked the confirm button can do nothing: it shows its inactive look.
 void markConfirm(Council& c, const CouncilPage& p) {
@@ -38,7 +38,7 @@ void offer(Council& c, const CouncilPage& p, int n) {
   c.screen.*p.selected = n;
   if (p.levelPage) c.rt.view(button(p.confirm)).show();
   c.sound.click(false);
-  c.screen.sentaku = kSelected;
+  c.screen.dialogState = kSelected;
   markConfirm(c, p);
 }
 
@@ -51,13 +51,13 @@ void confirm(Council& c, const CouncilPage& p) {
     c.rt.view(button(p.yes)).show();
     c.rt.view(button(p.no)).show();
     c.sound.click(false);
-    c.screen.sentaku = kAsking;
+    c.screen.dialogState = kAsking;
   } else if (in(c, kAnswered)) {
     overlay.setPose(1);
     overlay.hide();
     if (p.levelPage) c.rt.view(button(p.confirm)).hide();
     c.sound.click(false);
-    c.screen.sentaku = kClosed;
+    c.screen.dialogState = kClosed;
     markConfirm(c, p);
   }
 }
@@ -90,7 +90,7 @@ void back(Council& c) {
   if (!in(c, kClosed)) return;
   c.rt.view("mcsentakusi").hide();
   c.rt.gotoAndStop("seitokai1");
-  c.screen.sentaku = kClosed;
+  c.screen.dialogState = kClosed;
   c.sound.click(false);
 }
 
@@ -100,7 +100,7 @@ void answer(Council& c, int pose) {
   rt::View& overlay = c.rt.view("mcsentakusi");
   overlay.setPose(pose);
   overlay.show();
-  c.screen.sentaku = kAnswered;
+  c.screen.dialogState = kAnswered;
 }
 
 void arriveCouncilPage(Council& c, const CouncilPage& page) {

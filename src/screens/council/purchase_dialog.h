@@ -1,8 +1,8 @@
-// The purchase dialog shared by the five council pages: one state (sentaku: 0 Closed, 1 Selected,
-// 2 Asking, 3 Answered) and five kinds of button, with what differs between pages in a table.
-// What the dialog says of an offer follows the staged copy: its children "ask" (on the question),
-// "done" (on the success) and, where offers are kept once bought, "plate" (over the price of the
-// description) show the pose the page's wording rule gives.
+// The purchase dialog shared by the five council pages: one state (dialogState: 0 Closed, 1
+// Selected, 2 Asking, 3 Answered) and five kinds of button, with what differs between pages in a
+// table. What the dialog says of an offer follows the staged copy: its children "ask" (on the
+// question), "done" (on the success) and, where offers are kept once bought, "plate" (over the
+// price of the description) show the pose the page's wording rule gives.
 #pragma once
 
 #include "screens/council/council.h"
@@ -15,7 +15,7 @@ struct CouncilPage {
   int offers;                    // 4 or 10
   int firstOffer;                // the bt_menu number of offer 1
   int back, confirm, yes, no;    // bt_menu numbers
-  Value ScreenState::*selected;  // tmp .. tmp5
+  Value ScreenState::*selected;  // secretaryPick .. itemPick
   bool levelPage;                // the confirm button is hidden while the dialog is closed
   // The page's outcome rule for offer n: changes the staged copy and shows the overlay with
   // the success or the not-enough pose.

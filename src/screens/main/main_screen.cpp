@@ -1,5 +1,5 @@
-// Arrival at the main screen, kinokoset, duration buttons, the ways out, mouse tracking and the
-// timer.
+// Arrival at the main screen, the views' sync, duration buttons, the ways out, mouse tracking and
+// the timer.
 #include "screens/main/main_screen.h"
 
 #include <string>
@@ -29,11 +29,12 @@ MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound,
 void MainScreen::arrive() {
   rt_.stop();
   ticksSinceArrival_ = 0;
-  s_.haneiflg = 0;  // a read that completed while another screen showed is dropped
+  // A read that completed while another screen showed is dropped: the one below replays it all.
+  s_.completedRead = CompletedRead::None;
   save_.readData();
   restoreRunOdds(growth_);  // before the split can mark a run of an earlier start as over
   elapsedSplit(s_, rt_.now(), rt_.log());
-  kakuritu(growth_);
+  setGrowthOdds(growth_);
   // The first arrival after a start replays the time the game was closed; a later one, the
   // time another screen showed.
   s_.backFromAway = !arrivedBefore_;
@@ -41,20 +42,23 @@ void MainScreen::arrive() {
   welcome_.hide();
   // The views as the state has them from the first picture on, not the art's until the first
   // frame's sync.
-  kinokoset();
+  syncViews();
   // The time bar as the coming second will show it, not the art's full bar until then.
   double width;
   if (timeBarWidth(s_, rt_.now(), width)) display_.showTimeBar(width);
-  rt_.bindClick("bt_enterue1", "enterue1", [this] { enterue1(); });
-  rt_.bindClick("bt_enterue3", "enterue3", [this] { enterue3(); });
-  rt_.bindClick("bt_enterue4", "enterue4", [this] { enterue4(); });
+  rt_.bindClick("bt_enterue1", "toCouncil", [this] { toCouncil(); });
+  rt_.bindClick("bt_enterue3", "toBook", [this] { toBook(); });
+  rt_.bindClick("bt_enterue4", "toHelp", [this] { toHelp(); });
   for (int n = 1; n <= 5; ++n) {
     std::string i = std::to_string(n);
-    rt_.bindClick("bt_entersita" + i, "entersita" + i, [this, n] { entersita(n); });
-    rt_.bindKey(kDurationKeys[n - 1], "main", "entersita" + i,
+    rt_.bindClick("bt_entersita" + i, "chooseRun" + i, [this, n] { chooseRun(n); });
+    rt_.bindKey(kDurationKeys[n - 1], "main", "chooseRun" + i,
                 [this, i] { rt_.clickButton("bt_entersita" + i); });
   }
-  rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
+  // The sweep is held from a press on the stage to its release, on every screen from the first
+  // arrival on (binding again does nothing).
+  rt_.bind(rt::Event::StageDown, "sweepPress", [this] { s_.sweep = Sweep::Held; });
+  rt_.bind(rt::Event::StageUp, "sweepRelease", [this] { s_.sweep = Sweep::Idle; });
   rt_.bind(rt::Event::StageDown, "welcomeDismiss", [this] {
     if (welcome_.shown()) welcome_.hide();
   });
@@ -62,10 +66,10 @@ void MainScreen::arrive() {
   rt_.bind(rt::Event::Timer, "onTimer", [this] { onTimer(); });
   // Reacts to what changed: the score, a completed read, the state shown on the plots, the held
   // pointer's sweep (the runtime runs every frame while the button is held), the clear.
-  rt_.bindReactive("stepRotation", [this] { stepRotation(); });
+  rt_.bindReactive("sweepFrame", [this] { sweepFrame(); });
 }
 
-void MainScreen::kinokoset() { showState(display_.views()); }
+void MainScreen::syncViews() { showState(display_.views()); }
 
 void MainScreen::lookAhead(const rt::Runtime::ViewFinder& view) {
   WelcomeCard::hideOn(view);
@@ -73,29 +77,30 @@ void MainScreen::lookAhead(const rt::Runtime::ViewFinder& view) {
   v.lookUp(view);
   showState(v);
   // As the arrival's odds light the lamp and its first look sets the time bar.
-  if (int run = runOf(s_.timeset)) showLamps(v, run);
+  if (int run = runOf(s_.runDuration)) showLamps(v, run);
   double width;
-  if (timeBarWidth(s_, rt_.now(), width)) v.timbar->setWidth(width);
+  if (timeBarWidth(s_, rt_.now(), width)) v.timeBar->setWidth(width);
 }
 
 void MainScreen::showState(MainViews& v) const {
-  for (int n = 1; n <= Progress::kPlots; ++n) v.mk[n]->setPose(s_.k[n] != 0 ? s_.k[n].real() : 31);
-  v.hisyo->setPose(s_.senzokuhisyo);
-  v.kyoukanmc->setPose(s_.kyoukan);
-  v.situtyoumc->setPose(s_.situtyou);
-  v.sisetumc->setPose(s_.sisetu);
-  if (s_.itema == 0 || s_.itemflg == 0)
-    v.itemmc->setPose(5);
+  for (int n = 1; n <= Progress::kPlots; ++n)
+    v.plots[n]->setPose(s_.plots[n] != 0 ? s_.plots[n].real() : kEmptyPlotPose);
+  v.secretary->setPose(s_.secretary);
+  v.instructor->setPose(s_.instructor);
+  v.roomChief->setPose(s_.roomChief);
+  v.facility->setPose(s_.facility);
+  if (s_.item == 0 || s_.itemInForce == 0)
+    v.item->setPose(5);
   else
-    v.itemmc->setPose(s_.itema);
-  if (s_.seito[1] == 1) v.meibo->setPose(2);
+    v.item->setPose(s_.item);
+  if (s_.foundKinds[1] == 1) v.roster->setPose(2);
 }
 
-void MainScreen::entersita(int n) {
+void MainScreen::chooseRun(int n) {
   display_.showDurationLamps(n);
-  s_.timeset = n;
-  s_.hun = rt_.now() + 60000 * tables::kDurations[n];
-  kakuritu(growth_);
+  s_.runDuration = n;
+  s_.runDeadline = rt_.now() + 60000 * tables::kDurations[n];
+  setGrowthOdds(growth_);
   sound_.click(true);
 }
 
@@ -108,22 +113,23 @@ void MainScreen::onTimer() {
 }
 
 void MainScreen::liveSecond() {
-  jikanset(growth_);
-  if (s_.gamenflg == 2) commitCouncil();
-  display_.views().loadmc->hide();
+  liveTick(growth_);
+  commitCouncilIfDue();
+  display_.views().loadingOverlay->hide();
   rt_.log("ロード完了");
 }
 
-void MainScreen::commitCouncil() {
+void MainScreen::commitCouncilIfDue() {
+  if (s_.councilCommit != CouncilCommit::Due) return;
   rt_.log("変更があった");
   s_.commitStagedCopy();
-  kinokoset();
-  kakuritu(growth_);
+  syncViews();
+  setGrowthOdds(growth_);
 }
 
 void MainScreen::unbindLoops() {
   rt_.unbind(rt::Event::Timer, "onTimer");
-  rt_.unbind(rt::Event::Frame, "stepRotation");
+  rt_.unbind(rt::Event::Frame, "sweepFrame");
 }
 
 void MainScreen::leaveFor(const char* label) {
@@ -133,30 +139,18 @@ void MainScreen::leaveFor(const char* label) {
   sound_.click(true);
 }
 
-void MainScreen::enterue1() {
+void MainScreen::toCouncil() {
   // Back in the council before the last visit's commit: that visit's purchases come first.
-  if (s_.gamenflg == 2) commitCouncil();
+  commitCouncilIfDue();
   s_.takeStagedCopy();
   leaveFor("seitokai1");
 }
 
-void MainScreen::enterue3() {
-  if (s_.seito[1] != 1) return;
+void MainScreen::toBook() {
+  if (s_.foundKinds[1] != 1) return;
   leaveFor("zukan");
 }
 
-void MainScreen::enterue4() { leaveFor("help"); }
-
-void MainScreen::onStageDown() {
-  rt_.unbind(rt::Event::StageDown, "onStageDown");
-  rt_.bind(rt::Event::StageUp, "onStageUp", [this] { onStageUp(); });
-  s_.mousedownflg = 1;
-}
-
-void MainScreen::onStageUp() {
-  rt_.unbind(rt::Event::StageUp, "onStageUp");
-  rt_.bind(rt::Event::StageDown, "onStageDown", [this] { onStageDown(); });
-  s_.mousedownflg = 0;
-}
+void MainScreen::toHelp() { leaveFor("help"); }
 
 }  // namespace sprout

@@ -20,27 +20,25 @@ class MainScreen {
   // Entry actions of every arrival at "main".
   void arrive();
   // Brings every view of the screen in line with the game state.
-  void kinokoset();
+  void syncViews();
   // How an arrival will show the screen, as far as the state tells now: the welcome card put
-  // away, the views kinokoset sets, the run's lamp and the time bar, on views drawn ahead.
+  // away, the views syncViews sets, the run's lamp and the time bar, on views drawn ahead.
   void lookAhead(const rt::Runtime::ViewFinder& view);
   // Duration button n (1..5): a new growth run of that duration from now.
-  void entersita(int n);
+  void chooseRun(int n);
   // The ways out: the council (taking the staged copy first), the book, the help.
-  void enterue1();
-  void enterue3();
-  void enterue4();
-  void onStageDown();
-  void onStageUp();
+  void toCouncil();
+  void toBook();
+  void toHelp();
   // The 1000 ms timer: unless a catch-up is due or the game is in the background, a live second
   // and, every 60th time, a save.
   void onTimer();
   // The live second: the growth rules' second, then the council's commit when it is due.
   void liveSecond();
   // The per-frame handler: score, catch-up, harvest sweep, score cap and clear check.
-  void stepRotation();
+  void sweepFrame();
   // All 30 kinds found and not cleared yet: starts the clear sequence.
-  void kuria();
+  void checkClear();
 
   // The growth rules as they run on this screen (for tests and benchmarks).
   Growth& growth() { return growth_; }
@@ -48,8 +46,9 @@ class MainScreen {
 
  private:
   void showState(MainViews& v) const;
-  // The council's commit: the staged values in force, the views and the odds following them.
-  void commitCouncil();
+  // The council's commit once the hub's way back has made it due: the staged values in force,
+  // the views and the odds following them.
+  void commitCouncilIfDue();
   // Stops the tick and the per-frame handler (leaving the screen or clearing the game).
   void unbindLoops();
   void leaveFor(const char* label);

@@ -6,29 +6,29 @@
 namespace sprout {
 
 void MainViews::refresh(rt::Runtime& runtime) {
-  if (generation_ == runtime.sceneGeneration() && timbar) return;
+  if (generation_ == runtime.sceneGeneration() && timeBar) return;
   generation_ = runtime.sceneGeneration();
   lookUp(runtime.stageViews());
 }
 
 void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
-  for (int n = 1; n <= 27; ++n) {
+  for (int n = 1; n <= tables::kPlots; ++n) {
     std::string i = std::to_string(n);
-    mk[n] = &view("mk" + i);
-    zen[n] = &view("zen" + i);
-    hito[n] = &view("zen" + i + ".hito");
+    plots[n] = &view("mk" + i);
+    harvests[n] = &view("zen" + i);
+    harvestKinds[n] = &view("zen" + i + ".hito");
   }
   const char* indicators[6] = {"", "min15", "min30", "hr1", "hr3", "hr8"};
   for (int n = 1; n <= 5; ++n) indicator[n] = &view(indicators[n]);
-  timbar = &view("timkaku.timbar");
-  loadmc = &view("loadmc");
-  text_field = &view("text_field");
-  hisyo = &view("hisyo");
-  kyoukanmc = &view("kyoukanmc");
-  sisetumc = &view("sisetumc");
-  situtyoumc = &view("situtyoumc");
-  itemmc = &view("itemmc");
-  meibo = &view("meibo");
+  timeBar = &view("timkaku.timbar");
+  loadingOverlay = &view("loadmc");
+  score = &view("text_field");
+  secretary = &view("hisyo");
+  instructor = &view("kyoukanmc");
+  facility = &view("sisetumc");
+  roomChief = &view("situtyoumc");
+  item = &view("itemmc");
+  roster = &view("meibo");
 }
 
 }  // namespace sprout
@@ -37,11 +37,11 @@ namespace sprout {
 
 void MainDisplay::showPlot(int plot, int kind) {
   MainViews& v = views();
-  v.mk[plot]->setPose(kind);
-  v.hito[plot]->setPose(kind);
+  v.plots[plot]->setPose(kind);
+  v.harvestKinds[plot]->setPose(kind);
 }
 
-void MainDisplay::showTimeBar(double width) { views().timbar->setWidth(width); }
+void MainDisplay::showTimeBar(double width) { views().timeBar->setWidth(width); }
 
 void showLamps(MainViews& v, int lit) {
   for (int n = 1; n <= 5; ++n) v.indicator[n]->setPose(n == lit ? 2 : 1);

@@ -7,23 +7,25 @@
 
 #include "runtime/runtime.h"
 #include "simulation/growth.h"
+#include "state/tables.h"
 
 namespace sprout {
 
 struct MainViews {
-  std::array<rt::View*, 28> mk{};        // plot views, [1..27]
-  std::array<rt::View*, 28> zen{};       // harvest views, [1..27]
-  std::array<rt::View*, 28> hito{};      // the kind shown by each harvest view, [1..27]
+  // Per plot, [1..27]: the plot view, its harvest view and the kind the harvest view shows.
+  std::array<rt::View*, tables::kPlots + 1> plots{};
+  std::array<rt::View*, tables::kPlots + 1> harvests{};
+  std::array<rt::View*, tables::kPlots + 1> harvestKinds{};
   std::array<rt::View*, 6> indicator{};  // min15, min30, hr1, hr3, hr8 as [1..5]
-  rt::View* timbar = nullptr;
-  rt::View* loadmc = nullptr;
-  rt::View* text_field = nullptr;
-  rt::View* hisyo = nullptr;
-  rt::View* kyoukanmc = nullptr;
-  rt::View* sisetumc = nullptr;
-  rt::View* situtyoumc = nullptr;
-  rt::View* itemmc = nullptr;
-  rt::View* meibo = nullptr;
+  rt::View* timeBar = nullptr;
+  rt::View* loadingOverlay = nullptr;
+  rt::View* score = nullptr;
+  rt::View* secretary = nullptr;
+  rt::View* instructor = nullptr;
+  rt::View* facility = nullptr;
+  rt::View* roomChief = nullptr;
+  rt::View* item = nullptr;
+  rt::View* roster = nullptr;
 
   // Looks the views up again when the screen's views have been made anew. A view missing from
   // the art resolves to a detached stand-in, so it is never null.
@@ -34,6 +36,9 @@ struct MainViews {
  private:
   std::uint64_t generation_ = 0;
 };
+
+// A plot view's pose when the plot is empty: the one after the kinds'.
+inline constexpr int kEmptyPlotPose = tables::kKinds + 1;
 
 // The duration lamps with run lit (1..5; 0: none), on the screen or on views drawn ahead.
 void showLamps(MainViews& v, int lit);

@@ -56,7 +56,7 @@ void NoticeBanner::onFrame() {
     show(why, "It is kept in the game and saved again in a minute.");
     // On the main screen in the foreground the minute's autosave tries again; elsewhere the
     // save keeps the start of the time away, so nothing of it is lost by the try.
-    bool growing = rt_.label() == "main" && run_.kaitenflg == 0;
+    bool growing = rt_.label() == "main" && run_.inBackground == 0;
     if (!growing && now - lastTry_ >= kRetryMs) {
       lastTry_ = now;
       save_.saveDataKeepingTime();

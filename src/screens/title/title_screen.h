@@ -20,8 +20,8 @@ class TitleScreen {
   void showProgress(const rt::Runtime::ViewFinder& view) const;
 
  private:
-  void bt_enterclick();
-  void bt_entervvclick();
+  void startClick();
+  void replayClearClick();
 
   rt::Runtime& rt_;
   const Progress& p_;
