@@ -29,6 +29,11 @@ class Mt : public rt::Random {
     if (fixed >= 0) return fixed;
     return rng.uniform();
   }
+  void uniforms(double* out, std::size_t count) override {
+    draws += count;
+    if (fixed < 0) return rng.uniforms(out, count);
+    for (std::size_t i = 0; i < count; ++i) out[i] = fixed;
+  }
   platform::FastRandom rng{12345};
   std::uint64_t draws = 0;
   double fixed = -1;

@@ -2,6 +2,7 @@
 // long catch-up makes millions of draws in one frame, so the draw itself must be cheap.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "runtime/services.h"
@@ -21,7 +22,10 @@ class FastRandom : public rt::Random {
   }
 
   // 53 random bits scaled into [0, 1): never 1.
-  double uniform() override { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+  double uniform() override { return toUnit(next()); }
+  void uniforms(double* out, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) out[i] = toUnit(next());
+  }
 
   std::uint64_t next() {
     std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
@@ -36,6 +40,7 @@ class FastRandom : public rt::Random {
   }
 
  private:
+  static double toUnit(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
   static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint64_t s_[4];
 };

@@ -2,6 +2,7 @@
 // source, sound device, files, debug log) and the drawing surface it renders onto.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -37,6 +38,10 @@ class Random {
  public:
   virtual ~Random() = default;
   virtual double uniform() = 0;  // uniform in [0, 1)
+  // The next count draws in order, as that many calls of uniform() would give them.
+  virtual void uniforms(double* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = uniform();
+  }
 };
 
 class SoundDevice {
@@ -106,6 +111,11 @@ class Log {
   explicit Log(DebugLog* sink = nullptr) : sink_(sink) {}
   bool on() const { return sink_ && sink_->enabled(); }
   void operator()(const std::string& line) const {
+    if (on()) sink_->line(line);
+  }
+  // A fixed text is made a string only when the log is on: the catch-up writes some millions of
+  // times in one frame.
+  void operator()(const char* line) const {
     if (on()) sink_->line(line);
   }
   template <class V>

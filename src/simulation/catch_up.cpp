@@ -27,7 +27,7 @@ bool holdsKind(double kind) {
 }
 
 // The catch-up's debug lines: every kind roll as drawn, and the kind of every plot that sprouts.
-class CatchUpLines : public SproutObserver {
+class CatchUpLines final : public SproutObserver {
  public:
   explicit CatchUpLines(Growth& g) : g_(g) {}
   void rollDrawn(int, double roll) override { g_.log("きのこ種類", Value(roll)); }
@@ -74,7 +74,9 @@ void replaySprouting(Growth& g, double seconds) {
   // A count from 1 while at most the seconds: NaN and anything below 1 make no iteration.
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ１", Value(i));
-    for (int n = 1; n <= Progress::kPlots; ++n) sproutPlot(g, n, lines);
+    PassDraws draws(g.random);
+    for (int n = 1; n <= Progress::kPlots; ++n)
+      sproutWith(g, n, lines, [&draws, n] { return draws.next(n); });
     if (g.log.on()) g.log(numberText(i));
     // A value that is no kind counts as an empty plot.
     bool full = true;
@@ -88,16 +90,20 @@ void replaySprouting(Growth& g, double seconds) {
 
 void replayWithering(Growth& g, double seconds) {
   Progress& p = g.p;
+  // A plot is settled once it is empty or withered (a value that is no kind counts as empty).
+  // Only a withering can settle a plot, so the count follows the hits.
+  auto settled = [](double kind) { return kind == 3 || !holdsKind(kind); };
+  int done = 0;
+  for (int n = 1; n <= Progress::kPlots; ++n) done += settled(p.plots[n]) ? 1 : 0;
   bool replayed = false;
   for (double i = 1; i <= seconds; ++i) {
     g.log("ループ２", Value(i));
-    // Each plot's rule settles that plot, so the plots left empty or withered are counted as
-    // the pass goes; a value that is no kind counts as an empty plot.
-    int done = 0;
+    // A withering pass draws once for every plot, nothing else.
+    std::array<double, Progress::kPlots> draws;
+    g.random.uniforms(draws.data(), draws.size());
     for (int n = 1; n <= Progress::kPlots; ++n) {
-      witherPlot(g, n);
-      double kind = p.plots[n];
-      done += (kind == 3 || !holdsKind(kind)) ? 1 : 0;
+      double before = p.plots[n];
+      if (witherPlot(g, n, draws[n - 1]) && !settled(before)) ++done;
     }
     replayed = true;
     g.log("タイムオーバー2");

@@ -1,4 +1,4 @@
-// sproutPlot, witherPlot and kindForRoll.
+// The sprout rule's kind roll and boost, and the mapping of a roll to a kind.
 #include "simulation/plot_rules.h"
 
 #include <cmath>
@@ -7,8 +7,6 @@
 
 namespace sprout {
 
-double drawAgainst(Growth& g, double n) { return std::floor(g.random.uniform() * n); }
-
 int kindForRoll(double roll) {
   if (roll <= tables::kBands[1]) return 1;
   for (int j = 2; j <= tables::kKinds; ++j)
@@ -16,12 +14,8 @@ int kindForRoll(double roll) {
   return 0;
 }
 
-void sproutPlot(Growth& g, int n, SproutObserver& observer) {
+void sproutKind(Growth& g, int n, SproutObserver& observer, double r) {
   Progress& p = g.p;
-  bool sprout = oddsHit(g, g.run.sproutOdds);
-  observer.sproutDrawn(n);
-  if (!sprout || p.plots[n] != 0) return;
-  double r = drawAgainst(g, p.rank);
   observer.rollDrawn(n, r);
   double bonus = (p.roomChief.real() + p.secretary.real()) * 2;
   if (p.itemInForce == 1) {
@@ -41,6 +35,10 @@ void sproutPlot(Growth& g, int n, SproutObserver& observer) {
   p.plots[n] = kind;
   g.display.showPlot(n, kind);
   observer.sprouted(n, kind);
+}
+
+void sproutPlot(Growth& g, int n, SproutObserver& observer) {
+  sproutWith(g, n, observer, [&g] { return g.random.uniform(); });
 }
 
 void witherHit(Growth& g, int n) {

@@ -2,7 +2,12 @@
 // sprout test with its kind roll, one wither test, and the mapping of a roll to a kind.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+
 #include "simulation/growth.h"
+#include "state/tables.h"
 
 namespace sprout {
 
@@ -16,25 +21,62 @@ class SproutObserver {
   virtual void sprouted(int /*plot*/, double /*kind*/) {}     // the plot now holds a kind
 };
 
-// A draw against n: floor(u * n) for a uniform u in [0, 1).
-double drawAgainst(Growth& g, double n);
-// An odds test with denominator n: a draw against n equals 1 (that is, 1 <= u * n < 2).
-inline bool oddsHit(Growth& g, double n) {
-  double x = g.random.uniform() * n;
+// The draws of one pass over the plots (plot 1 to 27 in order), fetched from the random source
+// in blocks of as many as the pass is still certain to make: every plot's rule draws once, and a
+// sprout on an empty plot once more for its kind. So the source gives the same draws in the same
+// order and number as one call each would, at a fraction of the cost of a call each.
+class PassDraws {
+ public:
+  explicit PassDraws(rt::Random& random) : random_(random) {}
+  // The next draw, for plot n's rule.
+  double next(int plot) {
+    if (next_ == end_) {
+      // Plot n's draw and one for each plot after it.
+      end_ = static_cast<std::size_t>(tables::kPlots + 1 - plot);
+      random_.uniforms(block_.data(), end_);
+      next_ = 0;
+    }
+    return block_[next_++];
+  }
+
+ private:
+  rt::Random& random_;
+  std::array<double, tables::kPlots> block_;  // filled before it is read
+  std::size_t next_ = 0, end_ = 0;
+};
+
+// An odds test with denominator n on the draw u: a draw against n equals 1 (1 <= u * n < 2).
+inline bool oddsHit(double u, double n) {
+  double x = u * n;
   return x >= 1 && x < 2;
 }
+inline bool oddsHit(Growth& g, double n) { return oddsHit(g.random.uniform(), n); }
 
 // The kind of a boosted roll by the bands: 1..30, or 0 above every band.
 int kindForRoll(double roll);
 
 // One sprout test of plot n (1..27); on a hit on an empty plot, the kind roll, the item counter
-// and the plot's new kind shown.
+// and the plot's new kind shown, on draws one at a time.
 void sproutPlot(Growth& g, int n, SproutObserver& observer);
-// One wither test of plot n; on a hit on an occupied plot it becomes kind 3. Inline: the
-// catch-up runs it millions of times in one frame.
-void witherHit(Growth& g, int n);
-inline void witherPlot(Growth& g, int n) {
-  if (oddsHit(g, g.run.witherOdds.real()) && g.p.plots[n] != 0) witherHit(g, n);
+// The rest of a sprout after a hit on an empty plot, from the kind roll as drawn.
+void sproutKind(Growth& g, int n, SproutObserver& observer, double roll);
+// The sprout rule on the draws that draw() gives in turn. Inline, on an observer of its own type:
+// the catch-up runs it a million times in one frame, and most of its observers' calls do nothing.
+template <class Observer, class Draw>
+inline void sproutWith(Growth& g, int n, Observer& observer, Draw&& draw) {
+  bool sprout = oddsHit(draw(), g.run.sproutOdds.real());
+  observer.sproutDrawn(n);
+  if (!sprout || g.p.plots[n] != 0) return;
+  sproutKind(g, n, observer, std::floor(draw() * g.p.rank.real()));
 }
+// One wither test of plot n on the draw u; on a hit on an occupied plot it becomes kind 3 (and
+// true is returned). Inline: the catch-up runs it millions of times in one frame.
+void witherHit(Growth& g, int n);
+inline bool witherPlot(Growth& g, int n, double u) {
+  if (!oddsHit(u, g.run.witherOdds.real()) || g.p.plots[n] == 0) return false;
+  witherHit(g, n);
+  return true;
+}
+inline bool witherPlot(Growth& g, int n) { return witherPlot(g, n, g.random.uniform()); }
 
 }  // namespace sprout
