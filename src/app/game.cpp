@@ -2,10 +2,17 @@
 // screen flow: which screen's entry actions run at which named position of the timeline.
 #include "app/game.h"
 
+#include <utility>
+
 #include "screens/council/council_hub.h"
 #include "screens/council/council_pages.h"
 
 namespace sprout {
+
+namespace {
+// The start-up's next step once every sound has loaded.
+constexpr const char* kAfterLoading = "boot";
+}  // namespace
 
 Game::Game(rt::Runtime& runtime)
     : rt_(runtime),
@@ -24,47 +31,50 @@ Game::Game(rt::Runtime& runtime)
 void Game::start() {
   rt_.onArrive("loading", [this] { arriveLoading(); });
   rt_.onArrive("boot", [this] { arriveBoot(); });
-  rt_.onArrive("title", [this] {
-    title_.arrive();
-    level_.showSpeaker();
-  });
-  rt_.onArrive("main", [this] {
-    main_.arrive();
-    level_.showSpeaker();
-  });
+  // The title and the main screen look as the state has them: the look follows the entry
+  // actions on the stage, and the pictures drawn ahead of an arrival are drawn with it.
+  arriveWithLook(
+      "title", [this] { title_.arrive(); },
+      [this](const rt::Runtime::ViewFinder& view) {
+        title_.showProgress(view);
+        level_.showSpeaker(view);
+      });
+  arriveWithLook(
+      "main", [this] { main_.arrive(); },
+      [this](const rt::Runtime::ViewFinder& view) {
+        main_.showLook(view);
+        level_.showSpeaker(view);
+      });
   rt_.onArrive("seitokai1", [this] { arriveCouncilHub(council_); });
   for (const CouncilPage* page :
        {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage})
     rt_.onArrive(page->label, [this, page] { arriveCouncilPage(council_, *page); });
-  // What those arrivals show, for the pictures drawn ahead of them.
-  rt_.setArrivalLook("title", [this](const rt::Runtime::ViewFinder& view) {
-    title_.showProgress(view);
-    level_.showSpeaker(view);
-  });
-  rt_.setArrivalLook("main", [this](const rt::Runtime::ViewFinder& view) {
-    main_.lookAhead(view);
-    level_.showSpeaker(view);
-  });
   rt_.onArrive("zukan", [this] { book_.arrive(); });
   rt_.onArrive("help", [this] { help_.arrive(); });
   rt_.onArrive("gameclear", [this] { clear_.arriveGameclear(); });
   rt_.onArrive("clearnext", [this] { clear_.arriveNextStop(); });
   rt_.onArrive("clearend", [this] { clear_.arriveEndStop(); });
-  // Where each screen leads (the title plays on into the main screen), so that the pictures of
-  // the next one can be ready before the player asks for it.
-  rt_.setNextScreens("loading", {"boot"});
-  rt_.setNextScreens("main", {"seitokai1", "zukan", "help"});
-  std::vector<std::string> fromHub{"main"};
+  // Where each screen leads, as the screens' own ways out name it (the title plays on into the
+  // main screen), so that the pictures of the next one can be ready before the player asks.
+  rt_.setNextScreens("loading", {kAfterLoading});
+  rt_.setNextScreens("main", MainScreen::exits());
+  rt_.setNextScreens(kCouncilHub, councilHubExits());
   for (const CouncilPage* page :
-       {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage}) {
-    fromHub.push_back(page->label);
-    rt_.setNextScreens(page->label, {"seitokai1"});
-  }
-  rt_.setNextScreens("seitokai1", fromHub);
-  rt_.setNextScreens("zukan", {"main"});
-  rt_.setNextScreens("help", {"main"});
+       {&kSecretaryPage, &kInstructorPage, &kFacilityPage, &kRoomChiefPage, &kItemsPage})
+    rt_.setNextScreens(page->label, {kCouncilHub});
+  rt_.setNextScreens("zukan", {BookScreen::kBack});
+  rt_.setNextScreens("help", {HelpScreen::kBack});
   level_.start();
   rt_.begin();
+}
+
+void Game::arriveWithLook(const std::string& screen, std::function<void()> enter,
+                          std::function<void(const rt::Runtime::ViewFinder&)> look) {
+  rt_.setArrivalLook(screen, look);
+  rt_.onArrive(screen, [this, enter = std::move(enter), look = std::move(look)] {
+    enter();
+    look(rt_.stageViews());
+  });
 }
 
 // The game grows only while the main screen shows.
@@ -80,7 +90,7 @@ void Game::arriveLoading() {
       },
       [this] {
         rt_.log("ロード完了");
-        rt_.gotoAndPlay("boot");
+        rt_.gotoAndPlay(kAfterLoading);
       });
 }
 

@@ -2,6 +2,9 @@
 // screens to the positions of the main timeline by their names.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "audio/sound_bank.h"
 #include "audio/sound_level.h"
 #include "persistence/lifecycle.h"
@@ -37,6 +40,10 @@ class Game {
  private:
   void arriveLoading();
   void arriveBoot();
+  // Binds a screen's entry actions, after which its look is shown on the stage; the same look is
+  // the one its pictures drawn ahead of an arrival are drawn with.
+  void arriveWithLook(const std::string& screen, std::function<void()> enter,
+                      std::function<void(const rt::Runtime::ViewFinder&)> look);
 
   rt::Runtime& rt_;
   GameState s_;

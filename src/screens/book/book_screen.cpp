@@ -55,7 +55,7 @@ void BookScreen::tabClick(int page) {
 
 void BookScreen::backClick() {
   sound_.click(false);
-  rt_.gotoAndStop("main");
+  rt_.gotoAndStop(kBack);
 }
 
 void BookScreen::turnPage(int step) {

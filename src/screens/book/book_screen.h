@@ -14,6 +14,9 @@ class BookScreen {
   BookScreen(rt::Runtime& runtime, const Progress& progress, ScreenState& screen, SoundBank& sound)
       : rt_(runtime), p_(progress), screen_(screen), sound_(sound) {}
 
+  // The screen's one way out: back to the main screen.
+  static constexpr const char* kBack = "main";
+
   // Entry actions of every arrival at "zukan".
   void arrive();
   // Poses the ten tick marks of the page shown.

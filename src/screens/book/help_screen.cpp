@@ -26,7 +26,7 @@ void HelpScreen::arrive() {
   });
   rt.bindClick("bt_kaisetu3", "bt_kaisetu3ck", [this] {
     sound_.click(false);
-    rt_.gotoAndStop("main");
+    rt_.gotoAndStop(kBack);
   });
   rt.bindKey(rt::Key::Left, "help", "help_prev", [this] { rt_.clickButton("bt_kaisetu1"); });
   rt.bindKey(rt::Key::Right, "help", "help_next", [this] { rt_.clickButton("bt_kaisetu2"); });

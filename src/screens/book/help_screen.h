@@ -12,6 +12,9 @@ class HelpScreen {
   HelpScreen(rt::Runtime& runtime, ScreenState& screen, SoundBank& sound)
       : rt_(runtime), screen_(screen), sound_(sound) {}
 
+  // The screen's one way out: back to the main screen.
+  static constexpr const char* kBack = "main";
+
   // Entry actions of every arrival at "help".
   void arrive();
 

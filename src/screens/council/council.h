@@ -8,6 +8,9 @@
 
 namespace sprout {
 
+// The hub's place on the timeline: the pages' way back leads there.
+inline constexpr const char* kCouncilHub = "seitokai1";
+
 struct Council {
   rt::Runtime& rt;
   Purchases& staged;

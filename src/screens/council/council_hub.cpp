@@ -3,13 +3,22 @@
 
 #include <string>
 
+#include "screens/council/council_pages.h"
 #include "state/tables.h"
 
 namespace sprout {
 
 namespace {
-const char* const kPageLabels[6] = {"",          "seitokai2", "seitokai3",
-                                    "seitokai4", "seitokai5", "seitokai6"};
+constexpr const char* kBack = "main";
+// The pages of the hub's buttons bt_menu1..5.
+const CouncilPage* const kMenuPages[6] = {nullptr,        &kSecretaryPage, &kInstructorPage,
+                                          &kFacilityPage, &kRoomChiefPage, &kItemsPage};
+}  // namespace
+
+std::vector<std::string> councilHubExits() {
+  std::vector<std::string> exits{kBack};
+  for (int n = 1; n <= 5; ++n) exits.push_back(kMenuPages[n]->label);
+  return exits;
 }
 
 void arriveCouncilHub(Council& c) {
@@ -19,16 +28,16 @@ void arriveCouncilHub(Council& c) {
   Council* cp = &c;
   rt.bindClick("bt_enterue2", "bt_enterclick3", [cp] {
     cp->run.councilCommit = CouncilCommit::Due;
-    cp->rt.gotoAndStop("main");
+    cp->rt.gotoAndStop(kBack);
     cp->sound.click(false);
   });
   // Escape is the way back: the click of its button, with its sound.
-  rt.bindKey(rt::Key::Escape, "seitokai1", "escape_back",
+  rt.bindKey(rt::Key::Escape, kCouncilHub, "escape_back",
              [cp] { cp->rt.clickButton("bt_enterue2"); });
   for (int n = 1; n <= 5; ++n) {
     std::string b = "bt_menu" + std::to_string(n);
     rt.bindClick(b, b + "ck", [cp, n] {
-      cp->rt.gotoAndStop(kPageLabels[n]);
+      cp->rt.gotoAndStop(kMenuPages[n]->label);
       cp->sound.click(false);
     });
   }

@@ -2,12 +2,17 @@
 // and the way back, which marks the commit pending.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "screens/council/council.h"
 
 namespace sprout {
 
 // Entry actions of every arrival at "seitokai1".
 void arriveCouncilHub(Council& c);
+// Where the hub leads: back to the main screen, and its five pages.
+std::vector<std::string> councilHubExits();
 // Redraw of the hub; recomputes the staged rank.
 void redrawHub(Council& c);
 // The staged rank follows the lowest of the three staged levels (capped at 10); with a level

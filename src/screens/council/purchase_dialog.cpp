@@ -89,7 +89,7 @@ void no(Council& c, const CouncilPage& p) {
 void back(Council& c) {
   if (!in(c, kClosed)) return;
   c.rt.view("mcsentakusi").hide();
-  c.rt.gotoAndStop("seitokai1");
+  c.rt.gotoAndStop(kCouncilHub);
   c.screen.dialogState = kClosed;
   c.sound.click(false);
 }

@@ -40,12 +40,6 @@ void MainScreen::arrive() {
   s_.backFromAway = !arrivedBefore_;
   arrivedBefore_ = true;
   welcome_.hide();
-  // The views as the state has them from the first picture on, not the art's until the first
-  // frame's sync.
-  syncViews();
-  // The time bar as the coming second will show it, not the art's full bar until then.
-  double width;
-  if (timeBarWidth(s_, rt_.now(), width)) display_.showTimeBar(width);
   rt_.bindClick("bt_enterue1", "toCouncil", [this] { toCouncil(); });
   rt_.bindClick("bt_enterue3", "toBook", [this] { toBook(); });
   rt_.bindClick("bt_enterue4", "toHelp", [this] { toHelp(); });
@@ -71,13 +65,16 @@ void MainScreen::arrive() {
 
 void MainScreen::syncViews() { showState(display_.views()); }
 
-void MainScreen::lookAhead(const rt::Runtime::ViewFinder& view) {
+void MainScreen::showLook(const rt::Runtime::ViewFinder& view) {
   WelcomeCard::hideOn(view);
   MainViews v;
   v.lookUp(view);
+  // The views as the state has them from the first picture on, not the art's until the first
+  // frame's sync.
   showState(v);
-  // As the arrival's odds light the lamp and its first look sets the time bar.
+  // The lamp of the run in force, as the odds light it.
   if (int run = runOf(s_.runDuration)) showLamps(v, run);
+  // The time bar as the coming second will show it, not the art's full bar until then.
   double width;
   if (timeBarWidth(s_, rt_.now(), width)) v.timeBar->setWidth(width);
 }
@@ -143,14 +140,14 @@ void MainScreen::toCouncil() {
   // Back in the council before the last visit's commit: that visit's purchases come first.
   commitCouncilIfDue();
   s_.takeStagedCopy();
-  leaveFor("seitokai1");
+  leaveFor(kToCouncil);
 }
 
 void MainScreen::toBook() {
   if (s_.foundKinds[1] != 1) return;
-  leaveFor("zukan");
+  leaveFor(kToBook);
 }
 
-void MainScreen::toHelp() { leaveFor("help"); }
+void MainScreen::toHelp() { leaveFor(kToHelp); }
 
 }  // namespace sprout

@@ -3,6 +3,9 @@
 // the per-frame harvest sweep with the clear check.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "audio/sound_bank.h"
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
@@ -17,13 +20,21 @@ class MainScreen {
  public:
   MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound, SaveFile& save);
 
-  // Entry actions of every arrival at "main".
+  // Where the screen leads: its ways out to the council, the book and the help.
+  static constexpr const char* kToCouncil = "seitokai1";
+  static constexpr const char* kToBook = "zukan";
+  static constexpr const char* kToHelp = "help";
+  static std::vector<std::string> exits() { return {kToCouncil, kToBook, kToHelp}; }
+
+  // Entry actions of every arrival at "main" (the state's part: the read, the split, the odds,
+  // the bindings); its look follows them.
   void arrive();
   // Brings every view of the screen in line with the game state.
   void syncViews();
-  // How an arrival will show the screen, as far as the state tells now: the welcome card put
-  // away, the views syncViews sets, the run's lamp and the time bar, on views drawn ahead.
-  void lookAhead(const rt::Runtime::ViewFinder& view);
+  // The screen's look from the state: the welcome card put away, the views syncViews sets, the
+  // run's lamp and the time bar. Shown on the stage after each arrival's entry actions, and on
+  // the views of a picture drawn ahead of one.
+  void showLook(const rt::Runtime::ViewFinder& view);
   // Duration button n (1..5): a new growth run of that duration from now.
   void chooseRun(int n);
   // The ways out: the council (taking the staged copy first), the book, the help.

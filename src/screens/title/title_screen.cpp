@@ -5,7 +5,6 @@ namespace sprout {
 
 void TitleScreen::arrive() {
   rt_.stop();
-  showProgress(rt_.stageViews());
   rt_.bindClick("bt_enter", "bt_enterclick", [this] { startClick(); });
   rt_.bindClick("bt_entervv", "bt_entervvclick", [this] { replayClearClick(); });
 }
