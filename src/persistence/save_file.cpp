@@ -259,7 +259,8 @@ void SaveFile::removeLeftovers() {
     std::vector<std::string> names;
     if (!fs.listDirectory(folder, names)) return;
     for (const auto& name : names)
-      if (isTemporaryName(name, base)) fs.removeAbandoned(folder + "/" + name);
+      if (isTemporaryName(name, base))
+        fs.removeAbandoned(std::string(folder).append("/").append(name));
   };
   sweep(sideDir_, baseName(sideBase_));
   if (sideBase_ != path_) sweep(dir_, kFileName);  // beside the link, by older versions
@@ -279,8 +280,9 @@ void SaveFile::readData() {
   if (path_.empty() || !fs.exists(file_)) return;
   // The read happens inside readFileAsync; its errno is taken at once, for a failed read.
   auto error = std::make_shared<int>(0);
-  rt_.readFileAsync(
-      file_, [this, error](bool ok, std::string bytes) { onReadComplete(ok, bytes, *error); });
+  rt_.readFileAsync(file_, [this, error](bool ok, const std::string& bytes) {
+    onReadComplete(ok, bytes, *error);
+  });
   *error = fs.lastError();
 }
 

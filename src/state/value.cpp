@@ -87,7 +87,10 @@ double parseReal(std::string_view text) {
     neg = body.front() == '-';
     body.remove_prefix(1);
   }
-  if (body == "Infinity") return neg ? -INFINITY : INFINITY;
+  if (body == "Infinity") {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    return neg ? -kInfinity : kInfinity;
+  }
   // Only plain decimal text counts as a number: digits, one point, an optional exponent.
   std::size_t i = 0, digits = 0;
   while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++digits;

@@ -230,8 +230,10 @@ std::vector<std::string> findRomanized(const std::string& name, std::string_view
       std::string_view id(code.data() + start, i - start);
       std::string word = romanizedWord(id, inGame);
       if (!word.empty())
-        found.push_back(name + ":" + std::to_string(line) + ": " + std::string(id) + " (" + word +
-                        ")");
+        found.push_back(std::string(name)
+                            .append(":" + std::to_string(line) + ": ")
+                            .append(id)
+                            .append(" (" + word + ")"));
     } else {
       ++i;
     }

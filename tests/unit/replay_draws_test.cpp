@@ -56,7 +56,7 @@ TEST(ReplayDraws, BlocksTakeTheDrawsOneCallEachWould) {
       {"a kind roll is the draw after its sprout draw", false, 2, sprouting, 2 * plots + 2,
        sprouted},
       {"the replay stops on the pass that fills the garden", false, 100, filling,
-       plots * (plots + 1), full},
+       static_cast<long long>(plots) * (plots + 1), full},
       {"a withering pass draws once for each plot", true, 100, withering, plots, withered},
   };
   for (const Case& c : cases) {

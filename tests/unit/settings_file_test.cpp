@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SpacesKept", " a = 1 \n", {{" a ", " 1 "}, {"a", ""}}},
         ReadCase{"BinaryJunk", std::string("\0\xff\x01=\x02\n", 6) + "b=2\n", {{"b", "2"}}},
         // More than a settings file of this game ever holds: not ours, nothing read.
-        ReadCase{"TooBig", "a=1\n" + std::string(70 * 1024, 'x') + "\n", {{"a", ""}}}),
+        ReadCase{"TooBig", "a=1\n" + std::string(std::size_t{70} * 1024, 'x') + "\n", {{"a", ""}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 // A missing or unreadable file gives no values and no error; a first change writes a new file

@@ -96,7 +96,8 @@ int run(int argc, char** argv) {
       ops.push_back({a, v, ""});
     } else if (a == "--set" || a == "--play" || a == "--width" || a == "--text") {
       auto eq = v.find('=');
-      if (eq == std::string::npos || eq == 0) return fail(a + " wants NAME=VALUE, not " + v);
+      if (eq == std::string::npos || eq == 0)
+        return fail(std::string(a).append(" wants NAME=VALUE, not ").append(v));
       ops.push_back({a, v.substr(0, eq), v.substr(eq + 1)});
     } else {
       return fail("unknown option " + a + "\n" + kUsage);

@@ -113,7 +113,8 @@ std::string saveTextWith(const std::vector<std::string>& words, std::size_t from
     pairs[at].second = words[i].substr(eq + 1);
   }
   text.clear();
-  for (auto& [name, value] : pairs) text += (text.empty() ? "" : "&") + name + "=" + value;
+  for (auto& [name, value] : pairs)
+    text.append(text.empty() ? "" : "&").append(name).append("=").append(value);
   return "";
 }
 
@@ -488,7 +489,7 @@ class Runner {
       std::string name = l.w[i].substr(0, eq);
       auto it = platform_->settings.find(name);
       std::string got = it == platform_->settings.end() ? "(none)" : it->second;
-      if (got != l.w[i].substr(eq + 1)) failed(l.w[i], name + "=" + got);
+      if (got != l.w[i].substr(eq + 1)) failed(l.w[i], name.append("=").append(got));
     }
   }
 
@@ -543,7 +544,9 @@ class Runner {
       if (eq == std::string::npos) malformed("expected FIELD=TEXT");
       std::string name = l.w[i].substr(0, eq), want = l.w[i].substr(eq + 1);
       std::string got = game::text(needField(name));
-      if (got != want) failed(name + "=" + want, name + "=" + got);
+      if (got == want) continue;
+      std::string wanted = std::string(name).append("=").append(want);
+      failed(wanted, name.append("=").append(got));
     }
   }
 

@@ -136,11 +136,10 @@ bool PosixFiles::removeAbandoned(const std::string& path) {
   } else {
     // Remove the name only while it still is this file: its writer may have just renamed it.
     struct stat now;
-    if (::lstat(path.c_str(), &now) != 0)
-      ok = failed();
-    else if (now.st_dev != st.st_dev || now.st_ino != st.st_ino)
+    bool named = ::lstat(path.c_str(), &now) == 0;
+    if (named && (now.st_dev != st.st_dev || now.st_ino != st.st_ino))
       ok = fail(ENOENT);
-    else if (::unlink(path.c_str()) != 0)
+    else if (!named || ::unlink(path.c_str()) != 0)
       ok = failed();
   }
   ::close(fd);
@@ -184,7 +183,7 @@ std::string PosixFiles::resolveLink(const std::string& path) {
       at = to;
     } else {
       std::size_t slash = at.rfind('/');
-      at = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + to;
+      at = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)).append(to);
     }
   }
   fail(ELOOP);

@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kMostBytes = 64 * 1024;  // a settings file is a few lines
+constexpr std::size_t kMostBytes = std::size_t{64} * 1024;  // a settings file is a few lines
 
 // A name or a value that the file can hold on one line of its own.
 bool storable(const std::string& text) {
@@ -79,7 +79,8 @@ bool SettingsFile::write() const {
   if (slash != std::string::npos && slash > 0 && !makeDirectories(path_.substr(0, slash)))
     return false;
   std::string text;
-  for (const auto& [name, value] : values_) text += name + "=" + value + "\n";
+  for (const auto& [name, value] : values_)
+    text.append(name).append("=").append(value).append("\n");
   std::string temp = path_ + ".tmp-XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
