@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 #include <signal.h>
+#include <time.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -191,6 +192,7 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
   Mix_Quit();
+  if (presentLog_) std::fclose(presentLog_);
   SDL_Quit();
 }
 
@@ -253,6 +255,10 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
 
   if (!openWindow()) return fail("cannot open the window");
   setIcon();
+  if (const char* path = std::getenv("SPROUT_PRESENT_LOG"); path && *path) {
+    presentLog_ = std::fopen(path, "we");
+    if (presentLog_) setvbuf(presentLog_, nullptr, _IOLBF, 0);
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("cannot make a renderer");
@@ -412,7 +418,10 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
       drawStage(renderer_, *canvas_, runtime, sx,
                 drawParts_ ? SdlCanvas::Redraw::Changes : SdlCanvas::Redraw::Whole);
   comingDue_ = true;
-  if (drawParts_) present(drawn, static_cast<long>(w) * h);
+  if (drawParts_)
+    present(drawn, static_cast<long>(w) * h);
+  else
+    presented();
   // On a screen where the timeline stands (not in a sequence it plays through) and at every new
   // output size, the pictures of what can come next are rasterised meanwhile.
   Prepared now{runtime.position(), w, h, sx};
@@ -445,6 +454,15 @@ void SdlPlatform::present(const SdlCanvas::Drawn& drawn, long outputPixels) {
     return;
   }
   pacer_.presented(pixels, monotonicMs() - start);
+  presented();
+}
+
+void SdlPlatform::presented() {
+  if (!presentLog_) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  std::fprintf(presentLog_, "%lld\n",
+               static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000);
 }
 
 float SdlPlatform::outputScale() const {
