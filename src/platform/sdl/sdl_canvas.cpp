@@ -20,7 +20,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::size_t kImageBudget = 15u << 20;  // bytes of rasterised art kept
-constexpr int kRasterThreads = 2;
 constexpr std::size_t kImageItems = 2000;
 constexpr std::size_t kTextBudget = 3u << 20;  // bytes of rendered text kept (scores churn)
 constexpr std::size_t kTextItems = 400;
@@ -115,30 +114,6 @@ PixelBox intersect(const PixelBox& a, const PixelBox& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-// Whether the boxes together cover every pixel of box (an empty box is covered).
-bool coveredBy(const PixelBox& box, const std::vector<PixelBox>& covers) {
-  std::vector<PixelBox> left, next;
-  if (box.w > 0 && box.h > 0) left.push_back(box);
-  for (const PixelBox& c : covers) {
-    if (left.empty()) break;
-    next.clear();
-    for (const PixelBox& r : left) {
-      PixelBox i = intersect(r, c);
-      if (i.w <= 0 || i.h <= 0) {
-        next.push_back(r);
-        continue;
-      }
-      // What of r lies outside c: above and below it, then beside it.
-      if (i.y > r.y) next.push_back({r.x, r.y, r.w, i.y - r.y});
-      if (i.y + i.h < r.y + r.h) next.push_back({r.x, i.y + i.h, r.w, r.y + r.h - i.y - i.h});
-      if (i.x > r.x) next.push_back({r.x, i.y, i.x - r.x, i.h});
-      if (i.x + i.w < r.x + r.w) next.push_back({i.x + i.w, i.y, r.x + r.w - i.x - i.w, i.h});
-    }
-    left.swap(next);
-    if (left.size() > 64) return false;  // too ragged to follow: taken as not covered
-  }
-  return left.empty();
 }
 long long area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
 
@@ -369,14 +344,9 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
   } else {
     drawn.whole = true;
     drawn.boxes.clear();
-    // What opaque pictures hide is not drawn: the backdrop under them too.
-    std::vector<char> hidden = hiddenCopies({0, 0, outputW_, outputH_});
-    if (!hidden.back()) {
-      SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
-      SDL_RenderClear(renderer_);
-    }
-    for (std::size_t i = 0; i < copies_.size(); ++i)
-      if (!hidden[i]) copy(copies_[i]);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+    SDL_RenderClear(renderer_);
+    for (const Copy& c : copies_) copy(c);
   }
   if (ahead) {
     drawn = {};
@@ -443,41 +413,8 @@ void SdlCanvas::draw(Texture& t, double x, double y, double w, double h, double 
   copies_.push_back(c);
 }
 
-bool SdlCanvas::opaqueCopy(const Copy& c) {
-  const Texture& t = *c.from;
-  return c.alpha == 255 && !c.scaled && t.opaque == PixelBand{0, 0, t.w, t.h};
-}
-
-std::vector<char> SdlCanvas::hiddenCopies(const PixelBox& region) const {
-  std::vector<char> hidden(copies_.size() + 1, 0);
-  if (!leaveOutHidden_) return hidden;
-  // A copy draws only inside the stage: its band is taken within it, a pixel short of its edge
-  // on every side for the rounding of the letterbox.
-  PixelBox stage =
-      inflate({static_cast<int>(std::ceil(viewportX_)), static_cast<int>(std::ceil(viewportY_)),
-               static_cast<int>(std::floor(rt::Runtime::kStageWidth * scale_)),
-               static_cast<int>(std::floor(rt::Runtime::kStageHeight * scale_))},
-              -1);
-  std::vector<PixelBox> covers;
-  for (std::size_t i = copies_.size(); i-- > 0;) {
-    const Copy& c = copies_[i];
-    PixelBox reach = intersect(inflate(c.box, 1), region);
-    hidden[i] = !covers.empty() && coveredBy(reach, covers);
-    const PixelBand& band = c.from->opaque;
-    if (hidden[i] || c.alpha != 255 || c.scaled || band.w <= 0 || band.h <= 0) continue;
-    PixelBox cover = intersect({c.box.x + band.x, c.box.y + band.y, band.w, band.h}, stage);
-    if (cover.w > 0 && cover.h > 0) covers.push_back(cover);
-  }
-  hidden.back() = !covers.empty() && coveredBy(region, covers);
-  return hidden;
-}
-
 void SdlCanvas::copy(const Copy& c) {
   SDL_FRect dest{c.x, c.y, c.w, c.h};
-  // An opaque picture copied one to one gives the same pixels blended or not; unblended, the
-  // software renderer copies it several times faster (the backgrounds are most of a redraw).
-  SDL_SetTextureBlendMode(c.from->texture,
-                          opaqueCopy(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(c.from->texture, static_cast<Uint8>(c.alpha));
   SDL_RenderCopyF(renderer_, c.from->texture, nullptr, &dest);
   ++copiesDrawn_;
@@ -569,19 +506,16 @@ SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
   SDL_Rect clip{c.x, c.y, c.w, c.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   // The backdrop under the clip (a clear would fill the whole output), then every copy that can
-  // reach into it, in order; what opaque pictures hide there is left out.
-  std::vector<char> hidden = hiddenCopies(touched);
-  if (!hidden.back()) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
-    constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
-    SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
-    SDL_RenderFillRect(renderer_, &all);
-  }
+  // reach into it, in order.
+  SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
+  constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
+  SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
+  SDL_RenderFillRect(renderer_, &all);
   PixelBox reach = inflate(box, clipReach(s));
-  for (std::size_t i = 0; i < copies_.size(); ++i)
-    if (!hidden[i] && overlap(inflate(copies_[i].box, 1), reach)) copy(copies_[i]);
+  for (const Copy& c : copies_)
+    if (overlap(inflate(c.box, 1), reach)) copy(c);
   return touched;
 }
 
@@ -632,16 +566,15 @@ SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, in
     f.ok = false;
     return nullptr;
   }
-  return adopt(imageKey(file, w, h), file, surface, opaqueBand(surface));
+  return adopt(imageKey(file, w, h), file, surface);
 }
 
 SdlCanvas::Texture* SdlCanvas::adopt(const std::string& key, const std::string& file,
-                                     SDL_Surface* surface, PixelBand opaque) {
+                                     SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture t;
   t.w = surface->w;
   t.h = surface->h;
-  t.opaque = opaque;
   SDL_FreeSurface(surface);
   if (!texture) {
     warnOnce("cannot make a texture for " + file + ": " + SDL_GetError());
@@ -701,13 +634,11 @@ SdlCanvas::Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
     SDL_FreeSurface(p.surface);
     return t;
   }
-  return adopt(p.key, p.file, p.surface, p.opaque);
+  return adopt(p.key, p.file, p.surface);
 }
 
 void SdlCanvas::rasteriseAhead(std::function<void()> ready) {
-  // Two urgent pictures at once (after a change of scale): while the largest (a background, tens
-  // of milliseconds) is under way, the others come meanwhile.
-  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready), kRasterThreads);
+  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready));
 }
 
 bool SdlCanvas::takeReadyPictures() {
@@ -730,61 +661,34 @@ void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& drawWhatComes) {
   std::size_t asked = 0;
   bool full = false;
   std::unordered_set<std::string> seen;  // a picture drawn on several screens counts once
-  textsAhead_.clear();
-  std::unordered_set<std::string> textsSeen;
-  Ahead ahead(
-      [&](const std::string& file, const rt::Rect& box) {
-        int w = 0, h = 0;
-        if (full || !pixelSize(box, w, h)) return;
-        std::string key = imageKey(file, w, h);
-        if (!seen.insert(key).second) return;
-        std::size_t bytes = 0;
-        auto cached = images_.index.find(key);
-        if (cached != images_.index.end()) {
-          // Kept for what comes next; one on the screen counts in shownBytes_ already.
-          const Texture& t = cached->second->second;
-          if (t.lastUse != drawSerial_)
-            bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-          images_.find(key, drawSerial_);
-        } else {
-          SvgFile& f = svg(file);
-          if (!f.ok) return;
-          int rw = 0, rh = 0;
-          rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
-          bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
-          if (asked + bytes > room) {
-            full = true;
-            return;
-          }
-          if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
-        }
-        asked += bytes;
-      },
-      // Texts are rendered here, on the drawing thread, a few at a time while it is idle
-      // (renderTextsAhead).
-      [&](const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
-          double alpha) {
-        std::string key;
-        int px = 0;
-        if (!textKey(text, style, scale, box, alpha, key, px)) return;
-        if (texts_.index.count(key) || !textsSeen.insert(key).second) return;
-        textsAhead_.push_back({key, text, px, style});
-      });
+  Ahead ahead([&](const std::string& file, const rt::Rect& box) {
+    int w = 0, h = 0;
+    if (full || !pixelSize(box, w, h)) return;
+    std::string key = imageKey(file, w, h);
+    if (!seen.insert(key).second) return;
+    std::size_t bytes = 0;
+    auto cached = images_.index.find(key);
+    if (cached != images_.index.end()) {
+      // Kept for what comes next; one on the screen counts in shownBytes_ already.
+      const Texture& t = cached->second->second;
+      if (t.lastUse != drawSerial_)
+        bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+      images_.find(key, drawSerial_);
+    } else {
+      SvgFile& f = svg(file);
+      if (!f.ok) return;
+      int rw = 0, rh = 0;
+      rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
+      bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
+      if (asked + bytes > room) {
+        full = true;
+        return;
+      }
+      if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
+    }
+    asked += bytes;
+  });
   drawWhatComes(ahead);
-}
-
-bool SdlCanvas::renderTextsAhead(double forMs) {
-  const Uint64 start = SDL_GetPerformanceCounter();
-  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-  std::size_t done = 0;
-  while (done < textsAhead_.size()) {
-    const TextAhead& t = textsAhead_[done++];
-    textTexture(t.key, t.text, t.px, t.style);
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= forMs * perMs) break;
-  }
-  textsAhead_.erase(textsAhead_.begin(), textsAhead_.begin() + static_cast<std::ptrdiff_t>(done));
-  texts_.trim(drawSerial_);
-  return !textsAhead_.empty();
 }
 
 const std::string& SdlCanvas::fontFile(bool bold) {
@@ -985,10 +889,8 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
   int px = 0;
   if (!textKey(text, style, scale, box, alpha, key, px)) return;
   double colourAlpha = (style.rgba & 0xff) / 255.0;
-  const bool ready = texts_.index.count(key) > 0;
   Texture* t = textTexture(key, text, px, style);
   if (!t) return;
-  if (!ready) ++textsRenderedWhileDrawing_;
   double w = t->w / scale_, h = t->h / scale_;
   double x = box.x;
   if (style.align == rt::Align::Center)

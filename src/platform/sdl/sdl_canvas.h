@@ -86,10 +86,6 @@ class SdlCanvas : public rt::Canvas {
   // output's scale and place of the last redraw), as far as the budget of rasterised art allows
   // beside the pictures on the screen now; what it was asked before and has not begun is withdrawn.
   void prepare(const std::function<void(rt::Canvas&)>& drawWhatComes);
-  // Renders, for about forMs, texts that prepare found for what comes next (they are rendered
-  // on the drawing thread, when it has nothing else to do); true while some are left.
-  bool renderTextsAhead(double forMs);
-  bool textsAhead() const { return !textsAhead_.empty(); }
   // Takes in the pictures the worker has done; true when the screen shows stand-ins that some of
   // them replace (a redraw of the changes then shows them).
   bool takeReadyPictures();
@@ -103,32 +99,22 @@ class SdlCanvas : public rt::Canvas {
     return rasterisations_ + (worker_ ? worker_->rasterisations() : 0);
   }
   std::uint64_t rasterisedWhileDrawing() const { return rasterisations_; }
-  // Texts a redraw had to render itself.
-  std::uint64_t textsRenderedWhileDrawing() const { return textsRenderedWhileDrawing_; }
-  // Pictures copied onto the output so far, and whether those that opaque pictures after them
-  // hide are left out (they are unless this is set off: the tests compare the two).
+  // Pictures copied onto the output so far.
   std::uint64_t copiesDrawn() const { return copiesDrawn_; }
-  void leaveOutHidden(bool on) { leaveOutHidden_ = on; }
 
  private:
-  // Takes down, instead of drawing, what is drawn on it: what prepare asks for.
+  // Takes down, instead of drawing, the images drawn on it: what prepare asks for.
   class Ahead : public rt::Canvas {
    public:
     using WantImage = std::function<void(const std::string&, const rt::Rect&)>;
-    using WantText = std::function<void(const std::string&, const rt::TextStyle&, double,
-                                        const rt::Rect&, double)>;
-    Ahead(WantImage image, WantText text) : image_(std::move(image)), text_(std::move(text)) {}
+    explicit Ahead(WantImage image) : image_(std::move(image)) {}
     void image(const std::string& file, const rt::Rect& box, double alpha) override {
       if (alpha > 0) image_(file, box);
     }
-    void text(const std::string& text, const rt::TextStyle& style, double scale,
-              const rt::Rect& box, double alpha) override {
-      text_(text, style, scale, box, alpha);
-    }
+    void text(const std::string&, const rt::TextStyle&, double, const rt::Rect&, double) override {}
 
    private:
     WantImage image_;
-    WantText text_;
   };
 
   struct Texture {
@@ -136,7 +122,6 @@ class SdlCanvas : public rt::Canvas {
     int w = 0, h = 0;
     std::uint64_t lastUse = 0;  // the redraw that last drew it
     std::uint64_t serial = 0;   // which texture made by this canvas, never given twice
-    PixelBand opaque;           // its pixels with full alpha that span it (svg_raster.h)
   };
   // One copy of a texture onto the output, as taken down between beginDraw and endDraw. Two
   // copies of the same texture with the same box and alpha put the same pixels on the same place.
@@ -151,13 +136,6 @@ class SdlCanvas : public rt::Canvas {
       return texture == o.texture && box == o.box && alpha == o.alpha;
     }
   };
-
-  // A copy that needs no blending: an opaque picture, at full alpha, copied one to one.
-  static bool opaqueCopy(const Copy& c);
-  // Which of the copies, drawn in order within region (output pixels), leave no pixel of their
-  // own there: every pixel they reach is covered by the opaque band of a copy after them. The
-  // backdrop under them all is hidden when the last element is set.
-  std::vector<char> hiddenCopies(const PixelBox& region) const;
 
   // Least recently drawn at the back; the map points into the list.
   struct TextureCache {
@@ -187,8 +165,7 @@ class SdlCanvas : public rt::Canvas {
   static std::string imageKey(const std::string& file, int w, int h);
   Texture* rasterise(const std::string& file, SvgFile& svg, int w, int h);
   // A texture of the surface (which it frees) in the image cache under key.
-  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface,
-                 PixelBand opaque);
+  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface);
   Texture* adoptPicture(RasterWorker::Picture& p);
   void dropStandIns();
   _TTF_Font* font(const std::string& file, int px);
@@ -235,8 +212,6 @@ class SdlCanvas : public rt::Canvas {
   std::uint64_t drawSerial_ = 0;
   std::uint64_t rasterisations_ = 0;
   std::uint64_t copiesDrawn_ = 0;
-  bool leaveOutHidden_ = true;
-  std::uint64_t textsRenderedWhileDrawing_ = 0;
   std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
   TextureCache images_;
@@ -244,12 +219,6 @@ class SdlCanvas : public rt::Canvas {
   std::unique_ptr<RasterWorker> worker_;
   std::unordered_map<std::string, Texture> standIns_;  // by file, after a change of scale
   bool standInShown_ = false;                          // in this redraw, or the last one
-  struct TextAhead {
-    std::string key, text;
-    int px = 0;
-    rt::TextStyle style;
-  };
-  std::vector<TextAhead> textsAhead_;  // found by prepare, not yet rendered
   TextureCache texts_;
   std::map<std::string, OpenFont> fonts_;  // by file
   bool fontsLooked_ = false;

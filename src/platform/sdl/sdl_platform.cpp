@@ -41,8 +41,6 @@ constexpr double kWindowQuietMs = 1000;
 // The longest the main loop sleeps with nothing to do: a signal wakes it, but only SDL's own
 // (SIGINT, SIGTERM) bring an event, so a hangup is seen once the wait ends.
 constexpr double kLongestWaitMs = 1000;
-// The longest the loop renders texts ahead before it looks at the events again.
-constexpr double kTextsAheadMs = 4;
 
 // The usable area of each display (without the desktop's panels), by SDL's display index; an
 // empty box for one that cannot be read.
@@ -672,11 +670,8 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     // it would have fallen.
     bool frames = runtime.framesWanted();
     bool ticks = runtime.ticksWanted();
-    // Idle time renders the texts of what comes next, a few milliseconds at a time, between
-    // looks at the events.
-    bool more = canvas_->textsAhead() && canvas_->renderTextsAhead(kTextsAheadMs);
     double now = monotonicMs();
-    double deadline = more ? now : now + kLongestWaitMs;
+    double deadline = now + kLongestWaitMs;
     if (frames) deadline = std::min(deadline, lastFrame + period());
     if (ticks) deadline = std::min(deadline, nextTick);
     if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);
