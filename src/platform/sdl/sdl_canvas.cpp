@@ -276,14 +276,28 @@ void SdlCanvas::beginDraw(double outputScale) {
 void SdlCanvas::setOutput(double outputScale) {
   if (outputScale != scale_) {
     // Everything was rasterised for the old size. With a worker to rasterise for the new one,
-    // the old pictures stand in for the new ones, scaled, until it has them; without, they are
-    // of no use now. In a resize the scale changes at every redraw: a picture the worker had
-    // not yet made keeps the stand-in it had, one it made stands in by its newest picture (the
-    // largest of that scale's).
+    // the old pictures on the screen stand in for the new ones, scaled, until it has them; the
+    // rest, and everything without a worker, are of no use now. In a resize the scale changes
+    // at every redraw: a picture the worker had not yet made keeps the stand-in it had, one it
+    // made stands in by its newest picture (the largest of that scale's).
     if (worker_) {
       worker_->withdrawWaiting(true);
+      std::unordered_set<std::uint64_t> onScreen;
+      for (const Copy& c : shown_) onScreen.insert(c.texture);
+      for (auto it = standIns_.begin(); it != standIns_.end();) {
+        if (onScreen.count(it->second.serial)) {
+          ++it;
+          continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = standIns_.erase(it);
+      }
       std::unordered_map<std::string, Texture> newest;
       for (auto& [key, t] : images_.items) {
+        if (!onScreen.count(t.serial)) {
+          SDL_DestroyTexture(t.texture);
+          continue;
+        }
         std::string file = key.substr(0, key.find('\n'));
         auto [it, added] = newest.try_emplace(file, t);
         if (!added &&
