@@ -1,11 +1,13 @@
 // rt::Canvas on an SDL renderer whose logical size is the stage: SVG art rasterised at the
-// output's pixel size (crisp at any window size) and text in DejaVu Sans, both cached. A redraw
-// can be limited to the parts of the output where the picture changed since the last one.
+// output's pixel size (crisp at any window size) and text (text_renderer), both kept in texture
+// caches (texture_cache). A redraw can be limited to the parts of the output where the picture
+// changed since the last one (draw_list_diff); after a change of scale the old pictures stand in
+// until the raster worker has the new ones; what can come next is rasterised ahead, within the
+// image budget.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,14 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/draw_list_diff.h"
+#include "platform/sdl/pixel_box.h"
 #include "platform/sdl/raster_worker.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/sdl/texture_cache.h"
 #include "runtime/services.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
-struct _TTF_Font;
 struct SDL_Surface;
-struct SDL_Color;
 
 namespace platform::sdl {
 
@@ -36,10 +39,7 @@ class SdlCanvas : public rt::Canvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   // A box of output pixels.
-  struct PixelBox {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const PixelBox&) const = default;
-  };
+  using PixelBox = platform::sdl::PixelBox;
   // What a redraw puts on the screen: the whole output (drawn whole, or not known to be on the
   // screen but in parts), or only the boxes listed (none when nothing changed).
   struct Drawn {
@@ -117,48 +117,18 @@ class SdlCanvas : public rt::Canvas {
     WantImage image_;
   };
 
-  struct Texture {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    std::uint64_t lastUse = 0;  // the redraw that last drew it
-    std::uint64_t serial = 0;   // which texture made by this canvas, never given twice
-  };
-  // One copy of a texture onto the output, as taken down between beginDraw and endDraw. Two
-  // copies of the same texture with the same box and alpha put the same pixels on the same place.
-  struct Copy {
-    std::uint64_t texture = 0;         // its serial
+  // One copy of a texture onto the output, as taken down between beginDraw and endDraw: what the
+  // redraw's list holds of it (its texture's serial, box, alpha), and how it is drawn.
+  struct Copy : ListedCopy {
     Texture* from = nullptr;           // valid until the redraw's end
     float x = 0, y = 0, w = 0, h = 0;  // where it goes, in stage units as given to SDL
-    PixelBox box;                      // the output pixels it covers
-    int alpha = 255;
-    bool scaled = false;  // the texture is stretched to the box, not copied one to one
-    bool operator==(const Copy& o) const {
-      return texture == o.texture && box == o.box && alpha == o.alpha;
-    }
   };
 
-  // Least recently drawn at the back; the map points into the list.
-  struct TextureCache {
-    std::list<std::pair<std::string, Texture>> items;
-    std::unordered_map<std::string, std::list<std::pair<std::string, Texture>>::iterator> index;
-    std::size_t bytes = 0;
-    std::size_t budget = 0;
-    std::size_t maxItems = 0;
-    Texture* find(const std::string& key, std::uint64_t use);
-    Texture* add(const std::string& key, Texture t, std::uint64_t use);
-    void trim(std::uint64_t keepUse);
-    void clear();
-  };
   struct SvgFile {
     bool ok = false;
     // width / height: the drawing's own, or else as first rasterised; 0 until known
     double aspect = 0;
   };
-  struct OpenFont {
-    _TTF_Font* font = nullptr;  // null when the file would not open
-    int px = 0;                 // the size it is set to now
-  };
-
   SvgFile& svg(const std::string& file);
   // The output pixels an image of this stage box covers; false when it covers none.
   bool pixelSize(const rt::Rect& box, int& w, int& h) const;
@@ -168,25 +138,19 @@ class SdlCanvas : public rt::Canvas {
   Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface);
   Texture* adoptPicture(RasterWorker::Picture& p);
   void dropStandIns();
-  _TTF_Font* font(const std::string& file, int px);
-  const std::string& fontFile(bool bold);
-  const std::string& fallbackFontFile(const std::vector<char32_t>& chars, bool bold);
   // The text cache's key and the pixel size for a text as text() would draw it; false when it
   // draws nothing.
   bool textKey(const std::string& text, const rt::TextStyle& style, double scale,
                const rt::Rect& box, double alpha, std::string& key, int& px) const;
   Texture* textTexture(const std::string& key, const std::string& text, int px,
                        const rt::TextStyle& style);
-  SDL_Surface* renderLine(const std::string& line, int px, bool bold, SDL_Color colour);
-  SDL_Surface* renderText(const std::string& text, int px, bool bold, SDL_Color colour,
-                          rt::Align align);
   // Takes down a copy of the texture; natural: at its own pixel size from the box's corner
   // (text).
   void draw(Texture& t, double x, double y, double w, double h, double alpha, bool natural);
   void copy(const Copy& c);
-  // The output's boxes where the copies taken down differ from the earlier ones; false when
+  // The output's boxes where the copies taken down differ from the earlier ones; nothing when
   // they are better drawn whole.
-  bool changedBoxes(const std::vector<Copy>& earlier, std::vector<PixelBox>& boxes) const;
+  std::optional<std::vector<PixelBox>> changedBoxes(const std::vector<ListedCopy>& earlier) const;
   // Draws the copies within a clip that holds the box; gives the output pixels it may have
   // changed.
   PixelBox drawWithin(const PixelBox& box);
@@ -201,10 +165,10 @@ class SdlCanvas : public rt::Canvas {
   double viewportX_ = 0, viewportY_ = 0;  // the letterbox offset in pixels
   int outputW_ = 0, outputH_ = 0;         // the output's size in pixels
   std::vector<Copy> copies_;              // taken down in this redraw
-  std::vector<Copy> shown_;               // what the output shows now
+  std::vector<ListedCopy> shown_;         // what the output shows now
   bool shownKnown_ = false;
   // After a picture drawn ahead: what the screen still shows (the output's earlier picture).
-  std::optional<std::vector<Copy>> screen_;
+  std::optional<std::vector<ListedCopy>> screen_;
   // The output's size and letterbox that shown_ was drawn at.
   int shownW_ = 0, shownH_ = 0;
   double shownScale_ = 0, shownX_ = 0, shownY_ = 0;
@@ -214,17 +178,14 @@ class SdlCanvas : public rt::Canvas {
   std::uint64_t copiesDrawn_ = 0;
   std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
-  TextureCache images_;
+  TextureCache images_;         // rasterised art, by file and pixel size
   std::size_t shownBytes_ = 0;  // of the images on the screen
   std::unique_ptr<RasterWorker> worker_;
   std::unordered_map<std::string, Texture> standIns_;  // by file, after a change of scale
   bool standInShown_ = false;                          // in this redraw, or the last one
-  TextureCache texts_;
-  std::map<std::string, OpenFont> fonts_;  // by file
-  bool fontsLooked_ = false;
-  std::string regularFile_, boldFile_;
-  std::unordered_map<std::string, std::string> fallbacks_;  // missing glyphs -> font file
+  TextureCache texts_;  // rendered texts, by text, size, weight, colour and alignment
   std::map<std::string, bool> warned_;
+  TextRenderer textRenderer_;
 };
 
 }  // namespace platform::sdl
