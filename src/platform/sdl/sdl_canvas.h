@@ -53,9 +53,10 @@ class SdlCanvas : public rt::Canvas {
   };
 
   // Around each redraw. outputScale is the pixels per stage unit; when it changes, the
-  // rasterised art is dropped. The views' images and texts given in between are only taken
-  // down; endDraw draws them (or the part of them that changed) and trims the caches, keeping
-  // what this redraw used. When it returns, the drawing is queued on the renderer.
+  // rasterised art is dropped, but for the pictures on the screen, which stand in while the
+  // worker (rasteriseAhead) makes them anew. The views' images and texts given in between are
+  // only taken down; endDraw draws them (or the part of them that changed) and trims the caches,
+  // keeping what this redraw used. When it returns, the drawing is queued on the renderer.
   void beginDraw(double outputScale);
   // The output's scale and place as beginDraw takes them, without a redraw (for prepare).
   void setOutput(double outputScale);

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace platform::sdl {
 
