@@ -12,8 +12,8 @@
 #     open, for comparison);
 # then the Google Benchmark figures of the sweep, the live tick, the catch-up and the save file.
 # usage: bench/run.sh [SECONDS]   (the length of each of the 5 CPU samples, 10 by default; the
-# states are sampled at the same time, each on a display of its own: about 80 s and 5 x
-# SECONDS in all). FRAME_DUMP=DIR keeps every picture frame_watch saw (which slows it down).
+# states are sampled at the same time, each on a display of its own: about 45 s, 5 x SECONDS
+# and a minute of Google Benchmark in all). FRAME_DUMP=DIR keeps every picture frame_watch saw (which slows it down).
 # BENCH_NO_BUILD=1 runs the tree as it is built (BUILD=DIR, build/ by default) instead of
 # building it first with `make build` (on every core); BENCH_NO_GOOGLE=1 leaves out the Google
 # Benchmark figures (the game's rules on the headless platform, which the desktop layer does not
