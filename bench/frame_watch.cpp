@@ -11,6 +11,8 @@
 //                  (XTest), then the pointer to RX,RY; the input time is the release's arrival
 //                  at the server
 //     --resize WxH the window resized; the input time is the request's arrival at the server
+//     --key NAME   the key of that X keysym name (F11) pressed and released (XTest) in the
+//                  focused window; the input time is the release's arrival at the server
 //     --since US   the input time given, in microseconds of the wall clock (bash's
 //                  $EPOCHREALTIME without its point), e.g. the moment a program was started
 //   options:
@@ -23,7 +25,7 @@
 //
 // Prints one line, times in milliseconds from the input:
 //   shown T first_change T longest_stretch T pictures N resolution R later_stretch T
-//   later_at_least T
+//   later_at_least T input_mono US shown_mono US
 // shown: the first capture of the wanted picture; first_change: the first capture that differs
 // from the last one before the input (with --since: the first capture at all); longest_stretch:
 // the longest time the window kept one picture on the way to the wanted one, from the input on
@@ -32,7 +34,9 @@
 // median time between two captures; later_stretch: the longest stretch after the first change
 // (0 when there is only one); later_at_least: the most that one of those stretches certainly
 // lasted, each less the uncertainty of its two ends. A change is placed halfway between the
-// capture that saw it and the one before, so it is known to half their gap either way. Exit
+// capture that saw it and the one before, so it is known to half their gap either way.
+// input_mono and shown_mono: the input and the end of the capture that showed the wanted picture
+// on CLOCK_MONOTONIC, in microseconds, to be set beside the presents' own times. Exit
 // status 1 on a time-out, 2 on bad arguments.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -41,6 +45,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,6 +66,13 @@ double nowUs() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
   return static_cast<double>(tv.tv_sec) * 1e6 + static_cast<double>(tv.tv_usec);
+}
+
+// CLOCK_MONOTONIC in microseconds: the clock of the present logs (SPROUT_PRESENT_LOG).
+double monoUs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 struct Picture {
@@ -205,12 +217,14 @@ class Capturer {
 struct XTest {
   int (*button)(Display*, unsigned, Bool, unsigned long) = nullptr;
   int (*motion)(Display*, int, int, int, unsigned long) = nullptr;
+  int (*key)(Display*, unsigned, Bool, unsigned long) = nullptr;
   bool load() {
     void* lib = dlopen("libXtst.so.6", RTLD_NOW);
     if (!lib) return false;
     button = reinterpret_cast<decltype(button)>(dlsym(lib, "XTestFakeButtonEvent"));
     motion = reinterpret_cast<decltype(motion)>(dlsym(lib, "XTestFakeMotionEvent"));
-    return button && motion;
+    key = reinterpret_cast<decltype(key)>(dlsym(lib, "XTestFakeKeyEvent"));
+    return button && motion && key;
   }
 };
 
@@ -263,7 +277,8 @@ long differing(const Picture& a, const Picture& b, int fuzz, const Picture* mask
 int usage() {
   std::fprintf(
       stderr,
-      "usage: frame_watch --click X,Y[,RX,RY] | --resize WxH | --since US [--timeout S] "
+      "usage: frame_watch --click X,Y[,RX,RY] | --resize WxH | --key NAME | --since US [--timeout "
+      "S] "
       "[--fuzz N] [--allow N] [--mask M.ppm] [--keep O.ppm] [--dump DIR] WINDOW WANT.ppm\n");
   return 2;
 }
@@ -277,7 +292,7 @@ int main(int argc, char** argv) {
   std::string maskPath, keepPath;
   std::vector<std::string> plain;
   int click[4] = {-1, -1, -1, -1}, resize[2] = {0, 0};
-  std::string dumpDir;
+  std::string dumpDir, keyName;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -288,6 +303,8 @@ int main(int argc, char** argv) {
     } else if (a == "--resize" && (v = next())) {
       if (std::sscanf(v, "%dx%d", &resize[0], &resize[1]) != 2 || resize[0] <= 0 || resize[1] <= 0)
         return usage();
+    } else if (a == "--key" && (v = next())) {
+      keyName = v;
     } else if (a == "--dump" && (v = next())) {
       dumpDir = v;
     } else if (a == "--since" && (v = next())) {
@@ -308,7 +325,7 @@ int main(int argc, char** argv) {
       plain.push_back(a);
     }
   }
-  const int inputs = (since >= 0) + (click[0] >= 0) + (resize[0] > 0);
+  const int inputs = (since >= 0) + (click[0] >= 0) + (resize[0] > 0) + !keyName.empty();
   if (plain.size() != 2 || inputs != 1) return usage();
   auto want = readPpm(plain[1]);
   if (!want) {
@@ -347,7 +364,19 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "frame_watch: no window to send the input to\n");
       return 2;
     }
-    if (click[0] >= 0) {
+    if (!keyName.empty()) {
+      XTest xt;
+      KeyCode code = XKeysymToKeycode(d, XStringToKeysym(keyName.c_str()));
+      if (!xt.load() || !code) {
+        std::fprintf(stderr, "frame_watch: no XTest (libXtst.so.6) or no key %s\n",
+                     keyName.c_str());
+        return 2;
+      }
+      xt.key(d, code, True, CurrentTime);
+      xt.key(d, code, False, CurrentTime);
+      XSync(d, False);
+      since = nowUs();
+    } else if (click[0] >= 0) {
       XTest xt;
       if (!xt.load()) {
         std::fprintf(stderr, "frame_watch: no XTest (libXtst.so.6)\n");
@@ -367,6 +396,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The input's time on the monotonic clock (an input given in wall-clock time taken across).
+  const double sinceMono = monoUs() - (nowUs() - since);
   // The times of the changes; the input is one, when there was a picture before it.
   std::vector<double> gaps, changes;
   std::vector<double> doubt;  // for each change, how far off its time can be
@@ -385,6 +416,7 @@ int main(int argc, char** argv) {
     if (!win && !name.empty()) win = findNamed(d, DefaultRootWindow(d), name);
     double t0 = nowUs();
     bool got = win && cap->capture(win, now);
+    const double doneMono = monoUs();
     double at = (t0 + nowUs()) / 2;
     if (!got) {
       usleep(1000);
@@ -420,9 +452,10 @@ int main(int argc, char** argv) {
         double resolution = gaps.empty() ? 0 : gaps[gaps.size() / 2];
         std::printf(
             "shown %.1f first_change %.1f longest_stretch %.1f pictures %zu resolution %.1f "
-            "later_stretch %.1f later_at_least %.1f\n",
+            "later_stretch %.1f later_at_least %.1f input_mono %.0f shown_mono %.0f\n",
             (seen - since) / 1000, (firstChange - since) / 1000, longest / 1000,
-            changes.size() - given, resolution / 1000, later / 1000, laterCertain / 1000);
+            changes.size() - given, resolution / 1000, later / 1000, laterCertain / 1000, sinceMono,
+            doneMono);
         cap.reset();
         XCloseDisplay(d);
         return 0;

@@ -2,16 +2,22 @@
 # Whole-program figures of the game under Xvfb, each beside bare SDL windows (bench/bare_window,
 # the game's software renderer) presenting 24 times and once a second, measured in the same run:
 #   - start-up: process start to the end of the sound chain, 5 runs (and the share of decoding);
-#   - frame lengths: the time from an input (a click, a resize, the start) to the window showing
-#     the new picture, seen from outside by bench/frame_watch;
-#   - peak memory after a visit to every screen;
+#   - frames: the gaps between presents during the curtain (Start -> main), every screen change
+#     and back, the resizes and F11, from the times of the presents that the game and the bare
+#     window log themselves (SPROUT_PRESENT_LOG), beside the bare window's own gaps; the time to
+#     the new picture, seen from outside by bench/frame_watch, beside them;
+#   - peak memory after a tour of every screen, resizes and F11 on and off;
 #   - CPU (% of a core) and wake-ups per second of the game's threads on each still screen,
 #     during a growth run and in the background (and the still title with a sound device held
 #     open, for comparison);
 # then the Google Benchmark figures of the sweep, the live tick, the catch-up and the save file.
 # usage: bench/run.sh [SECONDS]   (the length of each of the 5 CPU samples, 10 by default; the
-# states are sampled at the same time, each on a display of its own: about 80 s and 5 x
-# SECONDS in all). FRAME_DUMP=DIR keeps every picture frame_watch saw (which slows it down).
+# states are sampled at the same time, each on a display of its own: about 45 s, 5 x SECONDS
+# and a minute of Google Benchmark in all). FRAME_DUMP=DIR keeps every picture frame_watch saw (which slows it down).
+# BENCH_NO_BUILD=1 runs the tree as it is built (BUILD=DIR, build/ by default) instead of
+# building it first with `make build` (on every core); BENCH_NO_GOOGLE=1 leaves out the Google
+# Benchmark figures (the game's rules on the headless platform, which the desktop layer does not
+# touch).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
@@ -20,7 +26,7 @@ secs=${1:-10}
   echo "usage: bench/run.sh [SECONDS]"
   exit 2
 }
-make -C "$root" build >/dev/null
+[ -n "${BENCH_NO_BUILD:-}" ] || make -C "$root" build >/dev/null
 source "$root/tests/e2e/xvfb_session.sh" sprout-bench
 game=$build/sprout-academy artview=$build/sprout-academy-artview runner=$build/sprout-academy-scenario
 art=$build/assets/art watch=$build/bench/frame_watch
@@ -35,8 +41,8 @@ fail() {
 note() { echo "   ! $*"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 # The goals.
-goal_still=0.10 goal_run=0.20 goal_frame=42 goal_mem=40 goal_start=100
-curtain_ms=417 # the title's curtain before the main screen: 10 frames at 24 a second, intended
+goal_still=0.10 goal_run=0.20 goal_mem=40 goal_start=100
+goal_p99_over=1 # ms a change's 99th percentile gap may exceed the bare window's
 rest_x=480 rest_y=637  # where the pointer rests in the window after a click: no button there
 
 # --- Lanes: a display of its own (the focus of one never disturbs another), a data and a
@@ -114,8 +120,8 @@ picture book zukan
 mask book "rectangle 0,0 959,84" "rectangle 500,84 959,639"
 picture help help --set mckaisetu=1 --set bt_kaisetu1=4
 
-# Every measured change: KIND shown first_change longest_stretch pictures resolution
-# later_stretch later_at_least.
+# Every measured change: KIND LANE shown first_change longest_stretch pictures resolution
+# later_stretch later_at_least input_mono shown_mono (frame_watch's figures).
 frames=$work/frames.txt
 : >"$frames"
 # Runs frame_watch on LANE (its window), keeps the figures under KIND; true when the picture
@@ -132,7 +138,7 @@ watch_lane() {  # KIND LANE WANT INPUT...
   fi
   if out=$(on "$2" "$watch" --timeout 5 "${@:4}" "${m[@]}" --keep "$work/seen-${1//>/-}.ppm" "${win[$2]}" \
     "$work/want/$3.ppm" 2>&1); then
-    echo "$1 $(awk '{ print $2, $4, $6, $8, $10, $12, $14 }' <<<"$out")" >>"$frames"
+    echo "$1 $2 $(awk '{ print $2, $4, $6, $8, $10, $12, $14, $16, $18 }' <<<"$out")" >>"$frames"
   else
     note "$2, $1: $out (the last capture: $work/seen-${1//>/-}.ppm, kept with KEEP_E2E=1)"
     return 1
@@ -157,7 +163,8 @@ start_lane() {  # LANE DRIVER [FIELD=VALUE...]
   logf[$l]=$dir/log.txt
   t0=${EPOCHREALTIME/./}
   DISPLAY=${disp[$l]} XDG_DATA_HOME=$dir/data XDG_CONFIG_HOME=$dir/config SDL_AUDIODRIVER=$driver \
-    SDL_DISKAUDIOFILE=/dev/null SPROUT_ACADEMY_LOG=${logf[$l]} "$game" >"$dir/stdout.txt" 2>&1 &
+    SDL_DISKAUDIOFILE=/dev/null SPROUT_ACADEMY_LOG=${logf[$l]} SPROUT_PRESENT_LOG=$dir/presents.txt \
+    "$game" >"$dir/stdout.txt" 2>&1 &
   pid[$l]=$!
   pids+=("${pid[$l]}")
   win[$l]="name=Sprout Academy"
@@ -191,6 +198,18 @@ peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 echo "Sprout Academy, whole-program figures under Xvfb ($(nproc) cores, load average" \
   "$(cut -d' ' -f1-3 /proc/loadavg) at the start)"
 
+# The bare windows run from here to the end: beside every change measured, and the CPU samples.
+for rate in 24 1; do
+  lane_display "bare$rate"
+  mkdir -p "$work/bare$rate"
+  DISPLAY=${disp[bare$rate]} SPROUT_PRESENT_LOG=$work/bare$rate/presents.txt \
+    "$build/bench/bare_window" "$rate" &
+  pid[bare$rate]=$!
+  pids+=($!)
+done
+on bare24 xdotool search --sync --name "^bare window$" >/dev/null
+on bare1 xdotool search --sync --name "^bare window$" >/dev/null
+
 # --- Start-up ---
 echo "== start-up: process start to the end of the sound chain (the debug line ロード完了), 5 runs"
 lane_display startup
@@ -207,7 +226,7 @@ printf '   runs (ms): %s; median %s ms; goal at most %s ms: %s\n' "${runs[*]}" "
 printf '   of which decoding the sounds (ms): %s\n' "$("$build/bench/sound_decode_time" "$build/assets/sounds")"
 
 # --- The tour: every screen, three times; then resizes; the peak memory in between ---
-echo "== the tour: title, main, council hub, its five pages, book, help (3 times), resizes"
+echo "== the tour: title, main, council hub, its five pages, book, help (3 times), resizes, F11 on and off"
 start_lane tour dummy "${save_fields[@]}"
 enter_main tour
 back=([2]=bt_menu10 [3]=bt_menu24 [4]=bt_menu38 [5]=bt_menu52 [6]=bt_menu60)
@@ -223,7 +242,6 @@ for _ in 1 2 3; do
   visit tour bt_enterue4 help help || true
   back_to_main tour help bt_kaisetu3
 done
-tour_mem=$(peak_mb "${pid[tour]}")
 # Resizes on the first help page (the whole page is the art viewer's): wider (bars at the sides),
 # larger (the stage scaled), back to the stage's size. The pointer waits outside the window.
 visit tour bt_enterue4 help help || true
@@ -241,18 +259,17 @@ if [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + 1100)) -le 1280 ] && [ $((Y + 72
 else
   note "the window at $X,$Y leaves no room on the screen to grow: no resizes"
 fi
+# F11: the whole display (no window manager here: the game lays the window over it), and back.
+read -r dw dh < <(on tour xdotool getdisplaygeometry)
+letterboxed "help-full" "$dw" "$dh" help --set mckaisetu=1 --set bt_kaisetu1=4
+on tour xdotool windowfocus --sync "${win[tour]}"
+watch_lane "F11>on" tour help-full --key F11 || true
+watch_lane "F11>off" tour help-960x640 --key F11 || true
+tour_mem=$(peak_mb "${pid[tour]}")
 kill "${pid[tour]}"
 
 # --- The states whose CPU is measured, each on its own display ---
 echo "== preparing the states (each game started, the title, Start and the screen timed as above)"
-for rate in 24 1; do
-  lane_display "bare$rate"
-  DISPLAY=${disp[bare$rate]} "$build/bench/bare_window" "$rate" &
-  pid[bare$rate]=$!
-  pids+=($!)
-done
-on bare24 xdotool search --sync --name "^bare window$" >/dev/null
-on bare1 xdotool search --sync --name "^bare window$" >/dev/null
 
 start_lane title dummy "${save_fields[@]}"
 start_lane main dummy "${save_fields[@]}"
@@ -398,91 +415,97 @@ row title_open "title, still, device held open (disk)" ""
 echo "== peak memory (VmHWM)"
 echo "   bare window: ${bare_mem} MB (24 presents/s), ${bare1_mem} MB (1/s)"
 over=$(awk -v g="$tour_mem" -v b="$bare_mem" 'BEGIN { printf "%.1f", g - b }')
-echo "   the game after title, main, hub, the five pages, book, help and back (3 times): ${tour_mem} MB," \
+echo "   the game after title, main, hub, the five pages, book, help and back (3 times), 9 resizes," \
+  "F11 on and off: ${tour_mem} MB," \
   "$over MB above the bare window; goal at most $goal_mem MB above:" \
   "$(awk -v o="$over" -v g="$goal_mem" 'BEGIN { print (o <= g ? "met" : "NOT met") }')"
 
-# --- Frame lengths ---
-res=$(awk '{ print $6 }' "$frames" | median)
-echo "== frame lengths: from the input to the window showing the new picture (ms)"
-echo "   bench/frame_watch: the click (XTest) or the resize sent from the watcher itself, the window"
-echo "   captured with MIT-SHM every ${res:-?} ms (median) and compared with the art viewer's picture"
-echo "   (masked where the save decides what a screen holds); a change is placed between two captures,"
-echo "   so each figure is good to about one capture. 'first': the first change seen (median);"
-echo "   'longest': the longest time one picture stayed on the way, the input counting as a change"
-echo "   (the most of all samples); 'pictures': distinct pictures on the way, the last included (the"
-echo "   most). Goal: no frame longer than $goal_frame ms (met: every sample within it and one capture)."
-printf '   %-34s %-3s %-24s %-8s %-8s %-8s %s\n' "change" "n" "shown: min-max (median)" "first" \
-  "longest" "pictures" "goal: met?"
-# The curtain's first frames that show the title unchanged (the timeline's own pause after the
-# Start: the art gives them so): the first stretch after the click is by design up to one frame
-# (the wait for the next beat) and these frames long.
-title_pos=$(awk '$1 == "frame" && ($3 == "mark" || $3 == "label") && $4 == "title" { print $2 }' \
-  "$art/timeline.art")
-[ -n "$title_pos" ] || fail "no title in $art/timeline.art"
-still=0
-"$artview" "$title_pos" "$work/want/curtain0.png" --art "$art" >/dev/null
-for n in $(seq 1 9); do
-  "$artview" $((title_pos + n)) "$work/want/curtain$n.png" --art "$art" >/dev/null
-  [ "$(compare -metric AE "$work/want/curtain0.png" "$work/want/curtain$n.png" null: 2>&1)" = 0 ] ||
-    break
-  still=$n
-done
-frame_ms=$(awk 'BEGIN { printf "%.1f", 1000 / 24 }')
-frame_row() {  # KIND LABEL MODE   (MODE: direct, longest, start, net or none)
-  awk -v kind="$1" -v label="$2" -v mode="$3" -v goal="$goal_frame" -v curtain="$curtain_ms" \
-    -v still="$still" -v frame="$frame_ms" '
+# --- Frames ---
+# The gaps of a change: from the input (frame_watch's click, key or resize, on CLOCK_MONOTONIC)
+# to the game's first present after it, then between its successive presents, up to the last
+# present before the capture that first showed the new screen as the art viewer draws it (the
+# screen has then settled). The presents' times are the game's own (SPROUT_PRESENT_LOG: the
+# moment the picture was handed to the X server). The bare window's gaps are those between its
+# own presents while the changes were measured (from the first input to the last new screen
+# seen). Goal for every change: the 99th percentile of its gaps (nearest rank, all its samples
+# together) at most the bare window's 99th percentile + $goal_p99_over ms, and its longest gap
+# at most the bare window's longest.
+first_in=$(awk '$1 != "title_start" && $10 > 0 { print $10 }' "$frames" | sort -g | head -n 1)
+last_out=$(awk '$1 != "title_start" { print $11 }' "$frames" | sort -g | tail -n 1)
+read -r bare_n bare_p99 bare_max < <(awk -v from="${first_in:-0}" -v to="${last_out:-0}" '
+  $1 >= from && $1 <= to { if (n || last) g[++n] = ($1 - last) / 1000; last = $1 }
+  END {
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && g[j - 1] > g[j]; j--) { t = g[j]; g[j] = g[j - 1]; g[j - 1] = t }
+    k = int(0.99 * n); if (k < 0.99 * n) k++
+    printf "%d %.1f %.1f\n", n, n ? g[k] : 0, n ? g[n] : 0
+  }' "$work/bare24/presents.txt")
+res=$(awk '{ print $7 }' "$frames" | median)
+echo "== frames: the gaps between presents (ms), from the presents' own times"
+echo "   a change's gaps: from the input to the first present, then between the presents, up to"
+echo "   the one that showed the new screen (seen from outside by bench/frame_watch, which captures"
+echo "   the window every ${res:-?} ms and compares it with the art viewer's picture, masked where the"
+echo "   save decides what a screen holds). Goal: the 99th percentile (all samples' gaps together)"
+echo "   at most the bare window's + $goal_p99_over ms, and the longest gap at most the bare window's."
+echo "   bare window, 24 presents/s, meanwhile: $bare_n gaps, 99th percentile $bare_p99, longest $bare_max"
+printf '   %-30s %-3s %-22s %-5s %-6s %-8s %s\n' "change" "n" "shown: min-max (med)" "gaps" "p99" \
+  "longest" "goal (p99 <= $(awk -v b="$bare_p99" -v o="$goal_p99_over" 'BEGIN { printf "%.1f", b + o }'), longest <= $bare_max): met?"
+frame_row() {  # KIND LABEL
+  awk -v kind="$1" -v label="$2" -v work="$work" -v p99goal="$(awk -v b="$bare_p99" \
+    -v o="$goal_p99_over" 'BEGIN { print b + o }')" -v maxgoal="$bare_max" '
     function med(a, n,   i, j, t) {
       for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
+    function load(lane,   f, t, m) {
+      if (lane in count) return
+      f = work "/" lane "/presents.txt"; m = 0
+      while ((getline t < f) > 0) P[lane, ++m] = t + 0
+      close(f); count[lane] = m
+    }
     $1 == kind {
-      n++; s[n] = $2 - (mode == "net" ? curtain : 0); f[n] = $3; r[n] = $6
-      if (n == 1 || s[n] < lo) lo = s[n]; if (n == 1 || s[n] > hi) hi = s[n]
-      if ($4 > longest) longest = $4; if ($5 > pics) pics = $5
-      if ($3 > firstmax) firstmax = $3; if ($7 > later) later = $7; l[n] = $7
-      if ($8 > certain) certain = $8
+      n++; s[n] = $3; lane = $2; load(lane)
+      from = $10 + 0; to = $11 + 0; last = from; k = 0
+      for (i = 1; i <= count[lane]; i++) {
+        t = P[lane, i]
+        if (t <= from) continue
+        if (t > to) break
+        g[++ng] = (t - last) / 1000; last = t; k++
+      }
+      if (!k) none++
     }
     END {
-      if (!n) { printf "   %-34s no samples\n", label; exit }
-      first = med(f, n)
-      tol = goal + med(r, n)
-      v = "-"
-      if (mode == "direct" || mode == "net") v = (hi <= tol ? "met" : "NOT met")
-      if (mode == "longest") v = (longest <= tol ? "met" : "NOT met") " (longest)"
-      # The first change after the Start comes by design at most (still + 1) frames after the
-      # click, plus the redraw of that frame (5 ms allowed) and a capture. Every later stretch is
-      # held to the goal as far as the captures can tell: less the uncertainty of its own two
-      # ends (half the gap between the captures around each), none may be longer. The frames of
-      # the curtain come a frame apart, so their stretches are the goal itself: a tolerance of
-      # the median capture would leave them to chance.
-      if (mode == "start")
-        v = (firstmax <= (still + 1) * frame + 5 + med(r, n) && certain <= goal ? "met" : "NOT met") \
-          sprintf(" (first %.1f, later %.1f, at least %.1f, median %.1f)", firstmax, later, certain, med(l, n))
-      printf "   %-34s %-3d %-24s %-8.1f %-8.1f %-8d %s\n", label, n, sprintf("%.1f-%.1f (%.1f)", lo, hi, med(s, n)), first, longest, pics, v
+      if (!n) { printf "   %-30s no samples\n", label; exit }
+      for (i = 2; i <= ng; i++) for (j = i; j > 1 && g[j - 1] > g[j]; j--) { t = g[j]; g[j] = g[j - 1]; g[j - 1] = t }
+      k = int(0.99 * ng); if (k < 0.99 * ng) k++
+      p99 = ng ? g[k] : 0; longest = ng ? g[ng] : 0
+      lo = hi = s[1]; for (i = 1; i <= n; i++) { if (s[i] < lo) lo = s[i]; if (s[i] > hi) hi = s[i] }
+      v = (ng && !none && p99 <= p99goal && longest <= maxgoal) ? "met" : "NOT met"
+      if (none) v = v sprintf(" (%d without a present)", none)
+      printf "   %-30s %-3d %-22s %-5d %-6.1f %-8.1f %s\n", label, n, sprintf("%.0f-%.0f (%.0f)", lo, hi, med(s, n)), ng, p99, longest, v
     }' "$frames"
 }
-frame_row title_start "start -> title shown (from exec)" none
-frame_row start "Start -> main screen, raw" start
-frame_row start "Start -> main, net of the curtain" net
-frame_row "main>hub" "main -> council hub" direct
-frame_row "hub>page" "hub -> a page (all five)" direct
-frame_row "page>hub" "a page -> hub" direct
-frame_row "main>book" "main -> book" direct
-frame_row "main>help" "main -> help" direct
-frame_row "seitokai1>main" "hub -> main" direct
-frame_row "zukan>main" "book -> main" direct
-frame_row "help>main" "help -> main" direct
+awk '$1 == "title_start" { print $3 }' "$frames" | {
+  mapfile -t t
+  [ "${#t[@]}" -gt 0 ] && printf '   %-30s %-3d %s (no goal: the start-up)\n' "start -> title shown (from exec)" \
+    "${#t[@]}" "$(printf '%s\n' "${t[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%.0f-%.0f", v[1], v[NR] }')"
+}
+frame_row start "Start -> main (the curtain)"
+frame_row "main>hub" "main -> council hub"
+frame_row "hub>page" "hub -> a page (all five)"
+frame_row "page>hub" "a page -> hub"
+frame_row "main>book" "main -> book"
+frame_row "main>help" "main -> help"
+frame_row "seitokai1>main" "hub -> main"
+frame_row "zukan>main" "book -> main"
+frame_row "help>main" "help -> main"
 for size in 1100x640 1100x720 960x640; do
-  frame_row "resize>$size" "resize to $size (help page)" longest
+  frame_row "resize>$size" "resize to $size (help page)"
 done
-echo "   (the curtain is $curtain_ms ms of the Start's wait by design; its first $still frame(s) show"
-echo "   the title unchanged, so the first change after the Start comes up to $((still + 1)) frames after"
-echo "   the click by design: the raw row holds the first change to that, and every later stretch,"
-echo "   less the uncertainty of its two ends ('at least'), to the goal (the most of all samples)."
-echo "   A resize first shows the old pictures scaled, then"
-echo "   the new ones as they are rasterised: 'shown' is the time to the last of them, 'longest' the"
-echo "   goal's frame. The title's own 8 frames of opening are in its figure too)"
+frame_row "F11>on" "F11 on (help page)"
+frame_row "F11>off" "F11 off (help page)"
+echo "   ('shown': from the input to the capture of the new screen, to about one capture; a resize"
+echo "   first shows the old pictures scaled, then the new ones as they are rasterised)"
 
+[ -z "${BENCH_NO_GOOGLE:-}" ] || exit 0
 echo "== Google Benchmark"
 "$build/bench/sprout_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

@@ -1,9 +1,8 @@
-// Redrawing only the parts of the picture that changed, and leaving out what opaque pictures
-// hide, gives the very pixels of a whole redraw of every picture. The real game and its art on
-// the headless platform, drawn after every step on two offscreen outputs through the software
-// renderer: one keeps its picture and redraws only what changed, as the window does; the other
-// is drawn whole every time with every picture, hidden or not. They must match pixel for pixel,
-// at the stage's own size and at sizes that letterbox it off the pixel grid.
+// Redrawing only the parts of the picture that changed gives the very pixels of a whole redraw.
+// The real game and its art on the headless platform, drawn after every step on two offscreen
+// outputs through the software renderer: one keeps its picture and redraws only what changed, as
+// the window does; the other is drawn whole every time. They must match pixel for pixel, at the
+// stage's own size and at sizes that letterbox it off the pixel grid.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -62,7 +61,6 @@ class Redraws : public ::testing::TestWithParam<Size> {
     whole_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     ahead_ = std::make_unique<Output>(GetParam().w, GetParam().h, GetParam().format);
     ASSERT_TRUE(parts_->ok() && whole_->ok() && ahead_->ok()) << SDL_GetError();
-    whole_->canvas().leaveOutHidden(false);
   }
 
   rt::Runtime& rt() { return *h_.runtime; }
@@ -70,16 +68,8 @@ class Redraws : public ::testing::TestWithParam<Size> {
 
   // Draws both outputs and expects the same picture; what the redraw by parts drew.
   SdlCanvas::Drawn check(const std::string& step) {
-    std::uint64_t copies = parts_->canvas().copiesDrawn();
     SdlCanvas::Drawn drawn = parts_->draw(rt(), Redraw::Changes);
-    if (drawn.whole) {
-      std::uint64_t before = whole_->canvas().copiesDrawn();
-      whole_->draw(rt(), Redraw::Whole);
-      if (parts_->canvas().copiesDrawn() - copies < whole_->canvas().copiesDrawn() - before)
-        ++lighter_;
-    } else {
-      whole_->draw(rt(), Redraw::Whole);
-    }
+    whole_->draw(rt(), Redraw::Whole);
     EXPECT_EQ(difference(parts_->surface(), whole_->surface()), "")
         << "after " << step << " on " << rt().label() << " (" << rt().sceneName() << ")";
     // What the screen shows when the frame was drawn ahead: only what it did otherwise is drawn.
@@ -139,7 +129,6 @@ class Redraws : public ::testing::TestWithParam<Size> {
   std::unique_ptr<Output> parts_, whole_, ahead_;
   int checks_ = 0;
   int part_draws_ = 0;  // redraws that drew some parts, not the whole
-  int lighter_ = 0;     // whole redraws that left out hidden pictures
   bool drewAhead_ = false;
   int readyAhead_ = 0;  // frames drawn ahead whose redraw then had nothing left to draw
 };
@@ -176,8 +165,6 @@ TEST_P(Redraws, ThroughTheGameAsAPlayerGoes) {
   frames(2, "main again");
   click("bt_enterue4");
   click("bt_kaisetu2");
-  // The curtain closed over the title hides it: those redraws leave the title out.
-  EXPECT_GT(lighter_, 0);
   // The opening and the curtain were ready before their frames came, the main screen too.
   EXPECT_GE(readyAhead_, 16);
   // A good share of the redraws drew parts (the rest: new screens, the curtain over the

@@ -133,47 +133,6 @@ const PictureCase kPictures[] = {
 };
 constexpr int kMaxTexture = 1024;
 
-// The opaque band of a picture: the longest run of opaque columns (or rows, when that is
-// larger) from edge to edge; any pixel short of full alpha breaks its column and its row.
-TEST(OpaqueBand, TheLargestOpaqueRunOfColumnsOrRows) {
-  struct Case {
-    const char* what;
-    Uint32 format;
-    std::vector<std::pair<int, int>> seeThrough;  // pixels of alpha 200 on an opaque 8 x 6
-    platform::sdl::PixelBand band;
-  };
-  const Case cases[] = {
-      {"all opaque", SDL_PIXELFORMAT_ARGB8888, {}, {0, 0, 8, 6}},
-      {"soft left and right edges",
-       SDL_PIXELFORMAT_ARGB8888,
-       {{0, 2}, {1, 4}, {6, 0}, {7, 5}},
-       {2, 0, 4, 6}},
-      {"soft top and bottom", SDL_PIXELFORMAT_ABGR8888, {{3, 0}, {5, 5}}, {0, 1, 8, 4}},
-      {"one corner: the columns hold more", SDL_PIXELFORMAT_ARGB8888, {{0, 0}}, {1, 0, 7, 6}},
-      {"a cross through the middle",
-       SDL_PIXELFORMAT_ARGB8888,
-       {{4, 0}, {4, 5}, {0, 3}, {7, 3}},
-       {1, 0, 3, 6}},
-      {"no pixel opaque",
-       SDL_PIXELFORMAT_ARGB8888,
-       {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 0}, {7, 1}},
-       {}},
-      {"no alpha channel", SDL_PIXELFORMAT_RGB888, {}, {}},
-  };
-  for (const Case& c : cases) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, c.format);
-    ASSERT_NE(s, nullptr) << SDL_GetError();
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-    for (auto [x, y] : c.seeThrough) {
-      SDL_Rect px{x, y, 1, 1};
-      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, 10, 200, 30, 200));
-    }
-    platform::sdl::PixelBand b = platform::sdl::opaqueBand(s);
-    EXPECT_EQ(b, c.band) << c.what << ": " << b.x << "," << b.y << " " << b.w << "x" << b.h;
-    SDL_FreeSurface(s);
-  }
-}
-
 TEST(RasterWorker, PicturesAreThoseOfTheCallingThread) {
   RasterWorker worker(kMaxTexture, nullptr);
   std::vector<std::string> keys;
@@ -284,42 +243,6 @@ TEST(RasterWorker, TakeWaitsForThePictureUnderWayAndWithdrawsThoseWaiting) {
   std::vector<RasterWorker::Picture> rest = worker.takeDone();
   EXPECT_TRUE(rest.empty());
   EXPECT_EQ(worker.rasterisations(), 2u) << "the withdrawn ones are not made";
-}
-
-// With two threads, a picture that takes long holds only one of them: the urgent ones asked
-// after it are made meanwhile, each once; one that is not urgent waits for the first thread
-// (pictures ahead of need are made one at a time); the held one still comes as a rasterisation
-// here makes it.
-TEST(RasterWorker, TwoThreadsMakeTheRestWhileOneIsHeld) {
-  TempFolder folder;
-  const std::string art = kArtDir + "/screens/btn_start_up.svg";
-  const std::string heldBytes = bytesOf(kArtDir + "/main/bg.svg");
-  RasterWorker worker(kMaxTexture, nullptr, 2);
-  HeldDrawing held(folder / "held.svg");
-  worker.ask("held", "held.svg", folder / "held.svg", 0, 480, 320);  // only the first takes it
-  ASSERT_TRUE(held.holdOnceBegun()) << std::strerror(errno);
-  worker.ask("ahead", "b.svg", art, 0, 50, 16);
-  const char* keys[] = {"a", "b", "c"};
-  for (int i = 0; i < 3; ++i) worker.ask(keys[i], "b.svg", art, 0, 60 + 20 * i, 20 + 7 * i, true);
-  ASSERT_TRUE(waitUntil([&] { return worker.rasterisations() == 3; }));
-  EXPECT_TRUE(worker.asked("ahead"));
-  EXPECT_TRUE(worker.asked("held")) << "still under way";
-  std::vector<RasterWorker::Picture> done = worker.takeDone();
-  std::set<std::string> made;
-  for (RasterWorker::Picture& p : done) {
-    made.insert(p.key);
-    EXPECT_NE(p.surface, nullptr) << p.key;
-    SDL_FreeSurface(p.surface);
-  }
-  EXPECT_EQ(made, (std::set<std::string>{"a", "b", "c"}));
-
-  takeTheHeldPicture(worker, held, heldBytes);
-  ASSERT_TRUE(waitUntil([&] { return worker.rasterisations() == 5; })) << "the first thread free";
-  std::optional<RasterWorker::Picture> ahead = worker.take("ahead");
-  ASSERT_TRUE(ahead.has_value());
-  SDL_FreeSurface(ahead->surface);
-  EXPECT_FALSE(worker.busy());
-  EXPECT_EQ(worker.rasterisations(), 5u);
 }
 
 // Urgent ones go before the rest, a waiting one asked again as urgent moves to the front, and a
@@ -677,7 +600,7 @@ class Prepared : public ::testing::TestWithParam<OutputSize> {};
 // The title drawn and the worker given what can come next: the curtain and the main screen are
 // then drawn without a rasterisation on the drawing thread, and the main screen is the very
 // picture of a canvas without a worker.
-TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterisingOrRendering) {
+TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterising) {
   HeadlessGame h;
   ASSERT_EQ(h.artError, "");
   reachTitle(h);
@@ -695,11 +618,6 @@ TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterisingOrRendering) {
   ahead.settle();
   EXPECT_EQ(ahead.canvas().rasterisedWhileDrawing(), titleMade);
   EXPECT_GT(ahead.canvas().rasterisations(), titleMade) << "the worker made the pictures";
-  // The texts are rendered in the idle time the loop gives them.
-  EXPECT_TRUE(ahead.canvas().textsAhead());
-  while (ahead.canvas().renderTextsAhead(1000)) {
-  }
-  const std::uint64_t titleTexts = ahead.canvas().textsRenderedWhileDrawing();
 
   ASSERT_TRUE(rt.clickButton("bt_enter"));
   for (int i = 0; i < 40 && rt.label() != "main"; ++i) {
@@ -713,10 +631,6 @@ TEST_P(Prepared, TheNextScreenIsDrawnWithoutRasterisingOrRendering) {
       << "rasterised on the drawing thread through the curtain and on the main screen";
 
   plain.draw(rt, Redraw::Whole);
-  // A new game's main screen shows the art's own words: all of them were rendered ahead.
-  EXPECT_EQ(ahead.canvas().textsRenderedWhileDrawing(), titleTexts)
-      << "texts rendered on the drawing thread through the curtain and on the main screen";
-  EXPECT_GT(plain.canvas().textsRenderedWhileDrawing(), 0u);
   EXPECT_EQ(difference(ahead.surface(), plain.surface()), "");
 }
 

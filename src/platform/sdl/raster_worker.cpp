@@ -1,4 +1,4 @@
-// The rasterising threads: each one job at a time, taken in the order asked (urgent ones first).
+// The rasterising thread: one job at a time, taken in the order asked (urgent ones first).
 #include "platform/sdl/raster_worker.h"
 
 #include <SDL2/SDL.h>
@@ -9,9 +9,9 @@
 
 namespace platform::sdl {
 
-RasterWorker::RasterWorker(int maxTexture, std::function<void()> ready, int threads)
+RasterWorker::RasterWorker(int maxTexture, std::function<void()> ready)
     : maxTexture_(maxTexture), ready_(std::move(ready)) {
-  for (int i = 0; i < std::max(threads, 1); ++i) threads_.emplace_back([this, i] { work(i > 0); });
+  thread_ = std::thread([this] { work(); });
 }
 
 RasterWorker::~RasterWorker() {
@@ -21,7 +21,7 @@ RasterWorker::~RasterWorker() {
     waiting_.clear();
   }
   wake_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  thread_.join();
   for (Picture& p : done_) SDL_FreeSurface(p.surface);
 }
 
@@ -48,7 +48,7 @@ void RasterWorker::ask(const std::string& key, const std::string& file, const st
     else
       waiting_.push_back(std::move(job));
   }
-  wake_.notify_all();  // a thread for urgent pictures only may not take it
+  wake_.notify_one();
 }
 
 bool RasterWorker::asked(const std::string& key) const {
@@ -66,8 +66,7 @@ std::optional<RasterWorker::Picture> RasterWorker::take(const std::string& key) 
     asked_.erase(key);
     return std::nullopt;
   }
-  made_.wait(lock,
-             [&] { return std::find(underWay_.begin(), underWay_.end(), key) == underWay_.end(); });
+  made_.wait(lock, [&] { return underWay_ != key; });
   auto it =
       std::find_if(done_.begin(), done_.end(), [&](const Picture& p) { return p.key == key; });
   if (it == done_.end()) return std::nullopt;  // ended meanwhile
@@ -107,17 +106,15 @@ bool RasterWorker::busy() const {
   return !asked_.empty();
 }
 
-void RasterWorker::work(bool urgentOnly) {
+void RasterWorker::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     // The urgent ones wait at the front.
-    wake_.wait(lock, [&] {
-      return stop_ || (!waiting_.empty() && (!urgentOnly || waiting_.front().urgent));
-    });
+    wake_.wait(lock, [&] { return stop_ || !waiting_.empty(); });
     if (stop_) return;
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
-    underWay_.push_back(job.key);
+    underWay_ = job.key;
     lock.unlock();
 
     Picture p;
@@ -130,15 +127,12 @@ void RasterWorker::work(bool urgentOnly) {
     } else {
       if (p.aspect <= 0) p.aspect = svgAspect(bytes);
       p.surface = rasteriseSvg(bytes, p.aspect, job.w, job.h, maxTexture_);
-      if (p.surface)
-        p.opaque = opaqueBand(p.surface);
-      else
-        p.error = SDL_GetError();
+      if (!p.surface) p.error = SDL_GetError();
     }
 
     lock.lock();
     ++rasterisations_;
-    underWay_.erase(std::find(underWay_.begin(), underWay_.end(), p.key));
+    underWay_.reset();
     done_.push_back(std::move(p));
     made_.notify_all();
     if (ready_) {

@@ -14,16 +14,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/svg_raster.h"
+struct SDL_Surface;
 
 namespace platform::sdl {
 
 class RasterWorker {
  public:
-  // ready is called on a worker's thread after each picture (to wake the main loop). threads:
-  // how many urgent pictures are rasterised at once, each on a thread of its own, in the order
-  // asked; the others are made one at a time (each is a large block of memory while it is made).
-  RasterWorker(int maxTexture, std::function<void()> ready, int threads = 1);
+  // ready is called on the worker's thread after each picture (to wake the main loop). The
+  // pictures are made one at a time, urgent ones first, each in the order asked.
+  RasterWorker(int maxTexture, std::function<void()> ready);
   ~RasterWorker();  // stops after the pictures under way; frees what was not taken
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;
@@ -33,7 +32,6 @@ class RasterWorker {
     std::string file;                // as asked for
     SDL_Surface* surface = nullptr;  // the caller's to free; null when it could not be made
     double aspect = 0;               // the drawing's proportions, as found
-    PixelBand opaque;                // its opaque band (svg_raster.h)
     std::string error;               // why there is no surface
   };
 
@@ -44,7 +42,7 @@ class RasterWorker {
            int w, int h, bool urgent = false);
   // True while the key is asked for and not taken.
   bool asked(const std::string& key) const;
-  // The picture asked for under key, waiting while a thread is on it. Nothing when it was not
+  // The picture asked for under key, waiting while the worker is on it. Nothing when it was not
   // asked for, or had not been begun: then it is no longer asked for, the caller makes it.
   std::optional<Picture> take(const std::string& key);
   // Every picture done and not yet taken.
@@ -63,7 +61,7 @@ class RasterWorker {
     int w = 0, h = 0;
     bool urgent = false;
   };
-  void work(bool urgentOnly);
+  void work();
 
   const int maxTexture_;
   std::function<void()> ready_;
@@ -71,12 +69,12 @@ class RasterWorker {
   std::condition_variable wake_;  // a job waits, or the end
   std::condition_variable made_;  // a picture is done
   std::deque<Job> waiting_;
-  std::vector<std::string> underWay_;  // the keys being rasterised
+  std::optional<std::string> underWay_;  // the key being rasterised
   std::vector<Picture> done_;
   std::unordered_map<std::string, int> asked_;  // every key waiting, under way or done
   std::uint64_t rasterisations_ = 0;
   bool stop_ = false;
-  std::vector<std::thread> threads_;
+  std::thread thread_;
 };
 
 }  // namespace platform::sdl

@@ -1,10 +1,9 @@
-// Drawing the views: SVG layers rasterised per pixel size, text through SDL_ttf, alpha per draw.
+// Drawing the views: SVG layers rasterised per pixel size, texts rendered once, alpha per draw;
+// a redraw draws what changed (or everything), within clips, and takes the worker's pictures in.
 #include "platform/sdl/sdl_canvas.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::size_t kImageBudget = 15u << 20;  // bytes of rasterised art kept
-constexpr int kRasterThreads = 2;
 constexpr std::size_t kImageItems = 2000;
 constexpr std::size_t kTextBudget = 3u << 20;  // bytes of rendered text kept (scores churn)
 constexpr std::size_t kTextItems = 400;
@@ -29,244 +27,29 @@ constexpr int kMaxFontPx = 1024;
 constexpr double kEdge = 1e-3;
 // The colour of the output around and under the art.
 constexpr Uint8 kBackdrop[3] = {0x2b, 0x21, 0x18};
-// A redraw of the parts that changed is given up for a whole one when the copies taken down
-// differ from those drawn last by more than this many additions and removals (another screen),
-// when it would take more boxes than kMostBoxes, or cover more than half the output.
-constexpr int kMostEdits = 200;
-constexpr std::size_t kMostBoxes = 8;
-
-// Code points of a UTF-8 string with the bytes each took; bytes that do not decode are skipped.
-struct CodePoint {
-  char32_t cp;
-  std::size_t at, size;
-};
-std::vector<CodePoint> codePoints(const std::string& s) {
-  std::vector<CodePoint> out;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = c < 0x80         ? 0
-                        : (c >> 5) == 6  ? 1
-                        : (c >> 4) == 14 ? 2
-                        : (c >> 3) == 30 ? 3
-                                         : 9;
-    if (extra == 9 || (extra > 0 && i + extra >= s.size())) {
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? c : c & (0x3fu >> extra);
-    bool good = true;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      unsigned char d = static_cast<unsigned char>(s[i + k]);
-      good = good && (d >> 6) == 2;
-      cp = (cp << 6) | (d & 0x3fu);
-    }
-    if (!good) {
-      ++i;
-      continue;
-    }
-    out.push_back({cp, i, extra + 1});
-    i += extra + 1;
-  }
-  return out;
-}
-
-bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c < 0x20; }
-
-std::string matchFont(const char* name, const std::vector<char32_t>& chars) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-  if (!pattern) return "";
-  if (!chars.empty()) {
-    FcCharSet* set = FcCharSetCreate();
-    for (char32_t c : chars) FcCharSetAddChar(set, static_cast<FcChar32>(c));
-    FcPatternAddCharSet(pattern, FC_CHARSET, set);
-    FcCharSetDestroy(set);
-  }
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string file;
-  FcChar8* path = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-    file = reinterpret_cast<const char*>(path);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return file;
-}
-
-using PixelBox = SdlCanvas::PixelBox;
-
-PixelBox inflate(const PixelBox& b, int by) {
-  return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by};
-}
-bool overlap(const PixelBox& a, const PixelBox& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-bool holds(const PixelBox& outer, const PixelBox& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-PixelBox unite(const PixelBox& a, const PixelBox& b) {
-  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-PixelBox intersect(const PixelBox& a, const PixelBox& b) {
-  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-// Whether the boxes together cover every pixel of box (an empty box is covered).
-bool coveredBy(const PixelBox& box, const std::vector<PixelBox>& covers) {
-  std::vector<PixelBox> left, next;
-  if (box.w > 0 && box.h > 0) left.push_back(box);
-  for (const PixelBox& c : covers) {
-    if (left.empty()) break;
-    next.clear();
-    for (const PixelBox& r : left) {
-      PixelBox i = intersect(r, c);
-      if (i.w <= 0 || i.h <= 0) {
-        next.push_back(r);
-        continue;
-      }
-      // What of r lies outside c: above and below it, then beside it.
-      if (i.y > r.y) next.push_back({r.x, r.y, r.w, i.y - r.y});
-      if (i.y + i.h < r.y + r.h) next.push_back({r.x, i.y + i.h, r.w, r.y + r.h - i.y - i.h});
-      if (i.x > r.x) next.push_back({r.x, i.y, i.x - r.x, i.h});
-      if (i.x + i.w < r.x + r.w) next.push_back({i.x + i.w, i.y, r.x + r.w - i.x - i.w, i.h});
-    }
-    left.swap(next);
-    if (left.size() > 64) return false;  // too ragged to follow: taken as not covered
-  }
-  return left.empty();
-}
-long long area(const PixelBox& b) { return static_cast<long long>(b.w) * b.h; }
 
 // How far outside a box the clip that SdlCanvas::drawWithin sets for it may reach, in output
 // pixels: the clip is given in whole stage units and rounded outward.
 int clipReach(double scale) { return static_cast<int>(std::ceil(2 * scale)) + 8; }
 
-// Which items of two lists a longest common subsequence leaves out (the shortest way from a to b
-// by removals and additions, found by walking the diagonals of the edit graph one edit at a
-// time): gone[i] for a[i] no longer there, added[j] for b[j] new. Items that both keep appear in
-// the same order in both. False when it takes more than maxEdits.
-template <class T>
-bool differences(const std::vector<T>& a, const std::vector<T>& b, int maxEdits,
-                 std::vector<char>& gone, std::vector<char>& added) {
-  gone.assign(a.size(), 0);
-  added.assign(b.size(), 0);
-  // The same start and end are common: only the middle is searched.
-  std::size_t head = 0;
-  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < a.size() - head && tail < b.size() - head &&
-         a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-    ++tail;
-  const int n = static_cast<int>(a.size() - head - tail);
-  const int m = static_cast<int>(b.size() - head - tail);
-  auto same = [&](int x, int y) { return a[head + x] == b[head + y]; };
-  const int most = std::min(n + m, maxEdits);
-  const int mid = most + 1;
-  // far[mid + k]: how far along a the walk on diagonal k (x - y = k) has got.
-  std::vector<int> far(static_cast<std::size_t>(2 * most + 3), 0);
-  std::vector<std::vector<int>> before;  // far as each round of edits found it
-  int edits = -1;
-  for (int d = 0; d <= most && edits < 0; ++d) {
-    before.push_back(far);
-    for (int k = -d; k <= d; k += 2) {
-      int x = (k == -d || (k != d && far[mid + k - 1] < far[mid + k + 1])) ? far[mid + k + 1]
-                                                                           : far[mid + k - 1] + 1;
-      int y = x - k;
-      while (x < n && y < m && same(x, y)) ++x, ++y;
-      far[mid + k] = x;
-      if (x >= n && y >= m) {
-        edits = d;
-        break;
-      }
-    }
-  }
-  if (edits < 0) return false;
-  // Back from the end, one edit at a time: each came down (an addition) or across (a removal)
-  // from the diagonal walked in the round before.
-  int x = n, y = m;
-  for (int d = edits; d > 0; --d) {
-    const std::vector<int>& prev = before[static_cast<std::size_t>(d)];
-    int k = x - y;
-    bool down = k == -d || (k != d && prev[mid + k - 1] < prev[mid + k + 1]);
-    int fromK = down ? k + 1 : k - 1;
-    int fromX = prev[mid + fromK];
-    int fromY = fromX - fromK;
-    if (down)
-      added[head + static_cast<std::size_t>(fromY)] = 1;
-    else
-      gone[head + static_cast<std::size_t>(fromX)] = 1;
-    x = fromX;
-    y = fromY;
-  }
-  return true;
-}
-
 }  // namespace
-
-// --- Texture cache ---
-
-SdlCanvas::Texture* SdlCanvas::TextureCache::find(const std::string& key, std::uint64_t use) {
-  auto it = index.find(key);
-  if (it == index.end()) return nullptr;
-  items.splice(items.begin(), items, it->second);
-  it->second->second.lastUse = use;
-  return &it->second->second;
-}
-
-SdlCanvas::Texture* SdlCanvas::TextureCache::add(const std::string& key, Texture t,
-                                                 std::uint64_t use) {
-  t.lastUse = use;
-  bytes += static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-  items.emplace_front(key, t);
-  index[key] = items.begin();
-  return &items.front().second;
-}
-
-void SdlCanvas::TextureCache::trim(std::uint64_t keepUse) {
-  while (!items.empty() && (bytes > budget || items.size() > maxItems)) {
-    auto& [key, t] = items.back();
-    if (t.lastUse == keepUse) break;  // everything from here on is on the screen now
-    bytes -= static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-    SDL_DestroyTexture(t.texture);
-    index.erase(key);
-    items.pop_back();
-  }
-}
-
-void SdlCanvas::TextureCache::clear() {
-  for (auto& [key, t] : items) SDL_DestroyTexture(t.texture);
-  items.clear();
-  index.clear();
-  bytes = 0;
-}
-
-// --- Canvas ---
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string artDir,
                      std::function<void(const std::string&)> warn)
-    : renderer_(renderer), artDir_(std::move(artDir)), warn_(std::move(warn)) {
-  images_.budget = kImageBudget;
-  images_.maxItems = kImageItems;
-  texts_.budget = kTextBudget;
-  texts_.maxItems = kTextItems;
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      warn_(std::move(warn)),
+      images_(kImageBudget, kImageItems),
+      texts_(kTextBudget, kTextItems),
+      textRenderer_([this](const std::string& what) { warnOnce(what); }) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
     maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
   maxTexture_ = std::min(maxTexture_, 8192);
-  if (!TTF_WasInit()) TTF_Init();
 }
 
-SdlCanvas::~SdlCanvas() {
-  dropTextures();
-  for (auto& [file, f] : fonts_)
-    if (f.font) TTF_CloseFont(f.font);
-}
+SdlCanvas::~SdlCanvas() { dropTextures(); }
 
 void SdlCanvas::warnOnce(const std::string& what) {
   if (warned_[what]) return;
@@ -301,14 +84,28 @@ void SdlCanvas::beginDraw(double outputScale) {
 void SdlCanvas::setOutput(double outputScale) {
   if (outputScale != scale_) {
     // Everything was rasterised for the old size. With a worker to rasterise for the new one,
-    // the old pictures stand in for the new ones, scaled, until it has them; without, they are
-    // of no use now. In a resize the scale changes at every redraw: a picture the worker had
-    // not yet made keeps the stand-in it had, one it made stands in by its newest picture (the
-    // largest of that scale's).
+    // the old pictures on the screen stand in for the new ones, scaled, until it has them; the
+    // rest, and everything without a worker, are of no use now. In a resize the scale changes
+    // at every redraw: a picture the worker had not yet made keeps the stand-in it had, one it
+    // made stands in by its newest picture (the largest of that scale's).
     if (worker_) {
       worker_->withdrawWaiting(true);
+      std::unordered_set<std::uint64_t> onScreen;
+      for (const ListedCopy& c : shown_) onScreen.insert(c.texture);
+      for (auto it = standIns_.begin(); it != standIns_.end();) {
+        if (onScreen.count(it->second.serial)) {
+          ++it;
+          continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = standIns_.erase(it);
+      }
       std::unordered_map<std::string, Texture> newest;
-      for (auto& [key, t] : images_.items) {
+      for (auto& [key, t] : images_.release()) {
+        if (!onScreen.count(t.serial)) {
+          SDL_DestroyTexture(t.texture);
+          continue;
+        }
         std::string file = key.substr(0, key.find('\n'));
         auto [it, added] = newest.try_emplace(file, t);
         if (!added &&
@@ -323,9 +120,6 @@ void SdlCanvas::setOutput(double outputScale) {
           it->second = t;
         }
       }
-      images_.items.clear();
-      images_.index.clear();
-      images_.bytes = 0;
     } else {
       dropStandIns();
       images_.clear();
@@ -362,32 +156,29 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
     return drawn;
   }
   if (ahead && !screen_) screen_ = shown_;
-  std::vector<PixelBox> changed;
-  if (mode == Redraw::Changes && sameOutput && changedBoxes(shown_, changed)) {
-    for (const PixelBox& box : changed) drawn.boxes.push_back(drawWithin(box));
-    if (!changed.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+  std::optional<std::vector<PixelBox>> changed;
+  if (mode == Redraw::Changes && sameOutput) changed = changedBoxes(shown_);
+  if (changed) {
+    for (const PixelBox& box : *changed) drawn.boxes.push_back(drawWithin(box));
+    if (!changed->empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   } else {
     drawn.whole = true;
     drawn.boxes.clear();
-    // What opaque pictures hide is not drawn: the backdrop under them too.
-    std::vector<char> hidden = hiddenCopies({0, 0, outputW_, outputH_});
-    if (!hidden.back()) {
-      SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
-      SDL_RenderClear(renderer_);
-    }
-    for (std::size_t i = 0; i < copies_.size(); ++i)
-      if (!hidden[i]) copy(copies_[i]);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+    SDL_RenderClear(renderer_);
+    for (const Copy& c : copies_) copy(c);
   }
   if (ahead) {
     drawn = {};
   } else if (screen_) {
     // The screen still shows the picture before the one drawn ahead: what differs from that
     // goes to it.
-    std::vector<PixelBox> differ;
-    if (!drawn.whole && changedBoxes(*screen_, differ)) {
+    std::optional<std::vector<PixelBox>> differ;
+    if (!drawn.whole) differ = changedBoxes(*screen_);
+    if (differ) {
       drawn.boxes.clear();
       // As far as a redraw of each would reach.
-      for (const PixelBox& b : differ) {
+      for (const PixelBox& b : *differ) {
         PixelBox reach;
         clipFor(b, reach);
         drawn.boxes.push_back(reach);
@@ -398,7 +189,7 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
     }
     screen_.reset();
   }
-  shown_.swap(copies_);
+  shown_.assign(copies_.begin(), copies_.end());
   copies_.clear();
   shownKnown_ = true;
   shownW_ = outputW_;
@@ -410,9 +201,7 @@ SdlCanvas::Drawn SdlCanvas::endDraw(Redraw mode, bool ahead) {
   texts_.trim(drawSerial_);
   // Once every picture is drawn at its size, the stand-ins have done their part.
   if (!standInShown_) dropStandIns();
-  shownBytes_ = 0;
-  for (const auto& [key, t] : images_.items)
-    if (t.lastUse == drawSerial_) shownBytes_ += static_cast<std::size_t>(t.w) * t.h * 4;
+  shownBytes_ = images_.bytesUsedBy(drawSerial_);
   return drawn;
 }
 
@@ -443,106 +232,20 @@ void SdlCanvas::draw(Texture& t, double x, double y, double w, double h, double 
   copies_.push_back(c);
 }
 
-bool SdlCanvas::opaqueCopy(const Copy& c) {
-  const Texture& t = *c.from;
-  return c.alpha == 255 && !c.scaled && t.opaque == PixelBand{0, 0, t.w, t.h};
-}
-
-std::vector<char> SdlCanvas::hiddenCopies(const PixelBox& region) const {
-  std::vector<char> hidden(copies_.size() + 1, 0);
-  if (!leaveOutHidden_) return hidden;
-  // A copy draws only inside the stage: its band is taken within it, a pixel short of its edge
-  // on every side for the rounding of the letterbox.
-  PixelBox stage =
-      inflate({static_cast<int>(std::ceil(viewportX_)), static_cast<int>(std::ceil(viewportY_)),
-               static_cast<int>(std::floor(rt::Runtime::kStageWidth * scale_)),
-               static_cast<int>(std::floor(rt::Runtime::kStageHeight * scale_))},
-              -1);
-  std::vector<PixelBox> covers;
-  for (std::size_t i = copies_.size(); i-- > 0;) {
-    const Copy& c = copies_[i];
-    PixelBox reach = intersect(inflate(c.box, 1), region);
-    hidden[i] = !covers.empty() && coveredBy(reach, covers);
-    const PixelBand& band = c.from->opaque;
-    if (hidden[i] || c.alpha != 255 || c.scaled || band.w <= 0 || band.h <= 0) continue;
-    PixelBox cover = intersect({c.box.x + band.x, c.box.y + band.y, band.w, band.h}, stage);
-    if (cover.w > 0 && cover.h > 0) covers.push_back(cover);
-  }
-  hidden.back() = !covers.empty() && coveredBy(region, covers);
-  return hidden;
-}
-
 void SdlCanvas::copy(const Copy& c) {
   SDL_FRect dest{c.x, c.y, c.w, c.h};
-  // An opaque picture copied one to one gives the same pixels blended or not; unblended, the
-  // software renderer copies it several times faster (the backgrounds are most of a redraw).
-  SDL_SetTextureBlendMode(c.from->texture,
-                          opaqueCopy(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(c.from->texture, static_cast<Uint8>(c.alpha));
   SDL_RenderCopyF(renderer_, c.from->texture, nullptr, &dest);
   ++copiesDrawn_;
 }
 
-bool SdlCanvas::changedBoxes(const std::vector<Copy>& earlier, std::vector<PixelBox>& boxes) const {
-  boxes.clear();
-  std::vector<char> gone, added;
-  if (!differences(earlier, copies_, kMostEdits, gone, added)) return false;
-  // Everything is drawn where a copy went or came: there the copies over each pixel are no
-  // longer the same ones. Elsewhere the copies kept cover each pixel in the same order, and so
-  // give it the same colour. One pixel more around each, for the rounding of its place.
-  const int reach = clipReach(scale_);
-  auto add = [&](PixelBox box) {
-    // Boxes whose clips would meet are drawn as one.
-    for (std::size_t i = 0; i < boxes.size();) {
-      if (overlap(inflate(boxes[i], 2 * reach), box)) {
-        box = unite(box, boxes[i]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
-        i = 0;
-      } else {
-        ++i;
-      }
-    }
-    boxes.push_back(box);
-  };
-  for (std::size_t i = 0; i < gone.size(); ++i)
-    if (gone[i]) add(inflate(earlier[i].box, 1));
-  for (std::size_t i = 0; i < added.size(); ++i)
-    if (added[i]) add(inflate(copies_[i].box, 1));
-  if (boxes.empty()) return true;
-  for (;;) {
-    // A stretched copy cut by the clip is stretched from a part of its texture, which does not
-    // give the same pixels as the whole one: any that a clip could touch is taken in whole.
-    for (bool grown = true; grown;) {
-      grown = false;
-      for (const Copy& c : copies_) {
-        if (!c.scaled) continue;
-        PixelBox whole = inflate(c.box, 1);
-        for (const PixelBox& box : boxes) {
-          if (overlap(inflate(box, reach), whole) && !holds(box, whole)) {
-            add(whole);
-            grown = true;
-            break;
-          }
-        }
-      }
-    }
-    if (boxes.size() <= kMostBoxes) break;
-    // Many boxes are drawn as a few: each time the two that together add least.
-    std::size_t bi = 0, bj = 1;
-    long long best = -1;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        long long extra = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
-        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
-      }
-    PixelBox merged = unite(boxes[bi], boxes[bj]);
-    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
-    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bi));
-    add(merged);
-  }
-  long long covered = 0;
-  for (const PixelBox& box : boxes) covered += area(intersect(box, {0, 0, outputW_, outputH_}));
-  return covered * 2 <= static_cast<long long>(outputW_) * outputH_;
+std::optional<std::vector<PixelBox>> SdlCanvas::changedBoxes(
+    const std::vector<ListedCopy>& earlier) const {
+  DiffLimits limits;
+  limits.reach = clipReach(scale_);
+  limits.outputW = outputW_;
+  limits.outputH = outputH_;
+  return platform::sdl::changedBoxes(earlier, {copies_.begin(), copies_.end()}, limits);
 }
 
 SdlCanvas::PixelBox SdlCanvas::clipFor(const PixelBox& box, PixelBox& touched) const {
@@ -569,19 +272,16 @@ SdlCanvas::PixelBox SdlCanvas::drawWithin(const PixelBox& box) {
   SDL_Rect clip{c.x, c.y, c.w, c.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   // The backdrop under the clip (a clear would fill the whole output), then every copy that can
-  // reach into it, in order; what opaque pictures hide there is left out.
-  std::vector<char> hidden = hiddenCopies(touched);
-  if (!hidden.back()) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
-    constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
-    SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
-    SDL_RenderFillRect(renderer_, &all);
-  }
+  // reach into it, in order.
+  SDL_SetRenderDrawColor(renderer_, kBackdrop[0], kBackdrop[1], kBackdrop[2], 0xff);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  constexpr int kStageW = static_cast<int>(rt::Runtime::kStageWidth);
+  constexpr int kStageH = static_cast<int>(rt::Runtime::kStageHeight);
+  SDL_Rect all{-64, -64, kStageW + 128, kStageH + 128};
+  SDL_RenderFillRect(renderer_, &all);
   PixelBox reach = inflate(box, clipReach(s));
-  for (std::size_t i = 0; i < copies_.size(); ++i)
-    if (!hidden[i] && overlap(inflate(copies_[i].box, 1), reach)) copy(copies_[i]);
+  for (const Copy& c : copies_)
+    if (overlap(inflate(c.box, 1), reach)) copy(c);
   return touched;
 }
 
@@ -618,7 +318,7 @@ std::string SdlCanvas::imageKey(const std::string& file, int w, int h) {
   return file + '\n' + std::to_string(w) + 'x' + std::to_string(h);
 }
 
-SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, int w, int h) {
+Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, int w, int h) {
   std::string bytes;
   SDL_Surface* surface = nullptr;
   if (readWhole(artDir_ + "/" + file, bytes) && !bytes.empty()) {
@@ -632,16 +332,14 @@ SdlCanvas::Texture* SdlCanvas::rasterise(const std::string& file, SvgFile& f, in
     f.ok = false;
     return nullptr;
   }
-  return adopt(imageKey(file, w, h), file, surface, opaqueBand(surface));
+  return adopt(imageKey(file, w, h), file, surface);
 }
 
-SdlCanvas::Texture* SdlCanvas::adopt(const std::string& key, const std::string& file,
-                                     SDL_Surface* surface, PixelBand opaque) {
+Texture* SdlCanvas::adopt(const std::string& key, const std::string& file, SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture t;
   t.w = surface->w;
   t.h = surface->h;
-  t.opaque = opaque;
   SDL_FreeSurface(surface);
   if (!texture) {
     warnOnce("cannot make a texture for " + file + ": " + SDL_GetError());
@@ -688,7 +386,7 @@ void SdlCanvas::image(const std::string& file, const rt::Rect& box, double alpha
   draw(*t, box.x, box.y, box.w, box.h, alpha, false);
 }
 
-SdlCanvas::Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
+Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
   auto f = svgs_.find(p.file);
   if (!p.surface) {
     warnOnce("cannot rasterise " + p.file + ": " + p.error);
@@ -701,13 +399,11 @@ SdlCanvas::Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
     SDL_FreeSurface(p.surface);
     return t;
   }
-  return adopt(p.key, p.file, p.surface, p.opaque);
+  return adopt(p.key, p.file, p.surface);
 }
 
 void SdlCanvas::rasteriseAhead(std::function<void()> ready) {
-  // Two urgent pictures at once (after a change of scale): while the largest (a background, tens
-  // of milliseconds) is under way, the others come meanwhile.
-  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready), kRasterThreads);
+  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready));
 }
 
 bool SdlCanvas::takeReadyPictures() {
@@ -726,212 +422,35 @@ void SdlCanvas::prepare(const std::function<void(rt::Canvas&)>& drawWhatComes) {
   // for still is).
   worker_->withdrawWaiting(false);
   // The pictures on the screen now and those asked for here stay within the budget together.
-  std::size_t room = images_.budget > shownBytes_ ? images_.budget - shownBytes_ : 0;
+  std::size_t room = images_.budget() > shownBytes_ ? images_.budget() - shownBytes_ : 0;
   std::size_t asked = 0;
   bool full = false;
   std::unordered_set<std::string> seen;  // a picture drawn on several screens counts once
-  textsAhead_.clear();
-  std::unordered_set<std::string> textsSeen;
-  Ahead ahead(
-      [&](const std::string& file, const rt::Rect& box) {
-        int w = 0, h = 0;
-        if (full || !pixelSize(box, w, h)) return;
-        std::string key = imageKey(file, w, h);
-        if (!seen.insert(key).second) return;
-        std::size_t bytes = 0;
-        auto cached = images_.index.find(key);
-        if (cached != images_.index.end()) {
-          // Kept for what comes next; one on the screen counts in shownBytes_ already.
-          const Texture& t = cached->second->second;
-          if (t.lastUse != drawSerial_)
-            bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-          images_.find(key, drawSerial_);
-        } else {
-          SvgFile& f = svg(file);
-          if (!f.ok) return;
-          int rw = 0, rh = 0;
-          rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
-          bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
-          if (asked + bytes > room) {
-            full = true;
-            return;
-          }
-          if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
-        }
-        asked += bytes;
-      },
-      // Texts are rendered here, on the drawing thread, a few at a time while it is idle
-      // (renderTextsAhead).
-      [&](const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
-          double alpha) {
-        std::string key;
-        int px = 0;
-        if (!textKey(text, style, scale, box, alpha, key, px)) return;
-        if (texts_.index.count(key) || !textsSeen.insert(key).second) return;
-        textsAhead_.push_back({key, text, px, style});
-      });
+  Ahead ahead([&](const std::string& file, const rt::Rect& box) {
+    int w = 0, h = 0;
+    if (full || !pixelSize(box, w, h)) return;
+    std::string key = imageKey(file, w, h);
+    if (!seen.insert(key).second) return;
+    std::size_t bytes = 0;
+    if (const Texture* t = images_.peek(key)) {
+      // Kept for what comes next; one on the screen counts in shownBytes_ already.
+      if (t->lastUse != drawSerial_) bytes = t->bytes();
+      images_.find(key, drawSerial_);
+    } else {
+      SvgFile& f = svg(file);
+      if (!f.ok) return;
+      int rw = 0, rh = 0;
+      rasterSize(f.aspect, w, h, maxTexture_, rw, rh);
+      bytes = static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh) * 4;
+      if (asked + bytes > room) {
+        full = true;
+        return;
+      }
+      if (!worker_->asked(key)) worker_->ask(key, file, artDir_ + "/" + file, f.aspect, w, h);
+    }
+    asked += bytes;
+  });
   drawWhatComes(ahead);
-}
-
-bool SdlCanvas::renderTextsAhead(double forMs) {
-  const Uint64 start = SDL_GetPerformanceCounter();
-  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-  std::size_t done = 0;
-  while (done < textsAhead_.size()) {
-    const TextAhead& t = textsAhead_[done++];
-    textTexture(t.key, t.text, t.px, t.style);
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= forMs * perMs) break;
-  }
-  textsAhead_.erase(textsAhead_.begin(), textsAhead_.begin() + static_cast<std::ptrdiff_t>(done));
-  texts_.trim(drawSerial_);
-  return !textsAhead_.empty();
-}
-
-const std::string& SdlCanvas::fontFile(bool bold) {
-  if (!fontsLooked_) {
-    fontsLooked_ = true;
-    if (FcInit()) {
-      regularFile_ = matchFont("DejaVu Sans", {});
-      boldFile_ = matchFont("DejaVu Sans:bold", {});
-    }
-    if (regularFile_.empty()) warnOnce("no font found for DejaVu Sans");
-    if (boldFile_.empty()) boldFile_ = regularFile_;
-  }
-  return bold ? boldFile_ : regularFile_;
-}
-
-const std::string& SdlCanvas::fallbackFontFile(const std::vector<char32_t>& chars, bool bold) {
-  std::string key(bold ? "b" : "r");
-  for (char32_t c : chars) key += std::to_string(static_cast<unsigned>(c)) + ",";
-  auto it = fallbacks_.find(key);
-  if (it != fallbacks_.end()) return it->second;
-  std::string file = matchFont(bold ? "sans-serif:bold" : "sans-serif", chars);
-  if (file.empty()) file = fontFile(bold);
-  return fallbacks_[key] = file;
-}
-
-TTF_Font* SdlCanvas::font(const std::string& file, int px) {
-  // One open font per file, set to the size asked for: text is rendered once per texture, so
-  // resizing (which drops the glyph cache) is rare, and a file is read only once.
-  if (file.empty()) return nullptr;
-  auto it = fonts_.find(file);
-  if (it == fonts_.end()) {
-    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
-    if (!f) warnOnce("cannot open the font " + file + ": " + TTF_GetError());
-    fonts_[file] = {f, px};
-    return f;
-  }
-  OpenFont& f = it->second;
-  if (f.font && f.px != px) {
-    if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
-    f.px = px;
-  }
-  return f.font;
-}
-
-SDL_Surface* SdlCanvas::renderLine(const std::string& line, int px, bool bold, SDL_Color colour) {
-  // DejaVu Sans has no kana or kanji: runs of characters it lacks are set in a font that has
-  // them, found through fontconfig, on the same baseline.
-  TTF_Font* base = font(fontFile(bold), px);
-  if (!base) return nullptr;
-  struct Run {
-    TTF_Font* font;
-    std::string text;
-  };
-  std::vector<Run> runs;
-  std::vector<char32_t> missing;
-  auto flush = [&] {
-    if (missing.empty()) return;
-    std::vector<char32_t> set = missing;
-    std::sort(set.begin(), set.end());
-    set.erase(std::unique(set.begin(), set.end()), set.end());
-    TTF_Font* f = font(fallbackFontFile(set, bold), px);
-    if (f && !runs.empty()) runs.back().font = f;
-    missing.clear();
-  };
-  bool inFallback = false;
-  for (const CodePoint& c : codePoints(line)) {
-    bool lacks = !isBlank(c.cp) && !TTF_GlyphIsProvided32(base, static_cast<Uint32>(c.cp));
-    bool blank = isBlank(c.cp);
-    if (runs.empty() || (!blank && lacks != inFallback)) {
-      flush();
-      runs.push_back({base, ""});
-      inFallback = lacks;
-    }
-    if (lacks) missing.push_back(c.cp);
-    runs.back().text.append(line, c.at, c.size);
-  }
-  flush();
-  if (runs.empty()) return nullptr;
-  if (runs.size() == 1) return TTF_RenderUTF8_Blended(runs[0].font, runs[0].text.c_str(), colour);
-
-  std::vector<SDL_Surface*> parts;
-  int width = 0, ascent = 0, descent = 0;
-  for (const Run& r : runs) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), colour);
-    parts.push_back(s);
-    if (!s) continue;
-    width += s->w;
-    ascent = std::max(ascent, TTF_FontAscent(r.font));
-    descent = std::max(descent, s->h - TTF_FontAscent(r.font));
-  }
-  SDL_Surface* out = nullptr;
-  if (width > 0 && ascent + descent > 0)
-    out = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
-  int x = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    SDL_Surface* s = parts[i];
-    if (!s) continue;
-    if (out) {
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), s->w, s->h};
-      SDL_BlitSurface(s, nullptr, out, &at);
-    }
-    x += s->w;
-    SDL_FreeSurface(s);
-  }
-  return out;
-}
-
-SDL_Surface* SdlCanvas::renderText(const std::string& text, int px, bool bold, SDL_Color colour,
-                                   rt::Align align) {
-  if (text.find('\n') == std::string::npos) return renderLine(text, px, bold, colour);
-  // Lines one below the other, each aligned within the widest.
-  TTF_Font* base = font(fontFile(bold), px);
-  if (!base) return nullptr;
-  std::vector<SDL_Surface*> lines;
-  int width = 0, height = 0, skip = TTF_FontLineSkip(base);
-  for (std::size_t from = 0;;) {
-    std::size_t to = text.find('\n', from);
-    std::string line = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
-    SDL_Surface* s = line.empty() ? nullptr : renderLine(line, px, bold, colour);
-    lines.push_back(s);
-    if (s) width = std::max(width, s->w);
-    height += s ? std::max(skip, s->h) : skip;
-    if (to == std::string::npos) break;
-    from = to + 1;
-  }
-  SDL_Surface* out = nullptr;
-  if (width > 0 && height > 0)
-    out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  int y = 0;
-  for (SDL_Surface* s : lines) {
-    if (!s) {
-      y += skip;
-      continue;
-    }
-    if (out) {
-      int x = align == rt::Align::Center  ? (width - s->w) / 2
-              : align == rt::Align::Right ? width - s->w
-                                          : 0;
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_Rect at{x, y, s->w, s->h};
-      SDL_BlitSurface(s, nullptr, out, &at);
-    }
-    y += std::max(skip, s->h);
-    SDL_FreeSurface(s);
-  }
-  return out;
 }
 
 bool SdlCanvas::textKey(const std::string& text, const rt::TextStyle& style, double scale,
@@ -959,13 +478,13 @@ bool SdlCanvas::textKey(const std::string& text, const rt::TextStyle& style, dou
   return true;
 }
 
-SdlCanvas::Texture* SdlCanvas::textTexture(const std::string& key, const std::string& text, int px,
-                                           const rt::TextStyle& style) {
+Texture* SdlCanvas::textTexture(const std::string& key, const std::string& text, int px,
+                                const rt::TextStyle& style) {
   Texture* t = texts_.find(key, drawSerial_);
   if (t) return t;
   SDL_Color colour{static_cast<Uint8>(style.rgba >> 24), static_cast<Uint8>(style.rgba >> 16),
                    static_cast<Uint8>(style.rgba >> 8), 255};
-  SDL_Surface* surface = renderText(text, px, style.bold, colour, style.align);
+  SDL_Surface* surface = textRenderer_.render(text, px, style.bold, colour, style.align);
   if (!surface) return nullptr;  // nothing to show, such as text of blanks only
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture made;
@@ -985,10 +504,8 @@ void SdlCanvas::text(const std::string& text, const rt::TextStyle& style, double
   int px = 0;
   if (!textKey(text, style, scale, box, alpha, key, px)) return;
   double colourAlpha = (style.rgba & 0xff) / 255.0;
-  const bool ready = texts_.index.count(key) > 0;
   Texture* t = textTexture(key, text, px, style);
   if (!t) return;
-  if (!ready) ++textsRenderedWhileDrawing_;
   double w = t->w / scale_, h = t->h / scale_;
   double x = box.x;
   if (style.align == rt::Align::Center)

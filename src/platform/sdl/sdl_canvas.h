@@ -1,11 +1,13 @@
 // rt::Canvas on an SDL renderer whose logical size is the stage: SVG art rasterised at the
-// output's pixel size (crisp at any window size) and text in DejaVu Sans, both cached. A redraw
-// can be limited to the parts of the output where the picture changed since the last one.
+// output's pixel size (crisp at any window size) and text (text_renderer), both kept in texture
+// caches (texture_cache). A redraw can be limited to the parts of the output where the picture
+// changed since the last one (draw_list_diff); after a change of scale the old pictures stand in
+// until the raster worker has the new ones; what can come next is rasterised ahead, within the
+// image budget.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,14 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/draw_list_diff.h"
+#include "platform/sdl/pixel_box.h"
 #include "platform/sdl/raster_worker.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/sdl/texture_cache.h"
 #include "runtime/services.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
-struct _TTF_Font;
 struct SDL_Surface;
-struct SDL_Color;
 
 namespace platform::sdl {
 
@@ -36,10 +39,7 @@ class SdlCanvas : public rt::Canvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   // A box of output pixels.
-  struct PixelBox {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const PixelBox&) const = default;
-  };
+  using PixelBox = platform::sdl::PixelBox;
   // What a redraw puts on the screen: the whole output (drawn whole, or not known to be on the
   // screen but in parts), or only the boxes listed (none when nothing changed).
   struct Drawn {
@@ -53,9 +53,10 @@ class SdlCanvas : public rt::Canvas {
   };
 
   // Around each redraw. outputScale is the pixels per stage unit; when it changes, the
-  // rasterised art is dropped. The views' images and texts given in between are only taken
-  // down; endDraw draws them (or the part of them that changed) and trims the caches, keeping
-  // what this redraw used. When it returns, the drawing is queued on the renderer.
+  // rasterised art is dropped, but for the pictures on the screen, which stand in while the
+  // worker (rasteriseAhead) makes them anew. The views' images and texts given in between are
+  // only taken down; endDraw draws them (or the part of them that changed) and trims the caches,
+  // keeping what this redraw used. When it returns, the drawing is queued on the renderer.
   void beginDraw(double outputScale);
   // The output's scale and place as beginDraw takes them, without a redraw (for prepare).
   void setOutput(double outputScale);
@@ -86,10 +87,6 @@ class SdlCanvas : public rt::Canvas {
   // output's scale and place of the last redraw), as far as the budget of rasterised art allows
   // beside the pictures on the screen now; what it was asked before and has not begun is withdrawn.
   void prepare(const std::function<void(rt::Canvas&)>& drawWhatComes);
-  // Renders, for about forMs, texts that prepare found for what comes next (they are rendered
-  // on the drawing thread, when it has nothing else to do); true while some are left.
-  bool renderTextsAhead(double forMs);
-  bool textsAhead() const { return !textsAhead_.empty(); }
   // Takes in the pictures the worker has done; true when the screen shows stand-ins that some of
   // them replace (a redraw of the changes then shows them).
   bool takeReadyPictures();
@@ -103,113 +100,58 @@ class SdlCanvas : public rt::Canvas {
     return rasterisations_ + (worker_ ? worker_->rasterisations() : 0);
   }
   std::uint64_t rasterisedWhileDrawing() const { return rasterisations_; }
-  // Texts a redraw had to render itself.
-  std::uint64_t textsRenderedWhileDrawing() const { return textsRenderedWhileDrawing_; }
-  // Pictures copied onto the output so far, and whether those that opaque pictures after them
-  // hide are left out (they are unless this is set off: the tests compare the two).
+  // Pictures copied onto the output so far.
   std::uint64_t copiesDrawn() const { return copiesDrawn_; }
-  void leaveOutHidden(bool on) { leaveOutHidden_ = on; }
 
  private:
-  // Takes down, instead of drawing, what is drawn on it: what prepare asks for.
+  // Takes down, instead of drawing, the images drawn on it: what prepare asks for.
   class Ahead : public rt::Canvas {
    public:
     using WantImage = std::function<void(const std::string&, const rt::Rect&)>;
-    using WantText = std::function<void(const std::string&, const rt::TextStyle&, double,
-                                        const rt::Rect&, double)>;
-    Ahead(WantImage image, WantText text) : image_(std::move(image)), text_(std::move(text)) {}
+    explicit Ahead(WantImage image) : image_(std::move(image)) {}
     void image(const std::string& file, const rt::Rect& box, double alpha) override {
       if (alpha > 0) image_(file, box);
     }
-    void text(const std::string& text, const rt::TextStyle& style, double scale,
-              const rt::Rect& box, double alpha) override {
-      text_(text, style, scale, box, alpha);
-    }
+    void text(const std::string&, const rt::TextStyle&, double, const rt::Rect&, double) override {}
 
    private:
     WantImage image_;
-    WantText text_;
   };
 
-  struct Texture {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    std::uint64_t lastUse = 0;  // the redraw that last drew it
-    std::uint64_t serial = 0;   // which texture made by this canvas, never given twice
-    PixelBand opaque;           // its pixels with full alpha that span it (svg_raster.h)
-  };
-  // One copy of a texture onto the output, as taken down between beginDraw and endDraw. Two
-  // copies of the same texture with the same box and alpha put the same pixels on the same place.
-  struct Copy {
-    std::uint64_t texture = 0;         // its serial
+  // One copy of a texture onto the output, as taken down between beginDraw and endDraw: what the
+  // redraw's list holds of it (its texture's serial, box, alpha), and how it is drawn.
+  struct Copy : ListedCopy {
     Texture* from = nullptr;           // valid until the redraw's end
     float x = 0, y = 0, w = 0, h = 0;  // where it goes, in stage units as given to SDL
-    PixelBox box;                      // the output pixels it covers
-    int alpha = 255;
-    bool scaled = false;  // the texture is stretched to the box, not copied one to one
-    bool operator==(const Copy& o) const {
-      return texture == o.texture && box == o.box && alpha == o.alpha;
-    }
   };
 
-  // A copy that needs no blending: an opaque picture, at full alpha, copied one to one.
-  static bool opaqueCopy(const Copy& c);
-  // Which of the copies, drawn in order within region (output pixels), leave no pixel of their
-  // own there: every pixel they reach is covered by the opaque band of a copy after them. The
-  // backdrop under them all is hidden when the last element is set.
-  std::vector<char> hiddenCopies(const PixelBox& region) const;
-
-  // Least recently drawn at the back; the map points into the list.
-  struct TextureCache {
-    std::list<std::pair<std::string, Texture>> items;
-    std::unordered_map<std::string, std::list<std::pair<std::string, Texture>>::iterator> index;
-    std::size_t bytes = 0;
-    std::size_t budget = 0;
-    std::size_t maxItems = 0;
-    Texture* find(const std::string& key, std::uint64_t use);
-    Texture* add(const std::string& key, Texture t, std::uint64_t use);
-    void trim(std::uint64_t keepUse);
-    void clear();
-  };
   struct SvgFile {
     bool ok = false;
     // width / height: the drawing's own, or else as first rasterised; 0 until known
     double aspect = 0;
   };
-  struct OpenFont {
-    _TTF_Font* font = nullptr;  // null when the file would not open
-    int px = 0;                 // the size it is set to now
-  };
-
   SvgFile& svg(const std::string& file);
   // The output pixels an image of this stage box covers; false when it covers none.
   bool pixelSize(const rt::Rect& box, int& w, int& h) const;
   static std::string imageKey(const std::string& file, int w, int h);
   Texture* rasterise(const std::string& file, SvgFile& svg, int w, int h);
   // A texture of the surface (which it frees) in the image cache under key.
-  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface,
-                 PixelBand opaque);
+  Texture* adopt(const std::string& key, const std::string& file, SDL_Surface* surface);
   Texture* adoptPicture(RasterWorker::Picture& p);
   void dropStandIns();
-  _TTF_Font* font(const std::string& file, int px);
-  const std::string& fontFile(bool bold);
-  const std::string& fallbackFontFile(const std::vector<char32_t>& chars, bool bold);
   // The text cache's key and the pixel size for a text as text() would draw it; false when it
   // draws nothing.
   bool textKey(const std::string& text, const rt::TextStyle& style, double scale,
                const rt::Rect& box, double alpha, std::string& key, int& px) const;
   Texture* textTexture(const std::string& key, const std::string& text, int px,
                        const rt::TextStyle& style);
-  SDL_Surface* renderLine(const std::string& line, int px, bool bold, SDL_Color colour);
-  SDL_Surface* renderText(const std::string& text, int px, bool bold, SDL_Color colour,
-                          rt::Align align);
   // Takes down a copy of the texture; natural: at its own pixel size from the box's corner
   // (text).
   void draw(Texture& t, double x, double y, double w, double h, double alpha, bool natural);
   void copy(const Copy& c);
-  // The output's boxes where the copies taken down differ from the earlier ones; false when
+  // The output's boxes where the copies taken down differ from the earlier ones; nothing when
   // they are better drawn whole.
-  bool changedBoxes(const std::vector<Copy>& earlier, std::vector<PixelBox>& boxes) const;
+  std::optional<std::vector<PixelBox>> changedBoxes(const std::vector<ListedCopy>& earlier) const;
   // Draws the copies within a clip that holds the box; gives the output pixels it may have
   // changed.
   PixelBox drawWithin(const PixelBox& box);
@@ -224,10 +166,10 @@ class SdlCanvas : public rt::Canvas {
   double viewportX_ = 0, viewportY_ = 0;  // the letterbox offset in pixels
   int outputW_ = 0, outputH_ = 0;         // the output's size in pixels
   std::vector<Copy> copies_;              // taken down in this redraw
-  std::vector<Copy> shown_;               // what the output shows now
+  std::vector<ListedCopy> shown_;         // what the output shows now
   bool shownKnown_ = false;
   // After a picture drawn ahead: what the screen still shows (the output's earlier picture).
-  std::optional<std::vector<Copy>> screen_;
+  std::optional<std::vector<ListedCopy>> screen_;
   // The output's size and letterbox that shown_ was drawn at.
   int shownW_ = 0, shownH_ = 0;
   double shownScale_ = 0, shownX_ = 0, shownY_ = 0;
@@ -235,27 +177,16 @@ class SdlCanvas : public rt::Canvas {
   std::uint64_t drawSerial_ = 0;
   std::uint64_t rasterisations_ = 0;
   std::uint64_t copiesDrawn_ = 0;
-  bool leaveOutHidden_ = true;
-  std::uint64_t textsRenderedWhileDrawing_ = 0;
   std::uint64_t textures_ = 0;  // made so far
   std::unordered_map<std::string, SvgFile> svgs_;
-  TextureCache images_;
+  TextureCache images_;         // rasterised art, by file and pixel size
   std::size_t shownBytes_ = 0;  // of the images on the screen
   std::unique_ptr<RasterWorker> worker_;
   std::unordered_map<std::string, Texture> standIns_;  // by file, after a change of scale
   bool standInShown_ = false;                          // in this redraw, or the last one
-  struct TextAhead {
-    std::string key, text;
-    int px = 0;
-    rt::TextStyle style;
-  };
-  std::vector<TextAhead> textsAhead_;  // found by prepare, not yet rendered
-  TextureCache texts_;
-  std::map<std::string, OpenFont> fonts_;  // by file
-  bool fontsLooked_ = false;
-  std::string regularFile_, boldFile_;
-  std::unordered_map<std::string, std::string> fallbacks_;  // missing glyphs -> font file
+  TextureCache texts_;  // rendered texts, by text, size, weight, colour and alignment
   std::map<std::string, bool> warned_;
+  TextRenderer textRenderer_;
 };
 
 }  // namespace platform::sdl

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 #include <signal.h>
+#include <time.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -40,8 +41,6 @@ constexpr double kWindowQuietMs = 1000;
 // The longest the main loop sleeps with nothing to do: a signal wakes it, but only SDL's own
 // (SIGINT, SIGTERM) bring an event, so a hangup is seen once the wait ends.
 constexpr double kLongestWaitMs = 1000;
-// The longest the loop renders texts ahead before it looks at the events again.
-constexpr double kTextsAheadMs = 4;
 
 // The usable area of each display (without the desktop's panels), by SDL's display index; an
 // empty box for one that cannot be read.
@@ -191,6 +190,7 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
   Mix_Quit();
+  if (presentLog_) std::fclose(presentLog_);
   SDL_Quit();
 }
 
@@ -253,6 +253,10 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
 
   if (!openWindow()) return fail("cannot open the window");
   setIcon();
+  if (const char* path = std::getenv("SPROUT_PRESENT_LOG"); path && *path) {
+    presentLog_ = std::fopen(path, "we");
+    if (presentLog_) setvbuf(presentLog_, nullptr, _IOLBF, 0);
+  }
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("cannot make a renderer");
@@ -412,7 +416,10 @@ void SdlPlatform::draw(rt::Runtime& runtime) {
       drawStage(renderer_, *canvas_, runtime, sx,
                 drawParts_ ? SdlCanvas::Redraw::Changes : SdlCanvas::Redraw::Whole);
   comingDue_ = true;
-  if (drawParts_) present(drawn, static_cast<long>(w) * h);
+  if (drawParts_)
+    present(drawn, static_cast<long>(w) * h);
+  else
+    presented();
   // On a screen where the timeline stands (not in a sequence it plays through) and at every new
   // output size, the pictures of what can come next are rasterised meanwhile.
   Prepared now{runtime.position(), w, h, sx};
@@ -445,6 +452,15 @@ void SdlPlatform::present(const SdlCanvas::Drawn& drawn, long outputPixels) {
     return;
   }
   pacer_.presented(pixels, monotonicMs() - start);
+  presented();
+}
+
+void SdlPlatform::presented() {
+  if (!presentLog_) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  std::fprintf(presentLog_, "%lld\n",
+               static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000);
 }
 
 float SdlPlatform::outputScale() const {
@@ -654,11 +670,8 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     // it would have fallen.
     bool frames = runtime.framesWanted();
     bool ticks = runtime.ticksWanted();
-    // Idle time renders the texts of what comes next, a few milliseconds at a time, between
-    // looks at the events.
-    bool more = canvas_->textsAhead() && canvas_->renderTextsAhead(kTextsAheadMs);
     double now = monotonicMs();
-    double deadline = more ? now : now + kLongestWaitMs;
+    double deadline = now + kLongestWaitMs;
     if (frames) deadline = std::min(deadline, lastFrame + period());
     if (ticks) deadline = std::min(deadline, nextTick);
     if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);

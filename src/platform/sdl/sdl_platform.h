@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -88,6 +89,8 @@ class SdlPlatform {
   // Sends what a redraw by changes drew to the screen (outputPixels: the whole output's), held
   // to its time after the beat when it shows a frame of a playing timeline.
   void present(const SdlCanvas::Drawn& drawn, long outputPixels);
+  // A present done: its time noted in the present log, when there is one.
+  void presented();
   // While the timeline plays, its coming frame is drawn ahead once the screen is up to date.
   void drawComing(const rt::Runtime& runtime);
   // The renderer's output pixels per stage unit (0 when it has none yet).
@@ -148,6 +151,9 @@ class SdlPlatform {
   std::string storageDir_;
   std::unique_ptr<MixerSound> sound_;
   std::unique_ptr<SdlCanvas> canvas_;
+  // The file named by SPROUT_PRESENT_LOG (set by bench/run.sh only): one line per present, its
+  // CLOCK_MONOTONIC time in microseconds once the picture has been handed to the window system.
+  std::FILE* presentLog_ = nullptr;
 };
 
 }  // namespace platform::sdl

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace platform::sdl {
 
@@ -80,38 +79,6 @@ void rasterSize(double aspect, int w, int h, int maxTexture, int& rw, int& rh) {
   }
   rw = std::max(rw, 1);
   rh = std::max(rh, 1);
-}
-
-PixelBand opaqueBand(SDL_Surface* surface) {
-  const SDL_PixelFormat* f = surface->format;
-  if (f->BytesPerPixel != 4 || f->Amask == 0 || surface->w <= 0 || surface->h <= 0) return {};
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
-  const int w = surface->w, h = surface->h;
-  std::vector<char> column(static_cast<std::size_t>(w), 1), row(static_cast<std::size_t>(h), 1);
-  for (int y = 0; y < h; ++y) {
-    const auto* px =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < w; ++x)
-      if ((px[x] & f->Amask) != f->Amask)
-        column[static_cast<std::size_t>(x)] = row[static_cast<std::size_t>(y)] = 0;
-  }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  // The longest run of opaque columns (rows), as a band the picture's height (width).
-  auto longest = [](const std::vector<char>& opaque, int& from) {
-    int best = 0, run = 0;
-    for (int i = 0; i < static_cast<int>(opaque.size()); ++i) {
-      run = opaque[static_cast<std::size_t>(i)] ? run + 1 : 0;
-      if (run > best) best = run, from = i - run + 1;
-    }
-    return best;
-  };
-  int x0 = 0, y0 = 0;
-  int across = longest(column, x0), down = longest(row, y0);
-  if (across == 0 && down == 0) return {};
-  if (static_cast<long long>(across) * h >= static_cast<long long>(down) * w)
-    return {x0, 0, across, h};
-  return {0, y0, w, down};
 }
 
 SDL_Surface* rasteriseSvg(const std::string& bytes, double& aspect, int w, int h, int maxTexture) {

@@ -21,17 +21,6 @@ double svgAspect(const std::string& bytes);
 // longer than maxTexture on a side, never empty.
 void rasterSize(double aspect, int w, int h, int maxTexture, int& rw, int& rh);
 
-// A rectangle of a picture's pixels.
-struct PixelBand {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const PixelBand&) const = default;
-};
-
-// The largest band of a picture's pixels with full alpha that runs from edge to edge, across or
-// down (the whole picture when all of it is opaque): what hides whatever is drawn beneath it.
-// Empty (0 x 0) when there is none, or when the surface has no alpha channel of 32-bit pixels.
-PixelBand opaqueBand(SDL_Surface* surface);
-
 // The drawing's bytes rasterised for a box of w x h pixels (see rasterSize), or null (with SDL's
 // error set). When aspect is 0 the drawing gave no proportions: they are taken from a first
 // rasterisation (and written to aspect), and the drawing rasterised again if they change the size.
