@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/window_manager.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -304,7 +306,7 @@ void SdlPlatform::noteWindowChange() {
   // Only a plain window has a size and a place of its own to keep.
   constexpr std::uint32_t kNotPlain =
       SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-  if (SDL_GetWindowFlags(window_) & kNotPlain) return;
+  if ((SDL_GetWindowFlags(window_) & kNotPlain) || laidFullscreen_) return;
   WindowSettings now = windowSettings_;
   SDL_GetWindowSize(window_, &now.width, &now.height);
   SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
@@ -324,6 +326,10 @@ void SdlPlatform::noteWindowChange() {
   // A drag of the window's edge brings a change every few milliseconds: the file is written once
   // they have stopped for a while (or at once on F11, or at the end).
   saveWindowAt_ = monotonicMs() + kWindowQuietMs;
+}
+
+bool SdlPlatform::fullscreen() const {
+  return laidFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlPlatform::setFullscreen(bool on) {
@@ -346,7 +352,10 @@ void SdlPlatform::setFullscreen(bool on) {
       SDL_SetWindowPosition(window_, display.x, display.y);
       SDL_SetWindowSize(window_, display.w, display.h);
     }
-    int failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // With no window manager the window laid over its display is all there is to fullscreen.
+    laidFullscreen_ = laid && !windowManagerRuns(window_);
+    int failed =
+        laidFullscreen_ ? 0 : SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     // SDL moves the pointer along with a window it takes to have moved; the player left it
     // where it was.
     if (laid) {
@@ -361,7 +370,8 @@ void SdlPlatform::setFullscreen(bool on) {
       return;
     }
   } else {
-    SDL_SetWindowFullscreen(window_, 0);
+    if (!laidFullscreen_) SDL_SetWindowFullscreen(window_, 0);
+    laidFullscreen_ = false;
     // A window manager gives the window back the size and place it had; without one the window
     // keeps the display's, and SDL still takes it for the display's size. Both set again here.
     SDL_SetWindowSize(window_, windowSettings_.width, windowSettings_.height);
@@ -548,7 +558,7 @@ SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtim
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;  // a key held down acts once
       if (e.key.keysym.sym == SDLK_F11) {
-        setFullscreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN));
+        setFullscreen(!fullscreen());
         saveWindow();
         break;
       }

@@ -102,6 +102,7 @@ class SdlPlatform {
   bool openWindow();
   void noteWindowChange();
   void setFullscreen(bool on);
+  bool fullscreen() const;
   void saveWindow();
 
   // First, so that it is given up last, after everything else has been closed.
@@ -139,6 +140,9 @@ class SdlPlatform {
   // to when it leaves fullscreen.
   WindowSettings windowSettings_;
   int windowedX_ = 0, windowedY_ = 0;
+  // Fullscreen laid over the display by the game itself, with no window manager to ask (SDL would
+  // wait a tenth of a second for one to answer, in and out, with the picture standing still).
+  bool laidFullscreen_ = false;
   // When the window's new size or place is written (monotonic ms), 0 when nothing waits.
   double saveWindowAt_ = 0;
 
