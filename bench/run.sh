@@ -155,15 +155,17 @@ click_lane() {  # KIND LANE SCREEN BUTTON WANT
 # (opened, mixed in real time by an audio thread, put to sleep when quiet), whose samples go
 # nowhere; disk: SDL's disk driver to /dev/null, a device the game holds open whole (its file is
 # a recording the end-to-end tests read as one).
-start_lane() {  # LANE DRIVER [FIELD=VALUE...]
-  local l=$1 driver=$2 dir=$work/$1 t0
+start_lane() {  # LANE DRIVER [FIELD=VALUE...]   (NO_LOG=1: the debug log off)
+  local l=$1 driver=$2 dir=$work/$1 t0 log
   lane_display "$l"
   mkdir -p "$dir/data/sprout-academy" "$dir/config"
   "$runner" --print-save "${@:3}" >"$dir/data/sprout-academy/userdata.txt" || fail "no save text"
   logf[$l]=$dir/log.txt
+  log=${logf[$l]}
+  [ -z "${NO_LOG:-}" ] || log=
   t0=${EPOCHREALTIME/./}
   DISPLAY=${disp[$l]} XDG_DATA_HOME=$dir/data XDG_CONFIG_HOME=$dir/config SDL_AUDIODRIVER=$driver \
-    SDL_DISKAUDIOFILE=/dev/null SPROUT_ACADEMY_LOG=${logf[$l]} SPROUT_PRESENT_LOG=$dir/presents.txt \
+    SDL_DISKAUDIOFILE=/dev/null SPROUT_ACADEMY_LOG=$log SPROUT_PRESENT_LOG=$dir/presents.txt \
     "$game" >"$dir/stdout.txt" 2>&1 &
   pid[$l]=$!
   pids+=("${pid[$l]}")
@@ -176,10 +178,10 @@ start_lane() {  # LANE DRIVER [FIELD=VALUE...]
 }
 # Start on the title, then the main screen once its catch-up has run and two timer ticks have
 # followed (the second changed nothing).
-enter_main() {  # LANE [WANT]
+enter_main() {  # LANE [WANT [KIND]]
   local before
   before=$(lane_log_count "$1" "ロード完了")
-  click_lane start "$1" title bt_enter "${2:-main}" || true
+  click_lane "${3:-start}" "$1" title bt_enter "${2:-main}" || true
   wait_lane_log "$1" "ロード完了" $((before + 2))
 }
 # From the main screen to another screen by its button, and back; back on the main screen once
@@ -267,6 +269,24 @@ watch_lane "F11>on" tour help-full --key F11 || true
 watch_lane "F11>off" tour help-960x640 --key F11 || true
 tour_mem=$(peak_mb "${pid[tour]}")
 kill "${pid[tour]}"
+
+# --- Back after ten years, from the start of an 8-hour run: the worst replay a save the game
+# wrote can ask for (8 hours of sprouting, then withering until every student has withered) ---
+echo "== back after ten years: Start, the curtain and the frame that replays the time away"
+# The main screen once every plot has withered and the run is over: the welcome-back card
+# (whose words tell the time away) and the sign of the loading masked.
+mainaway=()
+for n in $(seq 27); do mainaway+=(--set "mk$n=3"); done
+picture mainaway main --hide welcomecard --hide loadmc --hide timkaku.timbar --set meibo=2 \
+  "${mainaway[@]}"
+mask mainaway "rectangle 0,0 959,639" "fill black rectangle 266,76 423,107" \
+  "fill black rectangle 312,209 648,407"
+# The debug log is off, as a player has it: with it on, the replay writes every draw.
+away_at=$(($(date +%s%3N) - 3652 * 86400000))
+NO_LOG=1 start_lane away dummy "${save_fields[@]}" "timhouti=$away_at" \
+  "hun=$((away_at + 8 * 3600000))" timeset=5
+click_lane away away title bt_enter mainaway || true
+kill "${pid[away]}"
 
 # --- The states whose CPU is measured, each on its own display ---
 echo "== preparing the states (each game started, the title, Start and the screen timed as above)"
@@ -490,6 +510,7 @@ awk '$1 == "title_start" { print $3 }' "$frames" | {
     "${#t[@]}" "$(printf '%s\n' "${t[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%.0f-%.0f", v[1], v[NR] }')"
 }
 frame_row start "Start -> main (the curtain)"
+frame_row away "Start -> main, ten years away"
 frame_row "main>hub" "main -> council hub"
 frame_row "hub>page" "hub -> a page (all five)"
 frame_row "page>hub" "a page -> hub"
