@@ -2,6 +2,7 @@
 // with its reason, until a save succeeds; a save file that could not be used, and where it went.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "headless_game.h"
@@ -52,7 +53,17 @@ TEST(NoticeBanner, ASaveFileThatCouldNotBeUsedIsToldWithWhereItWasKept) {
             "The old save file could not be understood; a new one was started.");
   const std::string& kept = h.game->saveFile().unusableFile().keptAside;
   ASSERT_FALSE(kept.empty());
-  EXPECT_EQ(line(h, "notice_line2"), "It was kept as " + kept + ".");
+  // The path is shortened to the line's room, the file's name whole.
+  const std::string shown = line(h, "notice_line2");
+  const std::string name = kept.substr(kept.rfind('/'));
+  EXPECT_EQ(shown.rfind("It was kept as " + kept.substr(0, 5), 0), 0u) << shown;
+  EXPECT_EQ(shown.substr(shown.size() - name.size() - 1), name + ".") << shown;
+  const auto chars = std::count_if(shown.begin(), shown.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  EXPECT_LE(static_cast<std::size_t>(chars),
+            sprout::charsThatFit(h.runtime->view("notice_line2").placement()))
+      << shown;
   h.platform.clockMs += sprout::NoticeBanner::kKeptAsideMs;
   frame(h);
   EXPECT_FALSE(h.runtime->noticeShown());

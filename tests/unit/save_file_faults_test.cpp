@@ -274,8 +274,8 @@ TEST(DescribeSaveError, GivesPlainWordsForTheCommonErrors) {
       {EPERM, "the save folder cannot be written"},
       {EIO, "the disk reported an error"},
       {0, "no error"},
-      {ENOENT, std::strerror(ENOENT)},
-      {EMFILE, std::strerror(EMFILE)},
+      {ENOENT, "there is no folder to keep it in"},
+      {EMFILE, "too many files are open"},
   };
   for (const auto& c : cases) EXPECT_EQ(describeSaveError(c.error), c.words) << c.error;
 }
