@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
 
 #include "headless_game.h"
 
@@ -67,6 +70,67 @@ TEST(NoticeBanner, ASaveFileThatCouldNotBeUsedIsToldWithWhereItWasKept) {
   h.platform.clockMs += sprout::NoticeBanner::kKeptAsideMs;
   frame(h);
   EXPECT_FALSE(h.runtime->noticeShown());
+}
+
+// Without a storage folder (it went while the game ran) the reason is said in plain words.
+TEST(NoticeBanner, NoStorageFolderIsToldInPlainWords) {
+  HeadlessGame h;
+  ASSERT_EQ(h.artError, "");
+  h.startToMain();
+  frame(h);
+  std::filesystem::remove_all(h.storage);
+  h.runtime->focus(false);
+  h.runtime->deliverEvents();
+  frame(h);
+  ASSERT_TRUE(h.runtime->noticeShown());
+  EXPECT_EQ(line(h, "notice_line1"),
+            "Progress could not be saved: there is no folder to keep it in.");
+}
+
+struct FitCase {
+  const char* what;
+  std::string path;
+  std::size_t most;
+  std::string shown;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+
+class FitPath : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitPath, KeepsTheFileNameAndElidesTheMiddleOfTheFolder) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(sprout::fitPath(c.path, c.most), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FitPath,
+    ::testing::Values(FitCase{"FitsAsItIs", "~/.local/share/sprout-academy/userdata.txt", 42,
+                              "~/.local/share/sprout-academy/userdata.txt"},
+                      FitCase{"NoRoomKnown", "/a/very/long/folder/userdata.txt", 0,
+                              "/a/very/long/folder/userdata.txt"},
+                      FitCase{"FolderElided",
+                              "/home/player/.local/share/sprout-academy/userdata.txt", 30,
+                              "/home/pl\u2026-academy/userdata.txt"},
+                      FitCase{"NameTooLong", "/tmp/userdata.txt.unreadable-1767225600000", 12,
+                              "\u202667225600000"},
+                      FitCase{"WideCharactersCountOnce",
+                              "/\u5bb6/\u5bb6\u5bb6\u5bb6\u5bb6/save.txt", 12,
+                              "/\u2026\u5bb6/save.txt"},
+                      FitCase{"NoRoomForTheFolder", "/\u5bb6/\u5bb6\u5bb6\u5bb6\u5bb6/save.txt", 10,
+                              "\u2026/save.txt"}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.what; });
+
+// The kept path on the art's second line: the field holds at least the usual data folder's
+// save and kept-aside name.
+TEST(NoticeBanner, TheSecondLineHasRoomForAUsualPath) {
+  HeadlessGame h;
+  ASSERT_EQ(h.artError, "");
+  const std::size_t room = sprout::charsThatFit(h.runtime->view("notice_line2").placement());
+  const std::string usual =
+      "It was kept as ~/.local/share/sprout-academy/userdata.txt.unreadable-1767225600000.";
+  EXPECT_GE(room, 60u);
+  EXPECT_LT(room, usual.size()) << "then no test here shows a path shortened";
 }
 
 }  // namespace

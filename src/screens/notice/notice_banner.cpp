@@ -66,7 +66,7 @@ std::string fitPath(const std::string& path, std::size_t most) {
   if (folder.empty() || nameChars + 2 > most) return kEllipsis + lastChars(path, most - 1);
   // What is kept of the folder, its start and its end (with the slash before the name).
   std::size_t room = most - nameChars - 1;
-  std::size_t head = (room + 1) / 2;
+  std::size_t head = room / 2;  // the end has the odd one: it holds the slash before the name
   return firstChars(folder, head) + kEllipsis + lastChars(folder, room - head) + name;
 }
 
