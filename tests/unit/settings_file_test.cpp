@@ -250,7 +250,7 @@ TEST(SettingsFile, FailedWriteKeepsTheOldFile) {
 // either) is never written over: the first write keeps it aside beside itself, with a line each.
 TEST(SettingsFile, UnreadableFileIsKeptAsideBeforeTheFirstWrite) {
   Folder f;
-  const std::string junk(100 * 1024, 'x');
+  const std::string junk(std::size_t{100} * 1024, 'x');
   f.write(junk);
   struct Lines : rt::DebugLog {
     std::vector<std::string> lines;
