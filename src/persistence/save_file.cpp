@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -57,6 +56,9 @@ std::string describeSaveError(int error) {
   switch (error) {
     case 0:
       return "no error";
+    case ENOENT:
+    case ENOTDIR:
+      return "there is no folder to keep it in";
     case ENOSPC:
       return "the disk is full";
     case EDQUOT:
@@ -68,8 +70,24 @@ std::string describeSaveError(int error) {
       return "the save folder cannot be written";
     case EIO:
       return "the disk reported an error";
+    case ENAMETOOLONG:
+      return "the save folder's path is too long";
+    case EISDIR:
+    case EINVAL:
+    case ENXIO:
+      return "something else stands in its place";
+    case ELOOP:
+      return "its links go round in a circle";
+    case EBUSY:
+    case ETXTBSY:
+      return "the file is in use";
+    case EMFILE:
+    case ENFILE:
+      return "too many files are open";
+    case EINTR:
+      return "the system kept interrupting it";
     default:
-      return std::strerror(error);
+      return "the system refused it (error " + std::to_string(error) + ")";
   }
 }
 
@@ -83,6 +101,12 @@ void SaveFile::locate() {
   // A link stays a link: the file it points to is read and replaced, with its files beside it.
   sideBase_ = target_ = fs.resolveLink(path_);
   sideDir_ = folderOf(sideBase_);
+  notAFile_ = !canTakeSave();
+  if (notAFile_) {
+    // Never written through: what stands there goes aside, and the save is a plain file.
+    sideBase_ = target_ = path_;
+    sideDir_ = dir_;
+  }
   std::vector<std::string> names;
   if (!fs.listDirectory(sideDir_, names)) return;
   const std::string prefix = baseName(sideBase_) + ".new-";
@@ -94,6 +118,22 @@ void SaveFile::locate() {
       file_ = target_ = sideDir_ + "/" + name;
     }
   }
+}
+
+// Whether a save can replace what the save's path leads to: a regular file, nothing (in the
+// storage folder, or through a link into a folder that exists). A folder, a pipe, a device, a
+// link to one of them or into a folder that does not exist, or links in a circle cannot.
+bool SaveFile::canTakeSave() {
+  auto& fs = rt_.files();
+  if (fs.exists(target_)) return true;
+  std::vector<std::string> names;
+  if (target_ != path_) {
+    if (!fs.listDirectory(folderOf(target_), names)) return false;
+    return std::find(names.begin(), names.end(), baseName(target_)) == names.end();
+  }
+  // A folder that cannot be listed leaves the saves to tell what is wrong.
+  if (!fs.listDirectory(dir_, names)) return true;
+  return std::find(names.begin(), names.end(), kFileName) == names.end();
 }
 
 void SaveFile::saveData() {
@@ -134,7 +174,7 @@ bool SaveFile::writeData(const std::string& text) {
     return failSave("no storage directory", ENOENT);
   }
   auto& fs = rt_.files();
-  if (keepAside_ != KeepAside::No && fs.exists(target_)) {
+  if (keepAside_ == KeepAside::NotAFile || (keepAside_ != KeepAside::No && fs.exists(target_))) {
     if (keepAside_ == KeepAside::Unreadable) {
       // One more read before the file goes aside: a passing fault may be over. A file that reads
       // now is taken as the start-up read takes it, and this save is held back.
@@ -153,6 +193,8 @@ bool SaveFile::writeData(const std::string& text) {
     std::string aside;
     if (moveAside(aside)) {
       unusable_.keptAside = aside;
+      if (keepAside_ == KeepAside::NotAFile)
+        rt_.log("書き込み警告 not a file, kept as " + baseName(aside));
     } else {
       // It cannot be moved either: the progress goes to a new file beside it, which the next
       // start finds, so nothing is lost to the old file.
@@ -268,6 +310,16 @@ void SaveFile::removeLeftovers() {
 
 void SaveFile::startupRead() {
   if (!path_.empty()) removeLeftovers();
+  if (notAFile_ && file_ == path_) {
+    // Nothing there can be read or replaced: the first save moves it aside, as it does a file
+    // that cannot be read, and the progress of this run goes to a plain file.
+    std::string bytes;
+    int error = rt_.files().readFile(path_, bytes) ? 0 : rt_.files().lastError();
+    canSave_ = true;
+    keepAside_ = KeepAside::NotAFile;
+    unusable_ = UnusableFile{true, error != 0 ? error : EINVAL, path_, ""};
+    return;
+  }
   if (path_.empty() || !rt_.files().exists(file_)) {
     canSave_ = !path_.empty();  // nothing saved yet: the first save creates the file
     return;

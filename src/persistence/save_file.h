@@ -5,7 +5,11 @@
 // link, and in that file's folder):
 //   userdata.txt.tmp-XXXXXX        a save being written; one left by a crash goes at the next start
 //   userdata.txt.unreadable-<ms>   a file that could not be read or decoded, moved aside at the
-//                                  moment <ms> before a save replaced it; the newest three stay
+//                                  moment <ms> before a save replaced it; the newest three stay.
+//                                  Also what stood at userdata.txt and could take no save (a
+//                                  folder, a pipe, a device, a link to one of them or into a
+//                                  folder that does not exist), moved aside from the storage
+//                                  folder itself, after which the save is a plain file there
 //   userdata.txt.new-<ms>          where the saves go when such a file could not even be moved;
 //                                  the newest one is the save from then on
 #pragma once
@@ -35,8 +39,9 @@ struct UnusableFile {
                           // be moved (then savingTo() names the new file the progress goes to)
 };
 
-// Plain words for an errno of a failed save or read: a full disk, a quota, a read-only disk, no
-// permission, a disk error; the system's text for anything else.
+// Plain words for an errno of a failed save or read (no storage folder, a full disk, a quota, a
+// read-only disk, no permission, a disk error, a name too long, ...), never the system's own
+// text: an errno without words of its own is named by its number.
 std::string describeSaveError(int error);
 
 class SaveFile {
@@ -68,10 +73,11 @@ class SaveFile {
   const UnusableFile& unusableFile() const { return unusable_; }
 
  private:
-  enum class KeepAside { No, Undecodable, Unreadable };
+  enum class KeepAside { No, Undecodable, Unreadable, NotAFile };
 
   void onReadComplete(bool ok, const std::string& bytes, int error);
   bool takeFile(const std::string& bytes);
+  bool canTakeSave();
   bool writeData(const std::string& text);
   bool failSave(const std::string& step, int error);
   bool moveAside(std::string& aside);
@@ -88,6 +94,7 @@ class SaveFile {
   std::string target_;           // the file replaced: file_ with its links followed
   std::string sideDir_;          // the folder of path_'s link target, where the files beside it go
   std::string sideBase_;         // their common start: path_ with its links followed
+  bool notAFile_ = false;        // what stands at path_ can take no save (see canTakeSave)
   bool canSave_ = false;         // a read of the existing file completed, or there was none
   bool lastSaveFailed_ = false;  // the file on disk is older than the progress in memory
   KeepAside keepAside_ = KeepAside::No;  // the file on disk is unusable: keep it before replacing

@@ -4,8 +4,8 @@
 # the box is closed (with Return or with the window's close button), leaving the save file and
 # the folder exactly as they were; the running game plays on and saves on closing. A copy on
 # another folder starts as usual beside it. A game killed with SIGKILL leaves no lock behind: the
-# next start on its folder plays. A data folder that cannot be made, or a lock file that cannot
-# be opened, does not stop the start.
+# next start on its folder plays. A data folder that cannot be made does not stop the start (a
+# folder at the lock file's path is test_odd_paths.sh's).
 # usage: test_second_copy.sh GAME VIEW_CENTRE CLOSE_WINDOW
 set -euo pipefail
 # shellcheck disable=SC2034  # read by game_session.sh
@@ -140,26 +140,15 @@ wait_log 0 "読み取り完了" 1 >/dev/null
 close_game
 grep -q -E '(^|&)point=78(&|$)' "$save" || fail "the start after the kill did not save its state"
 
-# --- A data folder that cannot be made, or a lock file that cannot be opened, still plays. ---
+# --- A data folder that cannot be made still plays. ---
 blocker="a file where the data folder's parent should be"
 echo "$blocker" >"$work/not-a-folder"
-mkdir -p "$work/lock-folder/data/sprout-academy/sprout-academy.lock"
-for case in unmade:"$work/not-a-folder" unlockable:"$work/lock-folder/data"; do
-  name=${case%%:*} xdg=${case#*:}
-  log="$work/$name.log"
-  start_copy "$xdg" "$log" "$work/$name.err"
-  wait_log 0 "ロード完了" 1 >/dev/null
-  [ -n "$(window_of "$copypid")" ] || fail "no game window with a data folder that is $name"
-  kill "$copypid"
-  expect_copy_end "with a data folder that is $name, after SIGTERM"
-  case $name in
-    unmade)
-      [ "$(cat "$xdg")" = "$blocker" ] || fail "the file in the data folder's way was changed"
-      ;;
-    unlockable)
-      log_has "書き込み完了" || fail "no save beside a lock file that cannot be opened"
-      grep -q "sprout-academy.lock" "$work/$name.err" || fail "the lock's trouble was not told"
-      ;;
-  esac
-done
-echo "e2e: second copy: box, status 0, save untouched; other folder, after SIGKILL, unusable folders: ok"
+xdg="$work/not-a-folder"
+log="$work/unmade.log"
+start_copy "$xdg" "$log" "$work/unmade.err"
+wait_log 0 "ロード完了" 1 >/dev/null
+[ -n "$(window_of "$copypid")" ] || fail "no game window with a data folder that is unmade"
+kill "$copypid"
+expect_copy_end "with a data folder that is unmade, after SIGTERM"
+[ "$(cat "$xdg")" = "$blocker" ] || fail "the file in the data folder's way was changed"
+echo "e2e: second copy: box, status 0, save untouched; other folder, after SIGKILL, unusable folder: ok"

@@ -48,4 +48,8 @@ seed cleared timhouti=$((now - 2 * hour)) hun=NaN timeset=0 kuriaflg=1 point=999
 seed odd-values timhouti=-Infinity hun=1e22 timeset=7 point=-3 imanorank=0 \
   k1=-1 k2=2.5 k3=NaN k4=31 k5=3 senzokuhisyo=NaN kyoukan=11 sisetu=-2 situtyou=1e300 \
   itemflg=1 itema=1e300 itemno=29.5 seito5=2
+# A save near the largest input the fuzzing tries (64 KB): the score written with 60000 leading
+# zeros, which the reader takes as the number they lead.
+seed large-save timhouti=$((now - hour)) hun=$((now + hour)) timeset=3 \
+  point="$(printf '%060000d' 0)4250" k3=12 seito12=1
 ls "$out"

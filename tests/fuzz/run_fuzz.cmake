@@ -2,7 +2,7 @@
 #   MODE=replay: every seed and every file under REGRESSIONS, once each.
 #   MODE=fuzz:   fuzzes a fresh copy of CORPUS in WORK for at most SECONDS seconds and RUNS inputs.
 # Either mode fails when the target crashes, breaks one of its rules or spends more than TIMEOUT
-# seconds on one input.
+# seconds on one input. MAX_LEN: the longest input the fuzzing tries (8192 bytes unless given).
 foreach(v FUZZER CORPUS REGRESSIONS DICT MODE WORK TIMEOUT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "run_fuzz.cmake: ${v} is not set")
@@ -10,6 +10,10 @@ foreach(v FUZZER CORPUS REGRESSIONS DICT MODE WORK TIMEOUT)
 endforeach()
 if(NOT EXISTS ${FUZZER})
   message(FATAL_ERROR "no fuzz target at ${FUZZER}: build the fuzz tree first (make test-fuzz)")
+endif()
+
+if(NOT DEFINED MAX_LEN)
+  set(MAX_LEN 8192)
 endif()
 
 file(REMOVE_RECURSE ${WORK})
@@ -44,7 +48,7 @@ elseif(MODE STREQUAL "fuzz")
   file(GLOB seeds ${CORPUS}/*)
   file(COPY ${seeds} DESTINATION ${WORK}/corpus)
   execute_process(
-    COMMAND ${FUZZER} -max_total_time=${SECONDS} -runs=${RUNS} -max_len=8192 -timeout=${TIMEOUT}
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -runs=${RUNS} -max_len=${MAX_LEN} -timeout=${TIMEOUT}
             -dict=${DICT} -print_final_stats=1 -artifact_prefix=${WORK}/artifacts/
             ${WORK}/corpus
     RESULT_VARIABLE rc)

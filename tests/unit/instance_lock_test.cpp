@@ -166,10 +166,8 @@ TEST_F(InstanceLockTest, AProgramStartedByTheHolderDoesNotInheritIt) {
   ::waitpid(child, nullptr, 0);
 }
 
-TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockFileIsUnavailableNotRefused) {
+TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockIsUnavailableNotRefused) {
   std::ofstream(root_ + "/plain-file") << "x";
-  fs::create_directory(root_ + "/lock-is-a-folder");
-  fs::create_directory(root_ + "/lock-is-a-folder/" + InstanceLock::kFileName);
   struct Case {
     const char* what;
     std::string folder;
@@ -178,7 +176,6 @@ TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockFileIsUnavailableNotRefused
       {"no data folder", ""},
       {"the folder is missing", root_ + "/missing"},
       {"the folder is a file", root_ + "/plain-file"},
-      {"the lock file's name is taken by a folder", root_ + "/lock-is-a-folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,10 +187,10 @@ TEST_F(InstanceLockTest, AFolderThatCannotHoldTheLockFileIsUnavailableNotRefused
 }
 
 // A folder the player may read but not write (a read-only mount, a folder of another user): the
-// lock file cannot be made there, but one that is there is locked through a read-only open, so
-// two copies on such a folder still see each other. Run as a user that file permissions bind
-// (as nobody when the tests run as root).
-TEST_F(InstanceLockTest, AReadOnlyFolderIsLockedThroughTheLockFileWhenThereIsOne) {
+// lock file cannot be made there, but the folder itself is locked, and a lock file that is there
+// through a read-only open, so two copies on such a folder still see each other. Run as a user that
+// file permissions bind (as nobody when the tests run as root).
+TEST_F(InstanceLockTest, AReadOnlyFolderIsLockedAsWell) {
   struct Case {
     const char* what;
     bool lockFileThere;
@@ -201,7 +198,7 @@ TEST_F(InstanceLockTest, AReadOnlyFolderIsLockedThroughTheLockFileWhenThereIsOne
     State expected;
   };
   const Case cases[] = {
-      {"no lock file yet", false, false, State::Unavailable},
+      {"no lock file yet", false, false, State::Held},
       {"a lock file from an earlier start", true, false, State::Held},
       {"a lock file held by a running game", true, true, State::HeldByOther},
   };

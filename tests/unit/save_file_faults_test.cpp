@@ -260,12 +260,59 @@ TEST(UnreadableFileKeepAside, FailedKeepAsideLeavesTheFileForTheNextSave) {
   EXPECT_FALSE(h.save->saveProblem().failing);
 }
 
+// A write that signals keep interrupting is tried again only a few times in a row; then the save
+// fails like any other, the old file whole.
+struct InterruptedCase {
+  int interruptions;  // EINTRs in a row before write(2) goes through
+  bool saved;
+};
+
+void PrintTo(const InterruptedCase& c, std::ostream* os) { *os << c.interruptions; }
+
+class InterruptedWrite : public ::testing::TestWithParam<InterruptedCase> {};
+
+TEST_P(InterruptedWrite, IsRetriedAFewTimesThenFails) {
+  const InterruptedCase& c = GetParam();
+  Harness h;
+  h.start();
+  earlyProgress(h.s);
+  h.save->saveData();
+  const std::string old = h.fileText();
+  laterProgress(h.s);
+  h.files.interruptions = c.interruptions;
+  h.platform.mark();
+  h.save->saveData();
+  if (c.saved) {
+    EXPECT_EQ(h.files.interruptions, 0);
+    EXPECT_EQ(h.fileText(), encodeSave(h.s));
+    EXPECT_EQ(h.lines(kSaved), h.savedLine());
+    EXPECT_FALSE(h.save->saveProblem().failing);
+  } else {
+    EXPECT_EQ(h.files.interruptions, c.interruptions - platform::kMostInterruptions)
+        << "retried more than the bound";
+    EXPECT_EQ(h.fileText(), old);
+    EXPECT_EQ(h.lines(kFailed), std::vector<std::string>{std::string(kFailed) + " write"});
+    EXPECT_TRUE(h.save->saveProblem().failing);
+    EXPECT_EQ(h.save->saveProblem().error, EINTR);
+  }
+  EXPECT_EQ(h.entries(), std::vector<std::string>{h.targetName}) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(InARow, InterruptedWrite,
+                         ::testing::Values(InterruptedCase{1, true}, InterruptedCase{7, true},
+                                           InterruptedCase{8, false}, InterruptedCase{1000, false}),
+                         [](const ::testing::TestParamInfo<InterruptedCase>& info) {
+                           return "Eintr" + std::to_string(info.param.interruptions);
+                         });
+
 struct WordsCase {
   int error;
   std::string words;
 };
 
-TEST(DescribeSaveError, GivesPlainWordsForTheCommonErrors) {
+// Every error the save path can meet has words of its own, never the system's text; one without
+// is named by its number.
+TEST(DescribeSaveError, GivesPlainWordsForEveryError) {
   const WordsCase cases[] = {
       {ENOSPC, "the disk is full"},
       {EDQUOT, "the disk quota is used up"},
@@ -274,10 +321,21 @@ TEST(DescribeSaveError, GivesPlainWordsForTheCommonErrors) {
       {EPERM, "the save folder cannot be written"},
       {EIO, "the disk reported an error"},
       {0, "no error"},
-      {ENOENT, std::strerror(ENOENT)},
-      {EMFILE, std::strerror(EMFILE)},
+      {ENOENT, "there is no folder to keep it in"},
+      {ENOTDIR, "there is no folder to keep it in"},
+      {ENAMETOOLONG, "the save folder's path is too long"},
+      {EISDIR, "something else stands in its place"},
+      {EINVAL, "something else stands in its place"},
+      {ELOOP, "its links go round in a circle"},
+      {EBUSY, "the file is in use"},
+      {EMFILE, "too many files are open"},
+      {EINTR, "the system kept interrupting it"},
+      {EHOSTDOWN, "the system refused it (error " + std::to_string(EHOSTDOWN) + ")"},
   };
-  for (const auto& c : cases) EXPECT_EQ(describeSaveError(c.error), c.words) << c.error;
+  for (const auto& c : cases) {
+    EXPECT_EQ(describeSaveError(c.error), c.words) << c.error;
+    EXPECT_EQ(describeSaveError(c.error).find(std::strerror(c.error)), std::string::npos);
+  }
 }
 
 }  // namespace

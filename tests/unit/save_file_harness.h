@@ -68,6 +68,7 @@ class FaultyFiles : public platform::PosixFiles {
   std::string only;
   int hits = 0;                   // how often the fault struck
   std::vector<std::string> made;  // every file createUnique made
+  int interruptions = 0;          // the next this many write(2) calls fail with EINTR
   std::string unreadable;         // reads of this path fail...
   int readError = EACCES;         // ...with this errno
   int readsFailed = 0;
@@ -94,6 +95,14 @@ class FaultyFiles : public platform::PosixFiles {
       return fail(error);
     }
     return PosixFiles::write(fd, bytes);
+  }
+  long writeSome(int fd, const char* data, std::size_t size) override {
+    if (interruptions > 0) {
+      --interruptions;
+      errno = EINTR;
+      return -1;
+    }
+    return PosixFiles::writeSome(fd, data, size);
   }
   bool sync(int fd) override {
     if (strikes(Step::Sync, "")) return fail(error);

@@ -246,6 +246,51 @@ TEST(SettingsFile, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(entriesOf(f.dir), std::vector<std::string>{"settings.txt"});
 }
 
+// A file that cannot be read (here one far too large to be settings, which root cannot read past
+// either) is never written over: the first write keeps it aside beside itself, with a line each.
+TEST(SettingsFile, UnreadableFileIsKeptAsideBeforeTheFirstWrite) {
+  Folder f;
+  const std::string junk(std::size_t{100} * 1024, 'x');
+  f.write(junk);
+  struct Lines : rt::DebugLog {
+    std::vector<std::string> lines;
+    bool enabled() const override { return true; }
+    void line(const std::string& text) override { lines.push_back(text); }
+  } log;
+  SettingsFile settings(f.path);
+  settings.reportTo(&log);  // the read's line was held until now
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].rfind(SettingsFile::kWarning, 0), 0u) << log.lines[0];
+  EXPECT_EQ(settings.get("a"), "");
+  settings.set("a", "1");
+  EXPECT_TRUE(settings.lastWriteOk());
+  EXPECT_EQ(contents(f.path), "a=1\n");
+  std::vector<std::string> names = entriesOf(f.dir);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "settings.txt");
+  EXPECT_EQ(names[1].rfind("settings.txt.unreadable-", 0), 0u) << names[1];
+  EXPECT_EQ(contents(f.dir + "/" + names[1]), junk);
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[1],
+            std::string(SettingsFile::kWarning) + "the unreadable file was kept as " + names[1]);
+}
+
+// A settings file that is a link stays one: its target is read and replaced.
+TEST(SettingsFile, ALinkStaysALink) {
+  Folder f;
+  fs::create_directories(f.dir);
+  fs::create_directories(f.root + "/dotfiles");
+  writeText(f.root + "/dotfiles/sprout.txt", "a=1\n");
+  fs::create_symlink("../dotfiles/sprout.txt", f.path);
+  SettingsFile settings(f.path);
+  EXPECT_EQ(settings.get("a"), "1");
+  settings.set("b", "2");
+  EXPECT_TRUE(settings.lastWriteOk());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(f.path)));
+  EXPECT_EQ(contents(f.root + "/dotfiles/sprout.txt"), "a=1\nb=2\n");
+  EXPECT_EQ(entriesOf(f.root + "/dotfiles"), std::vector<std::string>{"sprout.txt"});
+}
+
 // --- Where it lives ---
 
 // Sets (or with nullopt unsets) an environment variable for the life of the object.

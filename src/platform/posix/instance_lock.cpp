@@ -1,6 +1,8 @@
-// The lock is a flock() on an open of the lock file: it belongs to that open, so a second open
-// in the same process conflicts with it just as another process's does, and the descriptor is
-// close-on-exec, so no program the game might start inherits it.
+// The lock is a flock() on an open of the data folder (O_RDONLY | O_DIRECTORY): it belongs to
+// that open, so a second open in the same process conflicts with it just as another process's
+// does, and the descriptor is close-on-exec, so no program the game might start inherits it. No
+// entry in the folder can stand in for the folder, so nothing put at a path of the game switches
+// the rule off, and the lock makes no file anywhere.
 #include "platform/posix/instance_lock.h"
 
 #include <fcntl.h>
@@ -12,25 +14,30 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/posix/posix_files.h"
+
 namespace platform {
 
 namespace {
 
 std::string failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-// Opens the lock file for locking: read and write, created when missing; read-only when the
-// folder or the file may not be written but the file is there.
-int openLockFile(const std::string& path, std::string& problem) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// 0 when locked, EWOULDBLOCK when another open holds it, another errno when it cannot be locked.
+int lockOnce(int fd) {
+  return retryInterrupted([fd] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 ? 0 : errno;
+}
+
+// The lock file beside the folder's lock, opened only when it is (or can be made as) a plain
+// file in the folder itself: never through a link, never a pipe or a device (O_NONBLOCK, and
+// checked before use). -1 when there is no such file.
+int openLockFile(const std::string& path) {
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = retryInterrupted([&] { return ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0600); });
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = failure("cannot open");
-    return -1;
-  }
+    fd = retryInterrupted([&] { return ::open(path.c_str(), O_RDONLY | flags); });
+  if (fd < 0) return -1;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem = "not a regular file";
     ::close(fd);
     return -1;
   }
@@ -45,23 +52,31 @@ InstanceLock InstanceLock::take(const std::string& folder) {
     lock.problem_ = "no data folder";
     return lock;
   }
-  lock.path_ = folder + "/" + kFileName;
-  int fd = openLockFile(lock.path_, lock.problem_);
-  if (fd < 0) return lock;
-  int rc;
-  do {
-    rc = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (rc != 0 && errno == EINTR);
-  if (rc != 0) {
-    if (errno == EWOULDBLOCK) {
-      lock.state_ = State::HeldByOther;
-    } else {
-      lock.problem_ = failure("cannot lock");
-    }
-    ::close(fd);
+  lock.path_ = folder;
+  lock.fd_ =
+      retryInterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (lock.fd_ < 0) {
+    lock.problem_ = failure("cannot open the folder");
     return lock;
   }
-  lock.fd_ = fd;
+  int error = lockOnce(lock.fd_);
+  if (error == 0) {
+    // A version that locks only the file may hold it; a file that cannot be had changes nothing.
+    lock.fileFd_ = openLockFile(folder + "/" + kFileName);
+    if (lock.fileFd_ >= 0) error = lockOnce(lock.fileFd_);
+    if (error != 0 && error != EWOULDBLOCK) error = 0;
+  }
+  if (error == EWOULDBLOCK) {
+    lock.close();
+    lock.state_ = State::HeldByOther;
+    return lock;
+  }
+  if (error != 0) {
+    errno = error;
+    lock.problem_ = failure("cannot lock the folder");
+    lock.close();
+    return lock;
+  }
   lock.state_ = State::Held;
   return lock;
 }
@@ -70,6 +85,7 @@ InstanceLock::~InstanceLock() { release(); }
 
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      fileFd_(std::exchange(other.fileFd_, -1)),
       state_(std::exchange(other.state_, State::Unavailable)),
       path_(std::move(other.path_)),
       problem_(std::move(other.problem_)) {}
@@ -78,6 +94,7 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
   if (this != &other) {
     release();
     fd_ = std::exchange(other.fd_, -1);
+    fileFd_ = std::exchange(other.fileFd_, -1);
     state_ = std::exchange(other.state_, State::Unavailable);
     path_ = std::move(other.path_);
     problem_ = std::move(other.problem_);
@@ -85,10 +102,16 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
   return *this;
 }
 
+void InstanceLock::close() {
+  // Closing the only descriptor of an open drops its lock.
+  if (fileFd_ >= 0) ::close(fileFd_);
+  if (fd_ >= 0) ::close(fd_);
+  fileFd_ = fd_ = -1;
+}
+
 void InstanceLock::release() {
   if (fd_ < 0) return;
-  ::close(fd_);  // closing the only descriptor of the open drops its lock
-  fd_ = -1;
+  close();
   state_ = State::Unavailable;
   problem_ = "released";
 }

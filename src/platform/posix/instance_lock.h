@@ -1,4 +1,4 @@
-// One running game per data folder: an advisory lock on a file in the folder, taken without
+// One running game per data folder: an advisory lock on the data folder itself, taken without
 // waiting at start-up and held until the process ends. The kernel drops the lock when the
 // process dies in any way, so a copy that was killed never keeps the next one from starting.
 #pragma once
@@ -11,10 +11,12 @@ class InstanceLock {
  public:
   enum class State {
     Held,         // this object holds the lock
-    HeldByOther,  // another open of the lock file holds it: another copy is running
-    Unavailable,  // the lock file cannot be opened or locked for some other reason
+    HeldByOther,  // another open of the folder (or of the lock file) holds it: another copy runs
+    Unavailable,  // the folder cannot be opened or locked for some other reason
   };
 
+  // The lock file of the versions that locked a file in the folder: still locked beside the
+  // folder when it is a plain file, so that such a version and this one see each other.
   static constexpr const char* kFileName = "sprout-academy.lock";
 
   InstanceLock() = default;
@@ -24,13 +26,14 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Tries once to lock FOLDER/sprout-academy.lock, creating the file when it is missing. A
-  // folder where the file cannot be created but already exists (read-only) is still locked
-  // through a read-only open. An empty folder is Unavailable.
+  // Tries once to lock FOLDER. Whatever stands at FOLDER/sprout-academy.lock cannot stand in
+  // for the folder's lock: that name is only opened without following links, locked as well
+  // when it is a plain file, made when it is missing and the folder can be written, and
+  // otherwise left alone. An empty or missing folder, or one that is no folder, is Unavailable.
   static InstanceLock take(const std::string& folder);
 
   State state() const { return state_; }
-  // The lock file's path; for Unavailable, also what went wrong.
+  // The folder locked; for Unavailable, also what went wrong.
   const std::string& path() const { return path_; }
   const std::string& problem() const { return problem_; }
 
@@ -38,7 +41,10 @@ class InstanceLock {
   void release();
 
  private:
-  int fd_ = -1;
+  void close();
+
+  int fd_ = -1;      // the folder
+  int fileFd_ = -1;  // the lock file, when there is a plain one
   State state_ = State::Unavailable;
   std::string path_;
   std::string problem_;

@@ -26,22 +26,50 @@ bool PosixFiles::exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool PosixFiles::readFile(const std::string& path, std::string& out) {
+int openRegularForReading(const std::string& path) {
+  int fd =
+      retryInterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+bool readAll(int fd, std::string& out) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return failed();
   char buf[65536];
-  bool ok = true;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = failed();
-      break;
-    }
-    if (n == 0) break;
+    ssize_t n = retryInterrupted([&] { return ::read(fd, buf, sizeof buf); });
+    if (n < 0) return false;
+    if (n == 0) return true;
     out.append(buf, static_cast<std::size_t>(n));
   }
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  for (std::size_t done = 0; done < size;) {
+    ssize_t n = retryInterrupted([&] { return ::write(fd, data + done, size - done); });
+    if (n < 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool PosixFiles::readFile(const std::string& path, std::string& out) {
+  out.clear();
+  int fd = openRegularForReading(path);
+  if (fd < 0) return failed();
+  bool ok = readAll(fd, out) || failed();
   ::close(fd);
   return ok;
 }
@@ -62,20 +90,24 @@ int PosixFiles::createUnique(std::string& path) {
   return fd;
 }
 
+long PosixFiles::writeSome(int fd, const char* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
+
+// Like writeAll, through writeSome.
 bool PosixFiles::write(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return failed();
-    }
+  for (std::size_t done = 0; done < bytes.size();) {
+    long n =
+        retryInterrupted([&] { return writeSome(fd, bytes.data() + done, bytes.size() - done); });
+    if (n < 0) return failed();
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
 
-bool PosixFiles::sync(int fd) { return ::fsync(fd) == 0 || failed(); }
+bool PosixFiles::sync(int fd) {
+  return retryInterrupted([fd] { return ::fsync(fd); }) == 0 || failed();
+}
 
 bool PosixFiles::close(int fd) { return ::close(fd) == 0 || failed(); }
 

@@ -1,6 +1,7 @@
 // File operations on a POSIX file system, shared by the desktop and the headless platforms.
 #pragma once
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,30 @@
 #include "runtime/services.h"
 
 namespace platform {
+
+// A system call that an EINTR cut short is tried again, but only so often in a row: a call that
+// signals keep interrupting fails with EINTR like any other failure.
+constexpr int kMostInterruptions = 8;
+
+template <class Call>
+auto retryInterrupted(Call call) {
+  auto result = call();
+  for (int interrupted = 1; result < 0 && errno == EINTR && interrupted < kMostInterruptions;
+       ++interrupted)
+    result = call();
+  return result;
+}
+
+// Opens a file for reading without waiting for anything (a pipe's writer, a device) and checks
+// that it is a regular file before a byte is read: -1 with errno set otherwise (EISDIR for a
+// folder, EINVAL for a pipe, a device or a socket).
+int openRegularForReading(const std::string& path);
+
+// Reads all of an open file; false with errno set when a read fails.
+bool readAll(int fd, std::string& out);
+
+// Writes all the bytes to an open file; false with errno set when a write fails.
+bool writeAll(int fd, const char* data, std::size_t size);
 
 class PosixFiles : public rt::FileSystem {
  public:
@@ -31,6 +56,9 @@ class PosixFiles : public rt::FileSystem {
   int lastError() const override { return error_; }
 
  protected:
+  // One write(2) call; the fault-injecting files of the tests stand in for the system here.
+  virtual long writeSome(int fd, const char* data, std::size_t size);
+
   // Records a failure with its errno and returns false (or -1), for the fault-injecting files.
   bool fail(int error) {
     error_ = error;

@@ -3,10 +3,13 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "platform/posix/posix_files.h"
@@ -22,6 +25,24 @@ bool storable(const std::string& text) {
   return text.find('\n') == std::string::npos && text.find('\r') == std::string::npos;
 }
 
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string because(int error) { return std::string(" (") + std::strerror(error) + ")"; }
+
 }  // namespace
 
 std::string configDirectory() {
@@ -32,14 +53,59 @@ std::string configDirectory() {
   return "";
 }
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
-  if (path_.empty()) return;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  std::string text(kMostBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMostBytes) return;  // not a file this game wrote
+SettingsFile::SettingsFile(std::string path, rt::DebugLog* log)
+    : path_(std::move(path)), log_(log) {
+  if (!path_.empty()) read();
+}
+
+void SettingsFile::reportTo(rt::DebugLog* log) {
+  log_ = log;
+  std::vector<std::string> held;
+  held.swap(held_);
+  for (const std::string& line : held) note(line);
+}
+
+void SettingsFile::note(const std::string& what) {
+  std::string line = kWarning + what;
+  if (!log_)
+    held_.push_back(std::move(line));
+  else if (log_->enabled())
+    log_->line(line);
+}
+
+void SettingsFile::read() {
+  PosixFiles files;
+  target_ = files.resolveLink(path_);
+  int fd = openRegularForReading(target_);
+  if (fd < 0) {
+    int error = errno;
+    const bool linked = target_ != path_;
+    // Nothing saved yet, or a link to a file not yet made: the first change makes it.
+    if (error == ENOENT && (linked ? isFolder(folderOf(target_)) : !isLink(path_))) return;
+    if (error == EISDIR || error == EINVAL || error == ENXIO || error == ENOENT ||
+        error == ENOTDIR || error == ELOOP) {
+      leftAlone_ = true;
+      note("not a file, left alone; the defaults are used: " + path_ + because(error));
+    } else {
+      unreadable_ = true;
+      note("cannot be read; the defaults are used: " + path_ + because(error));
+    }
+    return;
+  }
+  std::string text;
+  bool ok = readAll(fd, text);
+  int error = errno;
+  ::close(fd);
+  if (!ok) {
+    unreadable_ = true;
+    note("cannot be read; the defaults are used: " + path_ + because(error));
+    return;
+  }
+  if (text.size() > kMostBytes) {  // not a file this game wrote
+    unreadable_ = true;
+    note("too large to be settings; the defaults are used: " + path_);
+    return;
+  }
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -73,30 +139,70 @@ void SettingsFile::set(const std::map<std::string, std::string>& values) {
   if (changed) lastWriteOk_ = write();
 }
 
-bool SettingsFile::write() const {
-  if (path_.empty()) return false;
-  std::size_t slash = path_.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !makeDirectories(path_.substr(0, slash)))
+// Renames the file that could not be read to <file>.unreadable-<ms now>, beside it.
+bool SettingsFile::keepAside() {
+  using std::chrono::milliseconds;
+  auto now =
+      std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  std::string aside;
+  for (int tries = 0; tries < 100; ++tries, ++now) {
+    aside = target_ + ".unreadable-" + std::to_string(now);
+    struct stat st;
+    if (::lstat(aside.c_str(), &st) != 0) break;
+  }
+  if (::rename(target_.c_str(), aside.c_str()) != 0) {
+    if (errno == ENOENT) return true;  // gone meanwhile: nothing to keep
+    note("not written: the unreadable file cannot be kept aside: " + path_ + because(errno));
     return false;
+  }
+  std::size_t slash = aside.rfind('/');
+  note("the unreadable file was kept as " + aside.substr(slash + 1));
+  return true;
+}
+
+bool SettingsFile::write() {
+  if (path_.empty() || leftAlone_) return false;
+  if (unreadable_) {
+    if (!keepAside()) return false;
+    unreadable_ = false;
+  }
+  // A link's target is in a folder that exists (checked at the read); the game's own folder is
+  // made when it is missing.
+  const std::string folder = folderOf(target_);
+  if (target_ == path_ && !makeDirectories(folder)) {
+    note("not written: the folder cannot be made: " + folder + because(errno));
+    return false;
+  }
   std::string text;
   for (const auto& [name, value] : values_)
     text.append(name).append("=").append(value).append("\n");
-  std::string temp = path_ + ".tmp-XXXXXX";
+  std::string temp = target_ + ".tmp-XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0)
-      ok = false;
-    else
-      done += static_cast<std::size_t>(n);
+  if (fd < 0) {
+    note("not written: the folder cannot be written: " + folder + because(errno));
+    return false;
   }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path_.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  const char* failed = nullptr;
+  if (!writeAll(fd, text.data(), text.size()))
+    failed = "write";
+  else if (retryInterrupted([fd] { return ::fsync(fd); }) != 0)
+    failed = "sync";
+  int error = errno;
+  if (::close(fd) != 0 && !failed) {
+    failed = "close";
+    error = errno;
+  }
+  if (!failed && ::rename(temp.c_str(), target_.c_str()) != 0) {
+    failed = "rename";
+    error = errno;
+  }
+  if (failed) {
+    ::unlink(temp.c_str());
+    note(std::string("not written: ") + failed + " failed: " + path_ + because(error));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/services.h"
 
@@ -15,9 +16,18 @@ std::string configDirectory();
 
 class SettingsFile : public rt::Settings {
  public:
-  // Reads the file at path now; a missing, unreadable or odd file gives no values. Lines that
-  // are not "name=value" are skipped.
-  explicit SettingsFile(std::string path);
+  // Reads the file at path now, without waiting on anything that is not a regular file; a
+  // missing, unreadable or odd file gives no values. Lines that are not "name=value" are skipped.
+  // Every problem met is a debug line, to log (or kept until a log is given, see reportTo).
+  //   - A link stays a link: the file it points to is read and replaced.
+  //   - A file that cannot be read is kept aside beside itself (settings.txt.unreadable-<ms>)
+  //     before the first write, never written over.
+  //   - Anything else at the path (a folder, a pipe, a device, a link to one of them or into a
+  //     folder that does not exist) is left alone: no settings are written while it stands.
+  explicit SettingsFile(std::string path, rt::DebugLog* log = nullptr);
+
+  // Where the debug lines go from now on; the lines of problems met before go there at once.
+  void reportTo(rt::DebugLog* log);
 
   std::string get(const std::string& name) const override;
   // Keeps the value and writes the whole file again at once (a new file renamed over the old
@@ -33,13 +43,23 @@ class SettingsFile : public rt::Settings {
   // Whether the last write worked (true before any).
   bool lastWriteOk() const { return lastWriteOk_; }
 
+  static constexpr const char* kWarning = "設定警告 ";  // the start of this file's debug lines
+
  private:
-  bool write() const;
+  void read();
+  bool write();
+  bool keepAside();
   bool keep(const std::string& name, const std::string& value);  // true when the value changed
+  void note(const std::string& what);
 
   std::string path_;
+  std::string target_;  // the file read and replaced: path_ with its links followed
   std::map<std::string, std::string> values_;
   bool lastWriteOk_ = true;
+  bool unreadable_ = false;  // the file there could not be read: keep it aside before a write
+  bool leftAlone_ = false;   // what stands there is no file: never write
+  rt::DebugLog* log_ = nullptr;
+  std::vector<std::string> held_;  // debug lines met before there was a log
 };
 
 }  // namespace platform

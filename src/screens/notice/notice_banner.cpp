@@ -21,7 +21,54 @@ std::string shortPath(const std::string& path) {
   return path;
 }
 
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t charCount(const std::string& text) {
+  std::size_t n = 0;
+  for (char c : text) n += continuation(c) ? 0 : 1;
+  return n;
+}
+
+// The first / last n characters of text, never cut inside a character.
+std::string firstChars(const std::string& text, std::size_t n) {
+  std::size_t at = 0;
+  for (std::size_t seen = 0; at < text.size(); ++at) {
+    if (!continuation(text[at]) && seen++ == n) break;
+  }
+  return text.substr(0, at);
+}
+
+std::string lastChars(const std::string& text, std::size_t n) {
+  std::size_t at = text.size();
+  for (std::size_t seen = 0; at > 0 && seen < n;) {
+    --at;
+    if (!continuation(text[at])) ++seen;
+  }
+  return text.substr(at);
+}
+
+const char* const kEllipsis = "\u2026";
+
 }  // namespace
+
+std::size_t charsThatFit(const rt::Placement& field) {
+  const double advance = field.style.size * (field.style.bold ? 0.7 : 0.64);
+  if (advance <= 0 || field.box.w <= 0) return 0;
+  return static_cast<std::size_t>(field.box.w / advance);
+}
+
+std::string fitPath(const std::string& path, std::size_t most) {
+  if (most == 0 || charCount(path) <= most) return path;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::size_t nameChars = charCount(name);
+  if (folder.empty() || nameChars + 2 > most) return kEllipsis + lastChars(path, most - 1);
+  // What is kept of the folder, its start and its end (with the slash before the name).
+  std::size_t room = most - nameChars - 1;
+  std::size_t head = room / 2;  // the end has the odd one: it holds the slash before the name
+  return firstChars(folder, head) + kEllipsis + lastChars(folder, room - head) + name;
+}
 
 void NoticeBanner::start() {
   // Reacts to the saves, and watches the clock while a save fails (its new try) or the note of a
@@ -73,7 +120,11 @@ void NoticeBanner::onFrame() {
     what += unusable.readError != 0 ? "read" : "understood";
     what += "; a new one was started.";
     std::string where = unusable.keptAside.empty() ? "Progress now goes to " : "It was kept as ";
-    where += shortPath(unusable.keptAside.empty() ? save_.savingTo() : unusable.keptAside);
+    // The path shortened to what the line has room for beside its words and the full stop.
+    std::size_t room = charsThatFit(rt_.view("notice_line2").placement());
+    room = room > charCount(where) + 1 ? room - charCount(where) - 1 : 0;
+    where += fitPath(shortPath(unusable.keptAside.empty() ? save_.savingTo() : unusable.keptAside),
+                     room);
     where += '.';
     show(what, where);
     return;

@@ -6,10 +6,21 @@
 #include <string>
 
 #include "persistence/save_file.h"
+#include "runtime/art.h"
 #include "runtime/runtime.h"
 #include "state/session.h"
 
 namespace sprout {
+
+// How many characters surely fit on one line of a text field of the art: its width over the
+// widest advance that the characters of a path have on average in the game's font (digits, most
+// letters and the punctuation of a path are at most 0.64 of the size, 0.7 in bold).
+std::size_t charsThatFit(const rt::Placement& field);
+
+// A path of at most `most` characters (UTF-8 code points): as it is when it fits (or when most is
+// 0); else with the middle of its folder left out for a "…", the file name whole; and when even
+// the file name does not fit, "…" and the end of it.
+std::string fitPath(const std::string& path, std::size_t most);
 
 class NoticeBanner {
  public:
