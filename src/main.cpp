@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/game.h"
-#include "platform/posix/settings_file.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
@@ -83,11 +82,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
     return 1;
   }
-  rt::Services services = platform.services();
-  // The settings were read before there was a log to tell their problems to.
-  if (auto* settings = dynamic_cast<platform::SettingsFile*>(services.settings))
-    settings->reportTo(services.log);
-  rt::Runtime runtime(art, services);
+  rt::Runtime runtime(art, platform.services());
   sprout::Game game(runtime);
   game.start();
   return platform.run(runtime, [&] { game.quit(); });

@@ -180,7 +180,7 @@ std::string findDataFolder(const std::vector<std::string>& candidates) {
 
 SdlPlatform::SdlPlatform()
     : log_(std::getenv("SPROUT_ACADEMY_LOG")),
-      settings_(configDirectory().empty() ? "" : configDirectory() + "/settings.txt") {}
+      settings_(configDirectory().empty() ? "" : configDirectory() + "/settings.txt", &log_) {}
 
 SdlPlatform::~SdlPlatform() {
   // Once made, the sound device has the mixer in its care: it closes it while idle and at its end.
