@@ -11,7 +11,7 @@
 #               the linters and each tree run even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
-#   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8 and clang-format by default
+#   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8, clang-format and clang-tidy
 #   make lint-tidy  clang-tidy alone, on build/'s compile database (configures build/ first)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
@@ -20,9 +20,8 @@ BUILD ?= build
 GAME_BUILD ?= build-game
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
-# The parts of tools/lint.sh that `make lint` (and so `make test`) runs; tidy is left out until
-# the C++ is clean of its findings.
-LINTERS ?= shell python format
+# The parts of tools/lint.sh that `make lint` (and so `make test`) runs.
+LINTERS ?= shell python format tidy
 
 # Every configure names all the options it depends on, so a tree left by an earlier layout or by
 # hand is set right again; re-running it on a configured tree takes a second.

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -120,8 +121,10 @@ inline std::string difference(const SDL_Surface* a, const SDL_Surface* b) {
   long count = 0;
   int fx = -1, fy = -1;
   for (int y = 0; y < a->h; ++y) {
-    auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-    auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+    auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * a->pitch);
+    auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * b->pitch);
     for (int x = 0; x < a->w; ++x) {
       if (((ra[x] ^ rb[x]) & used) == 0) continue;
       if (count++ == 0) fx = x, fy = y;

@@ -462,7 +462,7 @@ TEST(DrawAheadPictures, TheTitleAheadHoldsTheCurtainAndTheMainScreen) {
 std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
-    if (x != y) return "call " + std::to_string(i) + ": " + x + "  against  " + y;
+    if (x != y) return "call " + std::to_string(i) + ": " + x.append("  against  ").append(y);
   }
   return "";
 }

@@ -231,7 +231,7 @@ TEST_F(RuntimeTest, FocusLostWithTheButtonHeldIsARelease) {
 TEST_F(RuntimeTest, CompletionsComeAfterTheCallInArrivalOrder) {
   std::vector<int> order;
   runtime_->queue().post([&] { order.push_back(1); });
-  runtime_->readFileAsync("/nonexistent/file", [&](bool ok, std::string) {
+  runtime_->readFileAsync("/nonexistent/file", [&](bool ok, const std::string&) {
     EXPECT_FALSE(ok);
     order.push_back(2);
   });

@@ -286,8 +286,10 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
 bool SdlPlatform::openWindow() {
   windowSettings_ = readWindowSettings(settings_, rt::Log(&log_));
   WindowPlace place = placeWindow(windowSettings_, displayAreas());
-  int x = place.display < 0 ? SDL_WINDOWPOS_CENTERED : place.box.x;
-  int y = place.display < 0 ? SDL_WINDOWPOS_CENTERED : place.box.y;
+  // SDL's "centred" is an unsigned mask that its int parameters take as it is.
+  constexpr int kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  int x = place.display < 0 ? kCentred : place.box.x;
+  int y = place.display < 0 ? kCentred : place.box.y;
   // Hidden until it has its size and its state, so that a fullscreen start shows no window first.
   window_ = SDL_CreateWindow("Sprout Academy", x, y, place.box.w, place.box.h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

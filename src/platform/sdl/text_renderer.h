@@ -11,7 +11,7 @@
 
 #include "runtime/services.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 struct SDL_Surface;
 struct SDL_Color;
 
