@@ -273,14 +273,10 @@ kill "${pid[tour]}"
 # --- Back after ten years, from the start of an 8-hour run: the worst replay a save the game
 # wrote can ask for (8 hours of sprouting, then withering until every student has withered) ---
 echo "== back after ten years: Start, the curtain and the frame that replays the time away"
-# The main screen once every plot has withered and the run is over: the welcome-back card
-# (whose words tell the time away) and the sign of the loading masked.
-mainaway=()
-for n in $(seq 27); do mainaway+=(--set "mk$n=3"); done
-picture mainaway main --hide welcomecard --hide loadmc --hide timkaku.timbar --set meibo=2 \
-  "${mainaway[@]}"
-mask mainaway "rectangle 0,0 959,639" "fill black rectangle 266,76 423,107" \
-  "fill black rectangle 312,209 648,407"
+# The main screen once the replay has run: the welcome-back card has come, whose head and hint
+# are compared (its other words tell the time away, and what grew and withered is the draws').
+picture mainaway main --hide loadmc --hide timkaku.timbar --set meibo=2
+mask mainaway "rectangle 335,217 625,257" "rectangle 335,374 625,396"
 # The debug log is off, as a player has it: with it on, the replay writes every draw.
 away_at=$(($(date +%s%3N) - 3652 * 86400000))
 NO_LOG=1 start_lane away dummy "${save_fields[@]}" "timhouti=$away_at" \
