@@ -245,6 +245,42 @@ TEST(RasterWorker, TakeWaitsForThePictureUnderWayAndWithdrawsThoseWaiting) {
   EXPECT_EQ(worker.rasterisations(), 2u) << "the withdrawn ones are not made";
 }
 
+// With two threads, a picture that takes long holds only one of them: the urgent ones asked
+// after it are made meanwhile, each once; one that is not urgent waits for the first thread
+// (pictures ahead of need are made one at a time); the held one still comes as a rasterisation
+// here makes it.
+TEST(RasterWorker, TwoThreadsMakeTheRestWhileOneIsHeld) {
+  TempFolder folder;
+  const std::string art = kArtDir + "/screens/btn_start_up.svg";
+  const std::string heldBytes = bytesOf(kArtDir + "/main/bg.svg");
+  RasterWorker worker(kMaxTexture, nullptr, 2);
+  HeldDrawing held(folder / "held.svg");
+  worker.ask("held", "held.svg", folder / "held.svg", 0, 480, 320);  // only the first takes it
+  ASSERT_TRUE(held.holdOnceBegun()) << std::strerror(errno);
+  worker.ask("ahead", "b.svg", art, 0, 50, 16);
+  const char* keys[] = {"a", "b", "c"};
+  for (int i = 0; i < 3; ++i) worker.ask(keys[i], "b.svg", art, 0, 60 + 20 * i, 20 + 7 * i, true);
+  ASSERT_TRUE(waitUntil([&] { return worker.rasterisations() == 3; }));
+  EXPECT_TRUE(worker.asked("ahead"));
+  EXPECT_TRUE(worker.asked("held")) << "still under way";
+  std::vector<RasterWorker::Picture> done = worker.takeDone();
+  std::set<std::string> made;
+  for (RasterWorker::Picture& p : done) {
+    made.insert(p.key);
+    EXPECT_NE(p.surface, nullptr) << p.key;
+    SDL_FreeSurface(p.surface);
+  }
+  EXPECT_EQ(made, (std::set<std::string>{"a", "b", "c"}));
+
+  takeTheHeldPicture(worker, held, heldBytes);
+  ASSERT_TRUE(waitUntil([&] { return worker.rasterisations() == 5; })) << "the first thread free";
+  std::optional<RasterWorker::Picture> ahead = worker.take("ahead");
+  ASSERT_TRUE(ahead.has_value());
+  SDL_FreeSurface(ahead->surface);
+  EXPECT_FALSE(worker.busy());
+  EXPECT_EQ(worker.rasterisations(), 5u);
+}
+
 // Urgent ones go before the rest, a waiting one asked again as urgent moves to the front, and a
 // key asked again while it waits is not made twice.
 TEST(RasterWorker, UrgentPicturesGoFirstAndNoneIsMadeTwice) {

@@ -1,4 +1,4 @@
-// The rasterising thread: one job at a time, taken in the order asked (urgent ones first).
+// The rasterising threads: each one job at a time, taken in the order asked (urgent ones first).
 #include "platform/sdl/raster_worker.h"
 
 #include <SDL2/SDL.h>
@@ -9,9 +9,9 @@
 
 namespace platform::sdl {
 
-RasterWorker::RasterWorker(int maxTexture, std::function<void()> ready)
+RasterWorker::RasterWorker(int maxTexture, std::function<void()> ready, int threads)
     : maxTexture_(maxTexture), ready_(std::move(ready)) {
-  thread_ = std::thread([this] { work(); });
+  for (int i = 0; i < std::max(threads, 1); ++i) threads_.emplace_back([this, i] { work(i > 0); });
 }
 
 RasterWorker::~RasterWorker() {
@@ -21,7 +21,7 @@ RasterWorker::~RasterWorker() {
     waiting_.clear();
   }
   wake_.notify_all();
-  thread_.join();
+  for (std::thread& t : threads_) t.join();
   for (Picture& p : done_) SDL_FreeSurface(p.surface);
 }
 
@@ -48,7 +48,7 @@ void RasterWorker::ask(const std::string& key, const std::string& file, const st
     else
       waiting_.push_back(std::move(job));
   }
-  wake_.notify_one();
+  wake_.notify_all();  // a thread for urgent pictures only may not take it
 }
 
 bool RasterWorker::asked(const std::string& key) const {
@@ -66,7 +66,8 @@ std::optional<RasterWorker::Picture> RasterWorker::take(const std::string& key) 
     asked_.erase(key);
     return std::nullopt;
   }
-  made_.wait(lock, [&] { return underWay_ != key; });
+  made_.wait(lock,
+             [&] { return std::find(underWay_.begin(), underWay_.end(), key) == underWay_.end(); });
   auto it =
       std::find_if(done_.begin(), done_.end(), [&](const Picture& p) { return p.key == key; });
   if (it == done_.end()) return std::nullopt;  // ended meanwhile
@@ -106,15 +107,17 @@ bool RasterWorker::busy() const {
   return !asked_.empty();
 }
 
-void RasterWorker::work() {
+void RasterWorker::work(bool urgentOnly) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     // The urgent ones wait at the front.
-    wake_.wait(lock, [&] { return stop_ || !waiting_.empty(); });
+    wake_.wait(lock, [&] {
+      return stop_ || (!waiting_.empty() && (!urgentOnly || waiting_.front().urgent));
+    });
     if (stop_) return;
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
-    underWay_ = job.key;
+    underWay_.push_back(job.key);
     lock.unlock();
 
     Picture p;
@@ -132,7 +135,7 @@ void RasterWorker::work() {
 
     lock.lock();
     ++rasterisations_;
-    underWay_.reset();
+    underWay_.erase(std::find(underWay_.begin(), underWay_.end(), p.key));
     done_.push_back(std::move(p));
     made_.notify_all();
     if (ready_) {

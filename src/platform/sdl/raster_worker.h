@@ -20,9 +20,11 @@ namespace platform::sdl {
 
 class RasterWorker {
  public:
-  // ready is called on the worker's thread after each picture (to wake the main loop). The
-  // pictures are made one at a time, urgent ones first, each in the order asked.
-  RasterWorker(int maxTexture, std::function<void()> ready);
+  // ready is called on a worker's thread after each picture (to wake the main loop). Urgent ones
+  // first, each in the order asked. threads: how many urgent pictures are made at once, each on
+  // a thread of its own (those that stand in after a change of scale: the smaller ones come
+  // while the largest is under way); the others are made one at a time.
+  RasterWorker(int maxTexture, std::function<void()> ready, int threads = 1);
   ~RasterWorker();  // stops after the pictures under way; frees what was not taken
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;
@@ -61,7 +63,7 @@ class RasterWorker {
     int w = 0, h = 0;
     bool urgent = false;
   };
-  void work();
+  void work(bool urgentOnly);
 
   const int maxTexture_;
   std::function<void()> ready_;
@@ -69,12 +71,12 @@ class RasterWorker {
   std::condition_variable wake_;  // a job waits, or the end
   std::condition_variable made_;  // a picture is done
   std::deque<Job> waiting_;
-  std::optional<std::string> underWay_;  // the key being rasterised
+  std::vector<std::string> underWay_;  // the keys being rasterised
   std::vector<Picture> done_;
   std::unordered_map<std::string, int> asked_;  // every key waiting, under way or done
   std::uint64_t rasterisations_ = 0;
   bool stop_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace platform::sdl

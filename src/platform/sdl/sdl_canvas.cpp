@@ -403,7 +403,9 @@ Texture* SdlCanvas::adoptPicture(RasterWorker::Picture& p) {
 }
 
 void SdlCanvas::rasteriseAhead(std::function<void()> ready) {
-  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready));
+  // Two threads for the urgent pictures: after a change of scale the largest one does not hold
+  // back the rest.
+  worker_ = std::make_unique<RasterWorker>(maxTexture_, std::move(ready), 2);
 }
 
 bool SdlCanvas::takeReadyPictures() {
