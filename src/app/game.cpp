@@ -26,7 +26,7 @@ Game::Game(rt::Runtime& runtime)
       book_(runtime, s_, s_, sound_),
       help_(runtime, s_, sound_),
       clear_(runtime, s_, save_, sound_),
-      notice_(runtime, s_, save_) {}
+      notice_(runtime, s_, save_, sound_) {}
 
 void Game::start() {
   rt_.onArrive("loading", [this] { arriveLoading(); });
@@ -77,8 +77,26 @@ void Game::arriveWithLook(const std::string& screen, std::function<void()> enter
   });
 }
 
-// The game grows only while the main screen shows.
-void Game::quit() { lifecycle_.onApplicationQuit(rt_.label() == "main"); }
+bool Game::saveAtQuit() {
+  // The game grows only while the main screen shows.
+  lifecycle_.onApplicationQuit(rt_.label() == "main");
+  return !save_.saveProblem().failing;
+}
+
+bool Game::closeWindow() {
+  // The quit puts an open council visit in force before it saves: when the game goes on after
+  // all, it goes on from the state before, the visit still open.
+  GameState before = s_;
+  if (saveAtQuit()) return true;
+  s_ = before;
+  notice_.askAtQuit();
+  return false;
+}
+
+QuitReport Game::quit() {
+  saveAtQuit();
+  return quitReport(save_.saveProblem(), save_.savingTo());
+}
 
 void Game::arriveLoading() {
   rt_.stop();
