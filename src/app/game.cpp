@@ -80,7 +80,9 @@ void Game::arriveWithLook(const std::string& screen, std::function<void()> enter
 bool Game::saveAtQuit() {
   // The game grows only while the main screen shows.
   lifecycle_.onApplicationQuit(rt_.label() == "main");
-  return !save_.saveProblem().failing;
+  // Without a data folder nothing could be saved all along (the notice has said so): the end
+  // loses nothing that a save had kept, and goes as ever.
+  return !save_.saveProblem().failing || save_.path().empty();
 }
 
 bool Game::closeWindow() {
@@ -94,7 +96,7 @@ bool Game::closeWindow() {
 }
 
 QuitReport Game::quit() {
-  saveAtQuit();
+  if (saveAtQuit()) return {};
   return quitReport(save_.saveProblem(), save_.savingTo());
 }
 

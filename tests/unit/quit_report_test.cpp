@@ -38,12 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {true, "write", ENOSPC},
                           "/d/userdata.txt",
                           1,
-                          "progress could not be saved to /d/userdata.txt: the disk is full"},
-                      ReportCase{"NoFolder",
-                                 {true, "no storage directory", ENOENT},
-                                 "",
-                                 1,
-                                 "progress could not be saved: there is no folder to keep it in"}),
+                          "progress could not be saved to /d/userdata.txt: the disk is full"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return info.param.what; });
 
 TEST(Quit, OnASignalTheGameReportsTheFailedSaveWithItsFile) {

@@ -628,8 +628,8 @@ bool waitEvent(SDL_Event& e, double waitMs, bool onTime) {
 
 }  // namespace
 
-int SdlPlatform::run(rt::Runtime& runtime, std::function<bool()> onClose,
-                     std::function<int()> onSignal) {
+int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
+                     const std::function<int()>& onSignal) {
   auto interval = [&] { return std::max(runtime.timerInterval(), 1.0); };
   auto period = [&] { return 1000.0 / std::max(runtime.frameRate(), 0.01); };
   // The loading screen is drawn once a frame's time has passed: a quick start goes straight on

@@ -82,7 +82,8 @@ class SdlPlatform {
   // onClose(): true ends the run (status 0), false goes on until the game asks for the end
   // (Runtime::endRequested, status 0). SIGINT, SIGTERM or SIGHUP call onSignal(), and the run
   // ends with the status it returns.
-  int run(rt::Runtime& runtime, std::function<bool()> onClose, std::function<int()> onSignal);
+  int run(rt::Runtime& runtime, const std::function<bool()>& onClose,
+          const std::function<int()>& onSignal);
 
  private:
   enum class Outcome { Go, Close, Signal };

@@ -72,9 +72,7 @@ std::string fitPath(const std::string& path, std::size_t most) {
 
 QuitReport quitReport(const SaveProblem& problem, const std::string& file) {
   if (!problem.failing) return {};
-  std::string line = "progress could not be saved";
-  if (!file.empty()) line += " to " + file;
-  line += ": ";
+  std::string line = "progress could not be saved to " + file + ": ";
   line += describeSaveError(problem.error);
   return {1, line};
 }
