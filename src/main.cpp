@@ -85,5 +85,11 @@ int main(int argc, char** argv) {
   rt::Runtime runtime(art, platform.services());
   sprout::Game game(runtime);
   game.start();
-  return platform.run(runtime, [&] { game.quit(); });
+  return platform.run(
+      runtime, [&] { return game.closeWindow(); },
+      [&] {
+        sprout::QuitReport report = game.quit();
+        if (!report.line.empty()) std::fprintf(stderr, "sprout-academy: %s\n", report.line.c_str());
+        return report.status;
+      });
 }

@@ -26,7 +26,7 @@ Game::Game(rt::Runtime& runtime)
       book_(runtime, s_, s_, sound_),
       help_(runtime, s_, sound_),
       clear_(runtime, s_, save_, sound_),
-      notice_(runtime, s_, save_) {}
+      notice_(runtime, s_, save_, sound_) {}
 
 void Game::start() {
   rt_.onArrive("loading", [this] { arriveLoading(); });
@@ -77,8 +77,28 @@ void Game::arriveWithLook(const std::string& screen, std::function<void()> enter
   });
 }
 
-// The game grows only while the main screen shows.
-void Game::quit() { lifecycle_.onApplicationQuit(rt_.label() == "main"); }
+bool Game::saveAtQuit() {
+  // The game grows only while the main screen shows.
+  lifecycle_.onApplicationQuit(rt_.label() == "main");
+  // Without a data folder nothing could be saved all along (the notice has said so): the end
+  // loses nothing that a save had kept, and goes as ever.
+  return !save_.saveProblem().failing || save_.path().empty();
+}
+
+bool Game::closeWindow() {
+  // The quit puts an open council visit in force before it saves: when the game goes on after
+  // all, it goes on from the state before, the visit still open.
+  GameState before = s_;
+  if (saveAtQuit()) return true;
+  s_ = before;
+  notice_.askAtQuit();
+  return false;
+}
+
+QuitReport Game::quit() {
+  if (saveAtQuit()) return {};
+  return quitReport(save_.saveProblem(), save_.savingTo());
+}
 
 void Game::arriveLoading() {
   rt_.stop();

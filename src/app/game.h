@@ -29,8 +29,13 @@ class Game {
 
   // Registers the entry actions of the timeline and starts at its first position.
   void start();
-  // The window is being closed or the system asks the program to end.
-  void quit();
+  // The window is closed: the game saves, and true says the program ends now. When that save
+  // fails the game goes on as it was instead (false), and the notice asks whether to quit
+  // without saving (the runtime's endRequested then) or keep playing.
+  bool closeWindow();
+  // The system asks the program to end (a signal), with no one to ask: the game saves, and the
+  // report says how the program ends.
+  QuitReport quit();
 
   // For the scenario runner, the tests and the benchmarks.
   GameState& state() { return s_; }
@@ -40,6 +45,8 @@ class Game {
  private:
   void arriveLoading();
   void arriveBoot();
+  // The save on the way out; false when it failed.
+  bool saveAtQuit();
   // Binds a screen's entry actions, after which its look is shown on the stage; the same look is
   // the one its pictures drawn ahead of an arrival are drawn with.
   void arriveWithLook(const std::string& screen, std::function<void()> enter,

@@ -50,10 +50,12 @@ Runtime::Runtime(const Art& art, const Services& services)
     services_.settings = noSettings_.get();
   }
   standIn_ = std::make_unique<View>(art_, standInPlace_, nullptr, nullptr);
-  if (const Scene* notice = art_.scene("notice")) {
-    for (const Placement& p : notice->places) {
-      notice_.push_back(std::make_unique<View>(art_, p, nullptr, &dirty_));
-      notice_.back()->hide();
+  for (auto [scene, views] : {std::pair{"notice", &notice_}, {"notice_question", &question_}}) {
+    if (const Scene* over = art_.scene(scene)) {
+      for (const Placement& p : over->places) {
+        views->push_back(std::make_unique<View>(art_, p, nullptr, &dirty_));
+        views->back()->hide();
+      }
     }
   }
 }
@@ -70,6 +72,19 @@ void Runtime::showNotice(const std::string& line1, const std::string& line2) {
 void Runtime::hideNotice() {
   for (auto& v : notice_) v->hide();
   noticeShown_ = false;
+}
+
+void Runtime::showNoticeQuestion() {
+  for (auto& v : question_) v->show();
+  questionShown_ = !question_.empty();
+  // What was under the pointer is covered now (or, without a question in the art, stays).
+  updateButtonLooks();
+}
+
+void Runtime::hideNoticeQuestion() {
+  for (auto& v : question_) v->hide();
+  questionShown_ = false;
+  updateButtonLooks();
 }
 
 const std::string& Runtime::label() const {
@@ -162,8 +177,9 @@ View* Runtime::find(std::string_view path) {
   return viewAt(path, [this](std::string_view root) -> View* {
     auto it = index_.find(std::string(root));
     if (it != index_.end()) return it->second;
-    for (auto& n : notice_)  // the notice's views are found on every screen
-      if (n->name() == root) return n.get();
+    for (auto* over : {&notice_, &question_})  // the notice's views are found on every screen
+      for (auto& n : *over)
+        if (n->name() == root) return n.get();
     return nullptr;
   });
 }
@@ -238,6 +254,7 @@ bool Runtime::clickButton(const std::string& button) {
 }
 
 void Runtime::keyPress(Key key) {
+  if (questionShown_) return;  // the question covers the keys' buttons too
   // Both lists are read before either runs: a handler that changes the screen does not hand
   // the same press on to the next screen.
   Bindings screen, every;
@@ -375,7 +392,10 @@ View* Runtime::topButtonAt(double x, double y) {
     if (v->isButton() && v->stageBox().contains(x, y)) hit = v;
     for (auto& c : v->children()) visit(c.get());
   };
-  for (auto& r : roots_) visit(r.get());
+  // The question lies over everything and, while it shows, is all that can be hit.
+  if (!questionShown_)
+    for (auto& r : roots_) visit(r.get());
+  for (auto& q : question_) visit(q.get());
   return hit;
 }
 
@@ -390,6 +410,7 @@ void Runtime::updateButtonLooks() {
     for (auto& c : v->children()) visit(c.get());
   };
   for (auto& r : roots_) visit(r.get());
+  for (auto& q : question_) visit(q.get());
 }
 
 void Runtime::pointerMove(double x, double y) {
@@ -407,7 +428,7 @@ void Runtime::pointerDown(double x, double y) {
   View* b = topButtonAt(x, y);
   pressed_ = b ? b->name() : "";
   updateButtonLooks();
-  fire(bindings_[Event::StageDown]);
+  if (!questionShown_) fire(bindings_[Event::StageDown]);  // nothing under the question is hit
 }
 
 void Runtime::pointerUp(double x, double y) {
@@ -472,6 +493,7 @@ void paintViews(const std::vector<std::unique_ptr<View>>& views, Canvas& canvas)
 void Runtime::draw(Canvas& canvas) {
   paintViews(roots_, canvas);
   paintViews(notice_, canvas);
+  paintViews(question_, canvas);
   dirty_ = false;
 }
 
@@ -566,6 +588,7 @@ bool Runtime::drawComingFrame(Canvas& canvas) const {
   for (auto& v : views) v->advance();
   paintViews(views, canvas);
   paintViews(notice_, canvas);
+  paintViews(question_, canvas);
   return true;
 }
 

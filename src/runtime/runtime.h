@@ -147,6 +147,17 @@ class Runtime {
   void showNotice(const std::string& line1, const std::string& line2);
   void hideNotice();
   bool noticeShown() const { return noticeShown_; }
+  // The question under the notice, from the art's scene "notice_question" (its buttons are bound
+  // like any other); hidden until asked. While it shows it is the only thing the player can
+  // reach: buttons under it get no click and no hover look, a press reaches no stage handler and
+  // keys do nothing. Timers, frames and the focus go on as ever.
+  void showNoticeQuestion();
+  void hideNoticeQuestion();
+  bool noticeQuestionShown() const { return questionShown_; }
+
+  // --- The end of the program: the game asks for it, and the platform ends its run then ---
+  void requestEnd() { endRequested_ = true; }
+  bool endRequested() const { return endRequested_; }
 
   // Draws the current screen; dirty() says whether anything changed since the last draw.
   void draw(Canvas& canvas);
@@ -239,6 +250,9 @@ class Runtime {
   bool stirred_ = false;  // something happened during the frame that runs
   std::vector<std::unique_ptr<View>> notice_;  // the notice's views, kept across screens
   bool noticeShown_ = false;
+  std::vector<std::unique_ptr<View>> question_;  // the question's views, kept likewise
+  bool questionShown_ = false;
+  bool endRequested_ = false;
   std::unique_ptr<View> standIn_;
   Placement standInPlace_;
 };

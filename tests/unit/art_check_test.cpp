@@ -255,12 +255,17 @@ TEST_F(ArtCheck, HasTheNoticeOverEveryScreen) {
   ASSERT_EQ(error_, "");
   for (const char* screen : {"title", "main", "seitokai1", "zukan", "help", "clearend"}) {
     runtime_->gotoAndStop(screen);
-    for (const char* name : {"notice", "notice_line1", "notice_line2"}) {
+    for (const char* name : {"notice", "notice_line1", "notice_line2", "noticequestion",
+                             "bt_quitnosave", "bt_keepplaying"}) {
       rt::View* v = runtime_->find(name);
       ASSERT_NE(v, nullptr) << name << " at " << screen;
       EXPECT_FALSE(v->shown()) << name << " at " << screen;
     }
     EXPECT_EQ(runtime_->find("notice_line1")->kind(), rt::ViewKind::Field);
+    for (const char* answer : {"bt_quitnosave", "bt_keepplaying"}) {  // up, hover, pressed
+      EXPECT_EQ(runtime_->find(answer)->kind(), rt::ViewKind::Button) << answer;
+      EXPECT_GE(runtime_->find(answer)->poseCount(), 3) << answer;
+    }
   }
 }
 

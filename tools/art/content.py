@@ -292,6 +292,9 @@ ONE_MOMENT = 'One moment...'
 ROSTER_LOCKED = ('Pull a student', 'to open')
 WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
 
+# The question under the notice when the window is closed and its save failed
+QUIT_QUESTION = {'quit': 'Quit without saving', 'keep': 'Keep playing'}
+
 
 def welcome_longest():
     """The longest lines the game writes on the welcome card, in the order of its fields: the time

@@ -28,7 +28,7 @@ from artkit import (  # noqa: E402
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
     picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
-from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, TITLE_WORDS  # noqa: E402
+from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, QUIT_QUESTION, TITLE_WORDS  # noqa: E402
 # the sound button is the main screen's, pictures and all (gen_main.py runs first)
 from gen_main import SOUND_W, sound_button_poses, sound_level_poses  # noqa: E402
 
@@ -1109,6 +1109,33 @@ def build_notice(art):
               note='laid over every screen while the game has something to tell (hidden otherwise)')
 
 
+# The question under the notice: the window was closed and its save failed, so the game asks
+# before it ends. A tray hanging from the banner with two buttons; the game binds them.
+QUESTION_AT = (NOTICE_AT[0] + 140, NOTICE_AT[1] + NOTICE_H - 4)
+QUESTION_W, QUESTION_H = NOTICE_W - 280, 84
+QUESTION_BTN_W, QUESTION_BTN_H = 224, 46
+
+
+def build_notice_question(art):
+    d = Doc(QUESTION_W, QUESTION_H)
+    d.add(el('rect', x=4, y=7, width=QUESTION_W - 6, height=QUESTION_H - 8, rx=18, fill=OUT, fill_opacity=0.25))
+    d.add(el('rect', x=2, y=2, width=QUESTION_W - 6, height=QUESTION_H - 8, rx=18,
+             fill=d.lin([(0, '#fde2b8'), (1, '#f9d49c')], 0, 0, 0, 1), **line_style(3)))
+    tray = save('notice_question', d)
+    art.symbol('scr_notice_question', [[I(tray, 0, 0, QUESTION_W, QUESTION_H)]],
+               note='the tray under the notice that holds its two answers')
+    quit_w, _ = make_button(art, 'quitnosave', QUESTION_BTN_W, QUESTION_BTN_H, (RUBY, shade(RUBY, 0.14), shade(RUBY, -0.12)),
+                            QUIT_QUESTION['quit'], 17, None)
+    make_button(art, 'keepplaying', QUESTION_BTN_W, QUESTION_BTN_H, (TEAL, TEAL_HI, TEAL_LO), QUIT_QUESTION['keep'], 17, None)
+    x, y = QUESTION_AT
+    gap = (QUESTION_W - 6 - 2 * quit_w) / 3
+    by = y + 12
+    art.scene('notice_question', [('noticequestion', 'scr_notice_question', x, y),
+                                  ('bt_quitnosave', 'scr_btn_quitnosave', x + gap, by, 'button'),
+                                  ('bt_keepplaying', 'scr_btn_keepplaying', x + 2 * gap + quit_w, by, 'button')],
+              note='laid over every screen, under the notice, while the game asks whether to quit without saving')
+
+
 def main():
     out = output_dir(__doc__)
     art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
@@ -1117,6 +1144,7 @@ def main():
     build_clear(art)
     build_diploma(art)
     build_notice(art)
+    build_notice_question(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     positions = []

@@ -52,7 +52,8 @@ std::unique_ptr<sprout::Game> start(rt::Runtime& runtime) {
   return g;
 }
 
-void quit(sprout::Game& g) { g.quit(); }
+// The window is closed; true when the program ends at once.
+bool closeWindow(sprout::Game& g) { return g.closeWindow(); }
 
 std::optional<sprout::Field> field(sprout::Game& g, const std::string& name) {
   return g.state().field(name);
@@ -227,6 +228,7 @@ class Runner {
         {"expect-nolog-saved", "[FIELD=TEXT ...]", &Runner::expectLogSaved},
         {"expect-play", "SOUND", &Runner::expectPlay},
         {"expect-noplay", "", &Runner::expectNoplay},
+        {"expect-program", "running | ended", &Runner::expectProgram},
     };
     return table;
   }
@@ -237,8 +239,13 @@ class Runner {
     line.rest = text.size() > c.size() ? text.substr(c.size() + 1) : "";
     // Expectations look back at what happened since the last command that was no expectation.
     if (c.rfind("expect", 0) != 0) platform_->mark();
-    for (const Command& cmd : commands())
-      if (cmd.name == c) return (this->*cmd.handler)(line);
+    for (const Command& cmd : commands()) {
+      if (cmd.name != c) continue;
+      (this->*cmd.handler)(line);
+      // The game asked for the end (the player chose to quit without saving).
+      if (runtime_ && runtime_->endRequested()) stopProgram();
+      return;
+    }
     malformed("unknown command " + c);
   }
 
@@ -410,11 +417,19 @@ class Runner {
     deliver();
   }
 
+  // The window is closed: the program ends, unless the game stays open to ask (its save failed).
   void quit(const Line&) {
     needProgram();
-    game::quit(*game_);
+    bool ends = game::closeWindow(*game_);
     deliver();
-    stopProgram();
+    if (ends) stopProgram();
+  }
+
+  void expectProgram(const Line& l) {
+    if (l.w.size() != 2 || (l.w[1] != "running" && l.w[1] != "ended"))
+      malformed("expected running or ended");
+    std::string now = runtime_ ? "running" : "ended";
+    if (now != l.w[1]) failed("the program " + l.w[1], now);
   }
 
   void frame(const Line& l) {

@@ -231,6 +231,9 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
                  lock_.path().c_str(), lock_.problem().c_str());
   }
   catchHangup();
+  // A close of the window comes as a window event alone, so that SDL_QUIT means a signal: the
+  // game may stay open after a close (its save failed) but not after a signal.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 
   // A windowed idle game should leave the desktop compositor and the screen saver alone.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -516,12 +519,12 @@ SdlCanvas::Drawn drawStage(SDL_Renderer* renderer, SdlCanvas& canvas, rt::Runtim
 
 SdlPlatform::Outcome SdlPlatform::handle(const SDL_Event& e, rt::Runtime& runtime) {
   switch (e.type) {
-    case SDL_QUIT:  // also what SIGINT and SIGTERM become (SIGHUP: see hangupSeen)
-      return Outcome::Quit;
+    case SDL_QUIT:  // what SIGINT and SIGTERM become (SIGHUP: see hangupSeen)
+      return Outcome::Signal;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          return Outcome::Quit;
+          return Outcome::Close;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
           bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -625,7 +628,8 @@ bool waitEvent(SDL_Event& e, double waitMs, bool onTime) {
 
 }  // namespace
 
-int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
+int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
+                     const std::function<int()>& onSignal) {
   auto interval = [&] { return std::max(runtime.timerInterval(), 1.0); };
   auto period = [&] { return 1000.0 / std::max(runtime.frameRate(), 0.01); };
   // The loading screen is drawn once a frame's time has passed: a quick start goes straight on
@@ -665,14 +669,15 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     nextTick = monotonicMs() + interval();
   };
 
-  auto quit = [&] {
-    if (onQuit) onQuit();
+  auto end = [&](int status) {
     saveWindow();
-    return 0;
+    return status;
   };
+  auto signalled = [&] { return end(onSignal ? onSignal() : 0); };
 
   for (;;) {
-    if (hangupSeen) return quit();
+    if (hangupSeen) return signalled();
+    if (runtime.endRequested()) return end(0);
     if (canvas_->takeReadyPictures()) betterPictures_ = true;
     if (runtime.dirty() || needDraw_ || betterPictures_) redraw();
     paceBeat_.reset();
@@ -695,7 +700,10 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (!ticks && runtime.timerRunning() && now >= nextTick)
       nextTick = beatAtOrBefore(nextTick, interval(), now) + interval();
     while (got) {
-      if (handle(e, runtime) == Outcome::Quit) return quit();
+      Outcome outcome = handle(e, runtime);
+      if (outcome == Outcome::Signal) return signalled();
+      if (outcome == Outcome::Close && (!onClose || onClose())) return end(0);
+      if (runtime.endRequested()) return end(0);
       deliver();
       follow();
       got = SDL_PollEvent(&e) != 0;

@@ -78,12 +78,15 @@ class SdlPlatform {
   const std::string& assetDir() const { return assetDir_; }
   rt::Services services();
 
-  // Runs until the window is closed or the program is asked to end (SIGINT, SIGTERM or SIGHUP);
-  // onQuit() is called then.
-  int run(rt::Runtime& runtime, std::function<void()> onQuit);
+  // Runs until the program ends, and returns its exit status. A close of the window calls
+  // onClose(): true ends the run (status 0), false goes on until the game asks for the end
+  // (Runtime::endRequested, status 0). SIGINT, SIGTERM or SIGHUP call onSignal(), and the run
+  // ends with the status it returns.
+  int run(rt::Runtime& runtime, const std::function<bool()>& onClose,
+          const std::function<int()>& onSignal);
 
  private:
-  enum class Outcome { Go, Quit };
+  enum class Outcome { Go, Close, Signal };
   Outcome handle(const SDL_Event& e, rt::Runtime& runtime);
   void draw(rt::Runtime& runtime);
   // Sends what a redraw by changes drew to the screen (outputPixels: the whole output's), held

@@ -70,12 +70,49 @@ std::string fitPath(const std::string& path, std::size_t most) {
   return firstChars(folder, head) + kEllipsis + lastChars(folder, room - head) + name;
 }
 
+QuitReport quitReport(const SaveProblem& problem, const std::string& file) {
+  if (!problem.failing) return {};
+  std::string line = "progress could not be saved to " + file + ": ";
+  line += describeSaveError(problem.error);
+  return {1, line};
+}
+
 void NoticeBanner::start() {
   // Reacts to the saves, and watches the clock while a save fails (its new try) or the note of a
   // kept file shows (for its time).
   rt_.bindReactive(
       "noticeBanner", [this] { onFrame(); },
       [this] { return save_.saveProblem().failing || keptAsideShownAt_ >= 0; });
+  rt_.bindClick("bt_quitnosave", "quitWithoutSaving", [this] { quitWithoutSaving(); });
+  rt_.bindClick("bt_keepplaying", "keepPlaying", [this] { keepPlaying(); });
+}
+
+void NoticeBanner::askAtQuit() {
+  rt_.showNoticeQuestion();
+  onFrame();  // the banner with the question's words at once, not a frame later
+}
+
+void NoticeBanner::quitWithoutSaving() {
+  sound_.click(false);
+  rt_.log("保存せずに終了");
+  rt_.requestEnd();
+}
+
+void NoticeBanner::keepPlaying() {
+  sound_.click(false);
+  rt_.hideNoticeQuestion();
+  trySave();
+  onFrame();
+}
+
+void NoticeBanner::trySave() {
+  lastTry_ = rt_.now();
+  // On the main screen in the foreground the save stamps the time away as the minute's autosave
+  // does; elsewhere it keeps the start of the time away, so nothing of it is lost by the try.
+  if (rt_.label() == "main" && run_.inBackground == 0)
+    save_.saveData();
+  else
+    save_.saveDataKeepingTime();
 }
 
 void NoticeBanner::show(const std::string& line1, const std::string& line2) {
@@ -100,17 +137,17 @@ void NoticeBanner::onFrame() {
     std::string why = "Progress could not be saved: ";
     why += describeSaveError(problem.error);
     why += '.';
-    show(why, "It is kept in the game and saved again in a minute.");
+    show(why, asking() ? "Quit now and it is lost, or keep playing and it is saved again."
+                       : "It is kept in the game and saved again in a minute.");
     // On the main screen in the foreground the minute's autosave tries again; elsewhere the
     // save keeps the start of the time away, so nothing of it is lost by the try.
     bool growing = rt_.label() == "main" && run_.inBackground == 0;
-    if (!growing && now - lastTry_ >= kRetryMs) {
-      lastTry_ = now;
-      save_.saveDataKeepingTime();
-    }
+    if (!growing && now - lastTry_ >= kRetryMs) trySave();
     return;
   }
   failureSeen_ = false;
+  // A save worked while the question showed (a background switch's, say): nothing is lost now.
+  if (asking()) rt_.hideNoticeQuestion();
   const UnusableFile& unusable = save_.unusableFile();
   if (unusable.found && !keptAsideTold_ &&
       (!unusable.keptAside.empty() || save_.savingTo() != save_.path())) {
