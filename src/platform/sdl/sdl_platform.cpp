@@ -638,12 +638,16 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
   // Delivers the queue one event at a time. A long chain (the sound loading at start) redraws
   // the screen along the way whenever it changed or the window was shown or exposed meanwhile
   // (its picture lost), once a frame's time has passed: so a slow start shows its bar filling.
+  // Each queued event's debug lines are written to the log once it has been handled; the last
+  // flush writes those of the event, frame or tick that the queue followed.
   auto deliver = [&] {
     while (queue_.deliverOne()) {
+      log_.flush();
       if (monotonicMs() - lastDraw < period()) continue;
       if (windowExposed()) needDraw_ = true;
       if (runtime.dirty() || needDraw_) redraw();
     }
+    log_.flush();
   };
 
   // The first screens' pictures are rasterised while the sounds load.
@@ -668,6 +672,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
   auto quit = [&] {
     if (onQuit) onQuit();
     saveWindow();
+    log_.flush();
     return 0;
   };
 
@@ -689,6 +694,7 @@ int SdlPlatform::run(rt::Runtime& runtime, std::function<void()> onQuit) {
     if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);
     SDL_Event e;
     bool onBeat = frames && runtime.playing() && deadline == lastFrame + period();
+    log_.flush();  // what the redraws wrote, before the wait
     bool got = waitEvent(e, deadline - now, onBeat);
     now = monotonicMs();
     if (!frames) lastFrame = beatAtOrBefore(lastFrame, period(), now);

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,27 +33,69 @@ std::uint64_t systemSeed() {
 EnvDebugLog::EnvDebugLog(const char* setting) {
   if (!setting || !*setting) return;
   if (std::strcmp(setting, "stderr") == 0) {
-    out_ = stderr;
-    return;
+    fd_ = STDERR_FILENO;
+  } else {
+    fd_ = ::open(setting, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      std::fprintf(stderr, "sprout-academy: cannot open the debug log %s: %s\n", setting,
+                   std::strerror(errno));
+      return;
+    }
+    owned_ = true;
   }
-  out_ = std::fopen(setting, "a");
-  if (!out_) {
-    std::fprintf(stderr, "sprout-academy: cannot open the debug log %s: %s\n", setting,
-                 std::strerror(errno));
-    return;
-  }
-  owned_ = true;
+  // Room for a block and its last line in both buffers, taken once: they swap at each write.
+  lines_.reserve(kBlockBytes + 4096);
+  writing_.reserve(kBlockBytes + 4096);
 }
 
 EnvDebugLog::~EnvDebugLog() {
-  if (owned_) std::fclose(out_);
+  flush();
+  if (owned_) ::close(fd_);
 }
 
-void EnvDebugLog::line(const std::string& text) {
-  if (!out_) return;
-  std::fwrite(text.data(), 1, text.size(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
+void EnvDebugLog::line(const std::string& text) { lineOf(text, {}); }
+
+void EnvDebugLog::lineOf(std::string_view head, std::string_view tail) {
+  if (fd_ < 0) return;
+  bool full = false;
+  {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    lines_.append(head).append(tail).push_back('\n');
+    full = lines_.size() >= kBlockBytes;
+  }
+  if (full) flush();
+}
+
+void EnvDebugLog::flush() {
+  if (fd_ < 0) return;
+  std::lock_guard<std::mutex> write(writeMutex_);
+  {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    if (lines_.empty()) return;
+    // Whole lines only: a line is appended under the same lock.
+    writing_.swap(lines_);
+  }
+  writeOut(writing_);
+  writing_.clear();
+}
+
+void EnvDebugLog::writeOut(const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A full disk or a closed stream: the lines are dropped, as a failed write dropped them.
+      if (!writeFailed_ && fd_ != STDERR_FILENO)
+        std::fprintf(stderr, "sprout-academy: cannot write the debug log: %s\n",
+                     std::strerror(errno));
+      writeFailed_ = true;
+      return;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
 }
 
 namespace {

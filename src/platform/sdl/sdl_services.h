@@ -11,6 +11,8 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -29,20 +31,38 @@ class SystemClock : public rt::Clock {
 std::uint64_t systemSeed();
 
 // Off when the setting is empty; "stderr" writes to the standard error stream, anything else
-// is a file appended to. One line per call, flushed at once so nothing is lost on a crash.
+// is a file appended to. The lines are kept in memory and written in large blocks: at each
+// flush(), which the main loop calls at the end of every event, frame and timer tick that wrote
+// something, whenever a block's worth has gathered, and at the end. A catch-up writes some
+// hundred thousand lines in one frame: written one by one they took far longer than the frame.
+// Lines may come from any thread; each reaches the file whole, in the order written.
 class EnvDebugLog : public rt::DebugLog {
  public:
   explicit EnvDebugLog(const char* setting);
-  ~EnvDebugLog() override;
+  ~EnvDebugLog() override;  // flushes
   EnvDebugLog(const EnvDebugLog&) = delete;
   EnvDebugLog& operator=(const EnvDebugLog&) = delete;
 
-  bool enabled() const override { return out_ != nullptr; }
+  bool enabled() const override { return fd_ >= 0; }
   void line(const std::string& text) override;
+  void lineOf(std::string_view head, std::string_view tail) override;
+  // Writes every line written so far; they are in the file when it returns.
+  void flush();
+
+  // What gathers before it is written without waiting for a flush.
+  static constexpr std::size_t kBlockBytes = 1 << 20;
 
  private:
-  std::FILE* out_ = nullptr;
+  void writeOut(const std::string& bytes);
+
+  int fd_ = -1;
   bool owned_ = false;
+  std::mutex linesMutex_;  // guards lines_
+  std::string lines_;      // written, not yet in the file
+  // Held through a whole write, so that blocks reach the file in the order they were taken.
+  std::mutex writeMutex_;
+  std::string writing_;       // the block being written (its memory kept for the next)
+  bool writeFailed_ = false;  // said once on the standard error stream
 };
 
 // Sounds are loaded whole into memory and played on free mixer channels. The mixer tells the
