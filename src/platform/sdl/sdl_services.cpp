@@ -107,6 +107,9 @@ constexpr int kOutputs = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 constexpr int kMixChannels = 32;
 constexpr int kQuietBeforeSleepMs = 2000;
+// The longest a sound waits for the device to finish closing before it opens it again (a close
+// takes tens of milliseconds); after that the sound does not play.
+constexpr int kCloseWaitMs = 500;
 }  // namespace
 
 bool MixerSound::openDevice() {
@@ -139,6 +142,8 @@ MixerSound::MixerSound(rt::EventQueue& queue, std::string soundDir, std::functio
 }
 
 MixerSound::~MixerSound() {
+  // A close under way ends first: then this thread alone makes mixer calls.
+  if (closer_.joinable()) closer_.join();
   // The mixer's hooks first (setting one waits for a buffer being mixed): then nothing on the
   // audio thread reaches this object any more.
   if (awake_) Mix_SetPostMix(nullptr, nullptr);
@@ -155,6 +160,12 @@ MixerSound::~MixerSound() {
 bool MixerSound::wakeDevice() {
   if (awake_) return true;
   if (!available_) return false;
+  if (!closeDone()) {
+    if (!wakeFailed_)
+      std::fprintf(stderr, "sprout-academy: no sound: the device is still closing\n");
+    wakeFailed_ = true;
+    return false;
+  }
   // Exactly the format of the first opening (SDL converts if the device now wants another):
   // the loaded sounds were converted to it.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -190,10 +201,33 @@ bool MixerSound::wakeDevice() {
 void MixerSound::sleepIfQuiet() {
   sleepPosted_ = false;
   if (!awake_ || playing_ > 0 || quietFrames_ < quietNeeded_) return;
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // From here until the close has ended, this thread makes no mixer call: each waits in
+  // wakeDevice() (the volume is kept, and taken at the next opening).
   awake_ = false;
+  if (closer_.joinable()) closer_.join();  // the last close (ended before the opening since)
+  {
+    std::lock_guard<std::mutex> lock(closeMutex_);
+    closing_ = true;
+  }
+  closer_ = std::thread([this] {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard<std::mutex> lock(closeMutex_);
+    closing_ = false;
+    closeEnded_.notify_all();
+  });
+}
+
+bool MixerSound::closeDone() {
+  {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    if (!closeEnded_.wait_for(lock, std::chrono::milliseconds(kCloseWaitMs),
+                              [this] { return !closing_; }))
+      return false;
+  }
+  if (closer_.joinable()) closer_.join();  // its last step is done: at once
+  return true;
 }
 
 void MixerSound::mixedBuffer(void* self, Uint8* /*stream*/, int len) {

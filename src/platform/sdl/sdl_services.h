@@ -74,8 +74,11 @@ class EnvDebugLog : public rt::DebugLog {
 // driver's watch of the devices end with it); the next play or load opens it again, in the
 // format the sounds were loaded for, with the same channels and level. A quick run of sounds
 // never waits for a reopening, and what was still in the device's buffers when the last sound
-// ended has long been heard when it closes. SDL's disk driver starts its file afresh at each
-// opening, so there the device stays open and the file stays one recording.
+// ended has long been heard when it closes. Closing joins SDL's audio thread and ends the
+// driver, which takes tens of milliseconds: it is done on a thread of its own, so that the
+// game's frames go on meanwhile; a sound wanted while it closes waits for the close to end (a
+// short wait, bounded) and opens the device again. SDL's disk driver starts its file afresh at
+// each opening, so there the device stays open and the file stays one recording.
 class MixerSound : public rt::SoundDevice {
  public:
   // Opens the default output as the game plays on it: 44.1 kHz stereo (or the rate and layout
@@ -103,6 +106,9 @@ class MixerSound : public rt::SoundDevice {
   std::function<void()> counted(std::function<void()> ended);
   bool wakeDevice();
   void sleepIfQuiet();
+  // Waits, at most kCloseWaitMs, for a close on the closer's thread to end; false when it has
+  // not ended yet.
+  bool closeDone();
 
   struct Channel {
     std::function<void()> ended;
@@ -136,6 +142,11 @@ class MixerSound : public rt::SoundDevice {
   std::mutex leadMutex_;
   std::condition_variable leadMixed_;
   bool leadSent_ = false;
+  // The thread that closes the device; closing_ while it runs (guarded by closeMutex_).
+  std::thread closer_;
+  std::mutex closeMutex_;
+  std::condition_variable closeEnded_;
+  bool closing_ = false;
   // Dropped at the end: a request still in the queue then does nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
