@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/art.h"
@@ -91,6 +92,14 @@ class DebugLog {
   virtual ~DebugLog() = default;
   virtual bool enabled() const = 0;
   virtual void line(const std::string& text) = 0;
+  // The line head directly followed by tail. A log that keeps its lines in a buffer takes both
+  // parts as they are; by default they are joined and given to line().
+  virtual void lineOf(std::string_view head, std::string_view tail) {
+    std::string text;
+    text.reserve(head.size() + tail.size());
+    text.append(head).append(tail);
+    line(text);
+  }
 };
 
 // The player's own settings (the sound level, the window): named text values kept apart from the
@@ -113,14 +122,14 @@ class Log {
   void operator()(const std::string& line) const {
     if (on()) sink_->line(line);
   }
-  // A fixed text is made a string only when the log is on: the catch-up writes some millions of
-  // times in one frame.
+  // A fixed text is made a string only where the sink needs one, and only when the log is on:
+  // the catch-up writes some hundred thousand lines in one frame.
   void operator()(const char* line) const {
-    if (on()) sink_->line(line);
+    if (on()) sink_->lineOf(line, {});
   }
   template <class V>
   void operator()(const char* label, const V& value) const {
-    if (on()) sink_->line(label + value.text());
+    if (on()) sink_->lineOf(label, value.text());
   }
 
  private:

@@ -23,48 +23,69 @@ std::string numberText(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   if (v == 0) return "0";
+  // Built in a buffer on the stack: the debug log prints a number for every draw of a catch-up,
+  // and most texts fit in a string without a block of its own.
+  char out[48];
+  // A whole number below 2^53 (every count, time and kind) is exactly its digits: no shorter
+  // decimal reads back as the same value, so the rule below gives them too.
+  constexpr double kExactWhole = 9007199254740992.0;
+  if (std::fabs(v) < kExactWhole && v == std::trunc(v)) {
+    auto res = std::to_chars(out, out + sizeof out, static_cast<long long>(v));
+    return std::string(out, res.ptr);
+  }
   // Shortest round-trip digits and decimal exponent, then laid out like a script engine does:
   // plain digits up to 21 integer places, a fraction down to 6 leading zeros, else an exponent.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  bool neg = false;
-  if (!sci.empty() && sci[0] == '-') {
-    neg = true;
-    sci.remove_prefix(1);
+  char sci[40];
+  auto res = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific);
+  const char* p = sci;
+  const char* stop = res.ptr;
+  char* o = out;
+  if (*p == '-') {
+    *o++ = '-';
+    ++p;
   }
-  auto epos = sci.find('e');
-  std::string mant(sci.substr(0, epos));
-  int exp10 = std::atoi(std::string(sci.substr(epos + 1)).c_str());
-  std::string digits;
-  for (char c : mant)
-    if (c != '.') digits += c;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int count = static_cast<int>(digits.size());
+  char digits[24];
+  int count = 0;
+  for (; p < stop && *p != 'e'; ++p)
+    if (*p != '.') digits[count++] = *p;
+  int exp10 = 0;
+  if (p < stop) {
+    ++p;  // the 'e'
+    if (p < stop && *p == '+') ++p;
+    std::from_chars(p, stop, exp10);
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
   int n = exp10 + 1;  // position of the decimal point relative to the digits
-  std::string out = neg ? "-" : "";
+  auto put = [&o](const char* from, int len) {
+    std::memcpy(o, from, static_cast<std::size_t>(len));
+    o += len;
+  };
+  auto zeros = [&o](int len) {
+    std::memset(o, '0', static_cast<std::size_t>(len));
+    o += len;
+  };
   if (count <= n && n <= 21) {
-    out += digits;
-    out.append(static_cast<std::size_t>(n - count), '0');
+    put(digits, count);
+    zeros(n - count);
   } else if (0 < n && n <= 21) {
-    out += digits.substr(0, static_cast<std::size_t>(n));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(n));
+    put(digits, n);
+    *o++ = '.';
+    put(digits + n, count - n);
   } else if (-6 < n && n <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-n), '0');
-    out += digits;
+    put("0.", 2);
+    zeros(-n);
+    put(digits, count);
   } else {
-    out += digits.substr(0, 1);
+    *o++ = digits[0];
     if (count > 1) {
-      out += '.';
-      out += digits.substr(1);
+      *o++ = '.';
+      put(digits + 1, count - 1);
     }
-    out += 'e';
-    out += (n - 1 >= 0) ? '+' : '-';
-    out += std::to_string(std::abs(n - 1));
+    *o++ = 'e';
+    *o++ = n - 1 >= 0 ? '+' : '-';
+    o = std::to_chars(o, out + sizeof out, std::abs(n - 1)).ptr;
   }
-  return out;
+  return std::string(out, o);
 }
 
 std::string Value::text() const { return set_ ? numberText(v_) : "undefined"; }

@@ -642,12 +642,16 @@ int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
   // Delivers the queue one event at a time. A long chain (the sound loading at start) redraws
   // the screen along the way whenever it changed or the window was shown or exposed meanwhile
   // (its picture lost), once a frame's time has passed: so a slow start shows its bar filling.
+  // Each queued event's debug lines are written to the log once it has been handled; the last
+  // flush writes those of the event, frame or tick that the queue followed.
   auto deliver = [&] {
     while (queue_.deliverOne()) {
+      log_.flush();
       if (monotonicMs() - lastDraw < period()) continue;
       if (windowExposed()) needDraw_ = true;
       if (runtime.dirty() || needDraw_) redraw();
     }
+    log_.flush();
   };
 
   // The first screens' pictures are rasterised while the sounds load.
@@ -671,6 +675,7 @@ int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
 
   auto end = [&](int status) {
     saveWindow();
+    log_.flush();
     return status;
   };
   auto signalled = [&] { return end(onSignal ? onSignal() : 0); };
@@ -694,6 +699,7 @@ int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
     if (saveWindowAt_ > 0) deadline = std::min(deadline, saveWindowAt_);
     SDL_Event e;
     bool onBeat = frames && runtime.playing() && deadline == lastFrame + period();
+    log_.flush();  // what the redraws wrote, before the wait
     bool got = waitEvent(e, deadline - now, onBeat);
     now = monotonicMs();
     if (!frames) lastFrame = beatAtOrBefore(lastFrame, period(), now);

@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,27 +33,69 @@ std::uint64_t systemSeed() {
 EnvDebugLog::EnvDebugLog(const char* setting) {
   if (!setting || !*setting) return;
   if (std::strcmp(setting, "stderr") == 0) {
-    out_ = stderr;
-    return;
+    fd_ = STDERR_FILENO;
+  } else {
+    fd_ = ::open(setting, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      std::fprintf(stderr, "sprout-academy: cannot open the debug log %s: %s\n", setting,
+                   std::strerror(errno));
+      return;
+    }
+    owned_ = true;
   }
-  out_ = std::fopen(setting, "a");
-  if (!out_) {
-    std::fprintf(stderr, "sprout-academy: cannot open the debug log %s: %s\n", setting,
-                 std::strerror(errno));
-    return;
-  }
-  owned_ = true;
+  // Room for a block and its last line in both buffers, taken once: they swap at each write.
+  lines_.reserve(kBlockBytes + 4096);
+  writing_.reserve(kBlockBytes + 4096);
 }
 
 EnvDebugLog::~EnvDebugLog() {
-  if (owned_) std::fclose(out_);
+  flush();
+  if (owned_) ::close(fd_);
 }
 
-void EnvDebugLog::line(const std::string& text) {
-  if (!out_) return;
-  std::fwrite(text.data(), 1, text.size(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
+void EnvDebugLog::line(const std::string& text) { lineOf(text, {}); }
+
+void EnvDebugLog::lineOf(std::string_view head, std::string_view tail) {
+  if (fd_ < 0) return;
+  bool full = false;
+  {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    lines_.append(head).append(tail).push_back('\n');
+    full = lines_.size() >= kBlockBytes;
+  }
+  if (full) flush();
+}
+
+void EnvDebugLog::flush() {
+  if (fd_ < 0) return;
+  std::lock_guard<std::mutex> write(writeMutex_);
+  {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    if (lines_.empty()) return;
+    // Whole lines only: a line is appended under the same lock.
+    writing_.swap(lines_);
+  }
+  writeOut(writing_);
+  writing_.clear();
+}
+
+void EnvDebugLog::writeOut(const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A full disk or a closed stream: the lines are dropped, as a failed write dropped them.
+      if (!writeFailed_ && fd_ != STDERR_FILENO)
+        std::fprintf(stderr, "sprout-academy: cannot write the debug log: %s\n",
+                     std::strerror(errno));
+      writeFailed_ = true;
+      return;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
 }
 
 namespace {
@@ -63,6 +107,9 @@ constexpr int kOutputs = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 constexpr int kMixChannels = 32;
 constexpr int kQuietBeforeSleepMs = 2000;
+// The longest a sound waits for the device to finish closing before it opens it again (a close
+// takes tens of milliseconds); after that the sound does not play.
+constexpr int kCloseWaitMs = 500;
 }  // namespace
 
 bool MixerSound::openDevice() {
@@ -95,6 +142,8 @@ MixerSound::MixerSound(rt::EventQueue& queue, std::string soundDir, std::functio
 }
 
 MixerSound::~MixerSound() {
+  // A close under way ends first: then this thread alone makes mixer calls.
+  if (closer_.joinable()) closer_.join();
   // The mixer's hooks first (setting one waits for a buffer being mixed): then nothing on the
   // audio thread reaches this object any more.
   if (awake_) Mix_SetPostMix(nullptr, nullptr);
@@ -111,6 +160,12 @@ MixerSound::~MixerSound() {
 bool MixerSound::wakeDevice() {
   if (awake_) return true;
   if (!available_) return false;
+  if (!closeDone()) {
+    if (!wakeFailed_)
+      std::fprintf(stderr, "sprout-academy: no sound: the device is still closing\n");
+    wakeFailed_ = true;
+    return false;
+  }
   // Exactly the format of the first opening (SDL converts if the device now wants another):
   // the loaded sounds were converted to it.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -146,10 +201,33 @@ bool MixerSound::wakeDevice() {
 void MixerSound::sleepIfQuiet() {
   sleepPosted_ = false;
   if (!awake_ || playing_ > 0 || quietFrames_ < quietNeeded_) return;
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // From here until the close has ended, this thread makes no mixer call: each waits in
+  // wakeDevice() (the volume is kept, and taken at the next opening).
   awake_ = false;
+  if (closer_.joinable()) closer_.join();  // the last close (ended before the opening since)
+  {
+    std::lock_guard<std::mutex> lock(closeMutex_);
+    closing_ = true;
+  }
+  closer_ = std::thread([this] {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard<std::mutex> lock(closeMutex_);
+    closing_ = false;
+    closeEnded_.notify_all();
+  });
+}
+
+bool MixerSound::closeDone() {
+  {
+    std::unique_lock<std::mutex> lock(closeMutex_);
+    if (!closeEnded_.wait_for(lock, std::chrono::milliseconds(kCloseWaitMs),
+                              [this] { return !closing_; }))
+      return false;
+  }
+  if (closer_.joinable()) closer_.join();  // its last step is done: at once
+  return true;
 }
 
 void MixerSound::mixedBuffer(void* self, Uint8* /*stream*/, int len) {

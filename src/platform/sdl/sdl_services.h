@@ -11,6 +11,8 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -29,20 +31,38 @@ class SystemClock : public rt::Clock {
 std::uint64_t systemSeed();
 
 // Off when the setting is empty; "stderr" writes to the standard error stream, anything else
-// is a file appended to. One line per call, flushed at once so nothing is lost on a crash.
+// is a file appended to. The lines are kept in memory and written in large blocks: at each
+// flush(), which the main loop calls at the end of every event, frame and timer tick that wrote
+// something, whenever a block's worth has gathered, and at the end. A catch-up writes some
+// hundred thousand lines in one frame: written one by one they took far longer than the frame.
+// Lines may come from any thread; each reaches the file whole, in the order written.
 class EnvDebugLog : public rt::DebugLog {
  public:
   explicit EnvDebugLog(const char* setting);
-  ~EnvDebugLog() override;
+  ~EnvDebugLog() override;  // flushes
   EnvDebugLog(const EnvDebugLog&) = delete;
   EnvDebugLog& operator=(const EnvDebugLog&) = delete;
 
-  bool enabled() const override { return out_ != nullptr; }
+  bool enabled() const override { return fd_ >= 0; }
   void line(const std::string& text) override;
+  void lineOf(std::string_view head, std::string_view tail) override;
+  // Writes every line written so far; they are in the file when it returns.
+  void flush();
+
+  // What gathers before it is written without waiting for a flush.
+  static constexpr std::size_t kBlockBytes = 1 << 20;
 
  private:
-  std::FILE* out_ = nullptr;
+  void writeOut(const std::string& bytes);
+
+  int fd_ = -1;
   bool owned_ = false;
+  std::mutex linesMutex_;  // guards lines_
+  std::string lines_;      // written, not yet in the file
+  // Held through a whole write, so that blocks reach the file in the order they were taken.
+  std::mutex writeMutex_;
+  std::string writing_;       // the block being written (its memory kept for the next)
+  bool writeFailed_ = false;  // said once on the standard error stream
 };
 
 // Sounds are loaded whole into memory and played on free mixer channels. The mixer tells the
@@ -54,8 +74,11 @@ class EnvDebugLog : public rt::DebugLog {
 // driver's watch of the devices end with it); the next play or load opens it again, in the
 // format the sounds were loaded for, with the same channels and level. A quick run of sounds
 // never waits for a reopening, and what was still in the device's buffers when the last sound
-// ended has long been heard when it closes. SDL's disk driver starts its file afresh at each
-// opening, so there the device stays open and the file stays one recording.
+// ended has long been heard when it closes. Closing joins SDL's audio thread and ends the
+// driver, which takes tens of milliseconds: it is done on a thread of its own, so that the
+// game's frames go on meanwhile; a sound wanted while it closes waits for the close to end (a
+// short wait, bounded) and opens the device again. SDL's disk driver starts its file afresh at
+// each opening, so there the device stays open and the file stays one recording.
 class MixerSound : public rt::SoundDevice {
  public:
   // Opens the default output as the game plays on it: 44.1 kHz stereo (or the rate and layout
@@ -83,6 +106,9 @@ class MixerSound : public rt::SoundDevice {
   std::function<void()> counted(std::function<void()> ended);
   bool wakeDevice();
   void sleepIfQuiet();
+  // Waits, at most kCloseWaitMs, for a close on the closer's thread to end; false when it has
+  // not ended yet.
+  bool closeDone();
 
   struct Channel {
     std::function<void()> ended;
@@ -116,6 +142,11 @@ class MixerSound : public rt::SoundDevice {
   std::mutex leadMutex_;
   std::condition_variable leadMixed_;
   bool leadSent_ = false;
+  // The thread that closes the device; closing_ while it runs (guarded by closeMutex_).
+  std::thread closer_;
+  std::mutex closeMutex_;
+  std::condition_variable closeEnded_;
+  bool closing_ = false;
   // Dropped at the end: a request still in the queue then does nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
