@@ -673,6 +673,7 @@ int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
     nextTick = monotonicMs() + interval();
   };
 
+  bool playedLastFrame = false;  // the last frame was one of a playing timeline
   auto end = [&](int status) {
     saveWindow();
     log_.flush();
@@ -714,6 +715,9 @@ int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
       follow();
       got = SDL_PollEvent(&e) != 0;
     }
+    // A timeline set playing on a still screen (the Start) beats from now: its first frame is
+    // not held back to a beat of the stillness before.
+    if (!frames && runtime.playing() && runtime.framesWanted()) lastFrame = now - period();
 
     now = monotonicMs();
     if (saveWindowAt_ > 0 && now >= saveWindowAt_) saveWindow();
@@ -721,9 +725,12 @@ int SdlPlatform::run(rt::Runtime& runtime, const std::function<bool()>& onClose,
     if (now >= nextFrame && runtime.framesWanted()) {
       // A frame late by more than a frame is not made up: the beat starts again from now.
       lastFrame = now - nextFrame >= period() ? now : nextFrame;
-      // A frame of a playing timeline (the one arriving at a screen too) is shown a fixed time
+      // A frame of a playing timeline (the one arriving at a screen too), and the first frame
+      // after it (where a screen's first frame replays the time away), is shown a fixed time
       // after its beat, by the redraw that follows.
-      if (runtime.playing()) paceBeat_ = lastFrame;
+      bool playing = runtime.playing();
+      if (playing || playedLastFrame) paceBeat_ = lastFrame;
+      playedLastFrame = playing;
       runtime.frame();
       deliver();
       follow();

@@ -126,10 +126,11 @@ class SdlPlatform {
   bool comingDue_ = false;
   // The beat of the frame of a playing timeline that the next redraw shows, if it is one.
   std::optional<double> paceBeat_;
-  // How long after its beat a frame of a playing timeline is on the screen: more than the
-  // longest of them takes to run, draw and present (the arrival at a screen, about 1.5 ms on a
-  // software display), so that every one is shown a period after the one before.
-  static constexpr double kTimelineLatencyMs = 3;
+  // How long after its beat a frame of a playing timeline (and the first frame after one) is on
+  // the screen: more than the longest of them takes to run, draw and present, so that every one
+  // is shown a period after the one before. The longest is the first frame on the main screen
+  // after a long time away, which replays it: about 15 ms on a software display after ten years.
+  static constexpr double kTimelineLatencyMs = 20;
   FramePacer pacer_{kTimelineLatencyMs};
   // Where and at which output size the pictures of what comes next were last asked for.
   struct Prepared {
