@@ -234,3 +234,24 @@ letterboxed_screen() {  # POSITION W H OUT.png
   convert -size "${2}x$3" xc:"#2b2118" "$4.stage.png" \
     -geometry "+$((($2 - sw) / 2))+$((($3 - sh) / 2))" -composite "$4"
 }
+
+# The windows named "Sprout Academy" on the display (ids in hex), one a line.
+named_windows() {
+  xwininfo -root -children | awk '$2 == "\"Sprout" && $3 ~ /^Academy"/ { print $1 }'
+}
+# The message box of a second copy: a dialog window named "Sprout Academy" other than the
+# game's window $win. Its id (hex) goes to $box.
+box=""
+find_box() {
+  local id
+  box=""
+  for id in $(named_windows); do
+    [ $((id)) -ne $((win)) ] || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+    xwininfo -id "$id" | grep -q "Map State: IsViewable" || continue
+    # shellcheck disable=SC2034  # read by the tests that source this file
+    box=$id
+    return 0
+  done
+  return 1
+}

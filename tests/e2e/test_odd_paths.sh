@@ -12,25 +12,6 @@ source "$(dirname "$0")/game_session.sh"
 
 start_display 210
 
-# The windows named "Sprout Academy" on the display (ids in hex), one a line.
-named_windows() {
-  xwininfo -root -children | awk '$2 == "\"Sprout" && $3 ~ /^Academy"/ { print $1 }'
-}
-# The message box of a second copy: a shown dialog named "Sprout Academy" other than $win.
-box=""
-find_box() {
-  local id
-  box=""
-  for id in $(named_windows); do
-    [ $((id)) -ne $((win)) ] || continue
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
-    xwininfo -id "$id" | grep -q "Map State: IsViewable" || continue
-    box=$id
-    return 0
-  done
-  return 1
-}
-
 # --- A folder at the lock file's path: still one game per data folder. ---
 folder="$work/locked/data/sprout-academy"
 mkdir -p "$folder/sprout-academy.lock"

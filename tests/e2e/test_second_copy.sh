@@ -15,25 +15,6 @@ source "$(dirname "$0")/game_session.sh"
 
 start_display 200
 
-# The windows named "Sprout Academy" on the display (ids in hex), one a line.
-named_windows() {
-  xwininfo -root -children | awk '$2 == "\"Sprout" && $3 ~ /^Academy"/ { print $1 }'
-}
-# The message box of a second copy: a dialog window named "Sprout Academy" other than the
-# game's window $win. Its id (hex) goes to $box.
-box=""
-find_box() {
-  local id
-  box=""
-  for id in $(named_windows); do
-    [ $((id)) -ne $((win)) ] || continue
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
-    xwininfo -id "$id" | grep -q "Map State: IsViewable" || continue
-    box=$id
-    return 0
-  done
-  return 1
-}
 # The state of a data folder that a second copy must leave alone: every file's name, size,
 # inode, modification time (to the nanosecond) and checksum.
 folder_state() {  # DIR
