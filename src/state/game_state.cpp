@@ -40,7 +40,6 @@ void GameState::setDefaults() {
 
 void GameState::takeStagedCopy() {
   staged = purchases();
-  staged.mendChoices();
   stagedOpen = true;
   pointsSinceReturn = 0;
   itemBought = false;

@@ -21,8 +21,7 @@ struct GameState : Progress, Session, ScreenState {
   // The start-up defaults of every part; fields without a default become unset.
   void setDefaults();
 
-  // The council's way in: the staged copy starts as the live values (with every choice in use
-  // an owned one).
+  // The council's way in: the staged copy starts as the live values, as they are.
   void takeStagedCopy();
   // A pull's points: on the score, and counted for the commit while the staged copy is open.
   void addPulledPoints(double points);

@@ -35,9 +35,11 @@ struct Purchases {
   // and in use, no item.
   static Purchases defaults();
 
-  // Makes every choice in use an owned one, as the council's pages expect: a hand-made file may
-  // name a secretary or level that is not owned, or one that does not exist. A choice in range
-  // becomes owned; any other falls back to the first, which is always owned.
+  // Makes every choice in use an owned one, as the council's pages draw them: a hand-made file
+  // may name a secretary or level that is not owned, or one that does not exist. A choice in
+  // range becomes owned; any other falls back to the first, which is always owned. The pages
+  // mend a copy for drawing only: the staged values stay as the file had them, so a choice the
+  // player does not make is committed unchanged and one not owned must still be bought.
   void mendChoices();
 };
 

@@ -49,6 +49,13 @@ void minimumRule(Purchases& staged) {
       staged.rank = tables::kRanks[n];
 }
 
+Purchases drawnValues(const Purchases& staged) {
+  Purchases shown = staged;
+  shown.mendChoices();
+  minimumRule(shown);
+  return shown;
+}
+
 int rankIndex(double v) {
   for (int r = 1; r <= tables::kLevels; ++r)
     if (v == tables::kRanks[r]) return r;
@@ -60,11 +67,12 @@ void redrawHub(Council& c) {
   rt::Runtime& rt = c.rt;
   rt.view("text_field").setText(staged.point.text());
   minimumRule(staged);
-  if (int r = rankIndex(staged.rank)) rt.view("rankmc").setPose(r);
-  rt.view("kazu1").setPose(staged.secretary);
-  rt.view("kazu2").setPose(staged.instructor);
-  rt.view("kazu3").setPose(staged.facility);
-  rt.view("kazu4").setPose(staged.roomChief);
+  Purchases shown = drawnValues(staged);
+  if (int r = rankIndex(shown.rank)) rt.view("rankmc").setPose(r);
+  rt.view("kazu1").setPose(shown.secretary);
+  rt.view("kazu2").setPose(shown.instructor);
+  rt.view("kazu3").setPose(shown.facility);
+  rt.view("kazu4").setPose(shown.roomChief);
 }
 
 }  // namespace sprout

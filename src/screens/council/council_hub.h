@@ -18,6 +18,9 @@ void redrawHub(Council& c);
 // The staged rank follows the lowest of the three staged levels (capped at 10); with a level
 // below 1 it keeps its value.
 void minimumRule(Purchases& staged);
+// What the council draws of the staged values: every choice in use an owned one and the rank of
+// those choices. The staged copy itself is left as it is.
+Purchases drawnValues(const Purchases& staged);
 // The number r (1..10) whose rank value equals v, or 0 when none does.
 int rankIndex(double v);
 

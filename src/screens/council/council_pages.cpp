@@ -19,13 +19,14 @@ using tables::kSecretaryPrice;
 std::string badge(int n) { return "buy" + std::to_string(n); }
 std::string button(int n) { return "bt_menu" + std::to_string(n); }
 
-void showRankAndPoints(Council& c) {
-  if (int r = rankIndex(c.staged.rank)) c.rt.view("rankmc").setPose(r);
+void showRankAndPoints(Council& c, const Purchases& shown) {
+  if (int r = rankIndex(shown.rank)) c.rt.view("rankmc").setPose(r);
   c.rt.view("text_field").setText(c.staged.point.text());
 }
 
 // The wording of an offer that is kept once bought: new (1), owned (2), owned and in use (3).
-// Owned is what the outcome rule takes as owned: the first is always free.
+// Owned is what the outcome rule takes as owned (the first is always free; a hand-made choice in
+// use that is not owned must be bought), in use is what the badges show.
 int keptWording(int n, const Value& owned, const Value& inUse) {
   if (n != 1 && owned != 1) return 1;
   return inUse == n ? 3 : 2;
@@ -35,7 +36,7 @@ int keptWording(int n, const Value& owned, const Value& inUse) {
 
 int secretaryWording(const Council& c, int n) {
   const Purchases& s = c.staged;
-  return keptWording(n, s.secretaryOwned[static_cast<std::size_t>(n)], s.secretary);
+  return keptWording(n, s.secretaryOwned[static_cast<std::size_t>(n)], drawnValues(s).secretary);
 }
 
 void secretaryOutcome(Council& c, const CouncilPage& p, int n) {
@@ -85,14 +86,18 @@ void levelOutcome(Council& c, const CouncilPage& p, const Track& t, int n) {
 
 int levelWording(const Council& c, const Track& t, int n) {
   const Purchases& s = c.staged;
-  return keptWording(n, (s.*t.owned)[static_cast<std::size_t>(n)], s.*t.inUse);
+  return keptWording(n, (s.*t.owned)[static_cast<std::size_t>(n)], drawnValues(s).*t.inUse);
 }
 
 void levelRedraw(Council& c, const Track& t) {
-  Purchases& s = c.staged;
   rt::Runtime& rt = c.rt;
-  minimumRule(s);
+  minimumRule(c.staged);
+  const Purchases s = drawnValues(c.staged);
   int r = rankIndex(s.rank);
+  // Levels 1 and 2 are always within reach: a badge of theirs that is not owned shows as placed
+  // (a hand-made level in use that is not owned is drawn owned until another is chosen).
+  for (int n = 1; n <= 2; ++n)
+    if ((s.*t.owned)[static_cast<std::size_t>(n)] != 1) rt.view(badge(n)).setPose(1);
   for (int n = 3; n <= tables::kLevels; ++n) rt.view(badge(n)).setPose(1);
   for (int n = r + 2; n <= tables::kLevels; ++n) rt.view(badge(n)).setPose(4);  // beyond reach
   for (int n = 3; n <= tables::kLevels; ++n) rt.view(button(t.firstOffer + n - 1)).hide();
@@ -110,7 +115,7 @@ void levelRedraw(Council& c, const Track& t) {
     bool locked = n >= 3 && n > r + 1 && (s.*t.owned)[static_cast<std::size_t>(n)] != 1;
     rt.view(button(t.firstOffer + n - 1)).setInactive(locked);
   }
-  showRankAndPoints(c);
+  showRankAndPoints(c, s);
 }
 
 // --- Items ---
@@ -141,12 +146,14 @@ void itemOutcome(Council& c, const CouncilPage& p, int n) {
 }  // namespace
 
 void redrawSecretaryPage(Council& c) {
-  Purchases& s = c.staged;
+  const Purchases s = drawnValues(c.staged);
+  // A secretary that is not owned shows as placed: only a hand-made one in use was drawn
+  // otherwise, and it is no longer in use once another is chosen.
   for (int n = 1; n <= 4; ++n)
-    if (s.secretaryOwned[static_cast<std::size_t>(n)] == 1) c.rt.view(badge(n)).setPose(2);
+    c.rt.view(badge(n)).setPose(s.secretaryOwned[static_cast<std::size_t>(n)] == 1 ? 2 : 1);
   for (int n = 1; n <= 4; ++n)
     if (s.secretary == n) c.rt.view(badge(n)).setPose(3);
-  showRankAndPoints(c);
+  showRankAndPoints(c, s);
 }
 
 void redrawInstructorPage(Council& c) { levelRedraw(c, kInstructor); }
@@ -159,7 +166,7 @@ void redrawItemsPage(Council& c) {
   if (s.itemInForce == 1)
     for (int n = 1; n <= 4; ++n)
       if (s.item == n) c.rt.view(badge(n)).setPose(5);
-  showRankAndPoints(c);
+  showRankAndPoints(c, drawnValues(s));
 }
 
 const CouncilPage kSecretaryPage{.label = "seitokai2",
