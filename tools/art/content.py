@@ -591,7 +591,7 @@ def _chapter_start():
         p.fig('points kind %d' % k, POINTS[k])
     p.para(['Each kind is worth its own', 'points. Common ones, a few.'])
     spans = [_points_span(p, t) for t in ('fancy', 'rare')]
-    p.para(['Fancy ones give %s to %s,' % spans[0], 'rare ones %s to %s.' % spans[1]])
+    p.para(['Fancy ones give %s to %s' % spans[0], 'and rare ones %s to %s.' % spans[1]])
     p.para(['The jackpot student gives', '%s points!' % p.fig('points kind %d' % JACKPOT_KIND, POINTS[JACKPOT_KIND])])
     out.append(p)
 
