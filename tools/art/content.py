@@ -355,6 +355,10 @@ def wither_odds(run, secretary=1, facility=1, **_):
     return BASE_WITHER[run] + 10 * facility + 10 * secretary + 15800
 
 
+# The secretaries that bring more sprouts than the first one; the others only slow withering.
+SPROUTING_SECRETARIES = [n for n in SECRETARY_RANGE if sprout_odds(1, n) < sprout_odds(1, 1)]
+
+
 def _best(score):
     return max(SECRETARY_RANGE, key=score)
 
@@ -546,6 +550,13 @@ def _rank_words(rank):
     return 'rank %d' % rank
 
 
+def _points_span(p, tier_name):
+    """The fewest and the most points a kind of a tier gives, as printed figures."""
+    kinds = [k for k in KINDS_RANGE if tier(k) == tier_name]
+    low, high = min(kinds, key=POINTS.__getitem__), max(kinds, key=POINTS.__getitem__)
+    return tuple(p.fig('points kind %d' % k, POINTS[k]) for k in (low, high))
+
+
 def _chapter_start():
     out = []
     p = _Sheet('start', 'Welcome to Sprout Academy!', ('goal',))
@@ -579,7 +590,8 @@ def _chapter_start():
     for k in p.words['kinds']:   # the picture's price tags
         p.fig('points kind %d' % k, POINTS[k])
     p.para(['Each kind is worth its own', 'points. Common ones, a few.'])
-    p.para(['Fancy and rare students are', 'worth hundreds or more.'])
+    spans = [_points_span(p, t) for t in ('fancy', 'rare')]
+    p.para(['Fancy ones give %s to %s' % spans[0], 'and rare ones %s to %s.' % spans[1]])
     p.para(['The jackpot student gives', '%s points!' % p.fig('points kind %d' % JACKPOT_KIND, POINTS[JACKPOT_KIND])])
     out.append(p)
 
@@ -661,8 +673,8 @@ def _chapter_runs():
                  _wither(p, EXAMPLE_RUN, staff)])
     rows.append(['Best staff', _sprout(p, EXAMPLE_RUN, BEST_STAFF), _wither(p, EXAMPLE_RUN, BEST_STAFF)])
     p.table([('', 150, 'left'), ('Sprouting', 120, 'right'), ('Withering', 126, 'right')], rows)
-    p.para('Instructor levels bring sprouts, facility levels slow withering, and a secretary '
-           'helps with both.')
+    p.para('Instructor levels bring sprouts, facility levels and secretaries slow withering; %s add '
+           'sprouts.' % ' and '.join(secretary_name(n) for n in SPROUTING_SECRETARIES))
     out.append(p)
     return out
 
@@ -761,7 +773,9 @@ def _chapter_council():
     p = _Sheet('council', 'The Student Council', ('council',),
                cards=[department(k) for k in ('secretary', 'instructor', 'facility', 'roomchief')])
     p.para('Press Council to spend your points.')
-    p.para('Click an offer, then Yes to buy it. A level or a secretary you own goes back in use for free.')
+    p.para('Click an offer, then %s, then %s to buy it; %s once more closes the dialog. A level or a '
+           'secretary you own goes back in use for free.' % (COUNCIL_WORDS['ok'], COUNCIL_WORDS['yes'],
+                                                             COUNCIL_WORDS['ok']))
     p.para('Your choices take effect when you go back to the garden.')
     p.para('%s, %s, %s and %s each help in their own way: see the next pages.'
            % tuple(department(k) for k in ('secretary', 'instructor', 'facility', 'roomchief')))
@@ -937,7 +951,8 @@ def _chapter_tips(first_hint):
     out.append(p)
 
     p = _Sheet('tips', 'Pick your secretary', ('tip_secretary',))
-    p.para('Only one works at a time. %s and %s bring more sprouts.' % (secretary_name(2), secretary_name(4)))
+    p.para('Only one works at a time. %s bring more sprouts.'
+           % ' and '.join(secretary_name(n) for n in SPROUTING_SECRETARIES))
     p.para('Every secretary slows withering and adds to the kind roll: the higher her number, the more.')
     p.para('%s is best at everything.' % secretary_name(BEST_STAFF['secretary']))
     out.append(p)
