@@ -14,16 +14,6 @@
 namespace sprout {
 namespace {
 
-void click(HeadlessGame& h, const std::string& name) {
-  rt::Rect b = h.runtime->view(name).stageBox();
-  double x = b.x + b.w / 2, y = b.y + b.h / 2;
-  h.runtime->pointerMove(x, y);
-  h.runtime->pointerDown(x, y);
-  h.runtime->deliverEvents();
-  h.runtime->pointerUp(x, y);
-  h.runtime->deliverEvents();
-}
-
 // The purchasable values by save key, as text (so an unset or odd value compares as written).
 std::map<std::string, std::string> valuesOf(Purchases p) {
   std::vector<Field> fields;
@@ -114,8 +104,8 @@ TEST(CouncilHandMade, CommitWritesOnlyWhatTheVisitBought) {
     s.point = 2000;
     c.handMade(s.purchases());
     const auto file = valuesOf(s.purchases());
-    click(h, "bt_enterue1");
-    for (const std::string& b : c.clicks) click(h, b);
+    h.click("bt_enterue1");
+    for (const std::string& b : c.clicks) h.click(b);
     s.commitStagedCopy();
     auto expected = file;
     for (const auto& [key, value] : c.changed) expected[key] = value;
@@ -132,18 +122,18 @@ TEST(CouncilHandMade, SecretaryInUseNotOwnedMustBeBought) {
   GameState& s = h.game->state();
   s.point = tables::kSecretaryPrice[3] - 1;
   s.secretary = 3;
-  click(h, "bt_enterue1");
-  click(h, "bt_menu1");
+  h.click("bt_enterue1");
+  h.click("bt_menu1");
   EXPECT_EQ(h.runtime->view("buy3").pose(), 3);
-  click(h, "bt_menu8");
+  h.click("bt_menu8");
   EXPECT_EQ(h.runtime->view("mcsentakusi.ask").pose(), 1);  // the wording of one to be bought
-  for (const char* b : {"bt_menu11", "bt_menu13", "bt_menu11"}) click(h, b);  // declined, closed
-  for (const std::string& b : choose(6, 11, 12)) click(h, b);                 // secretary 1
+  for (const char* b : {"bt_menu11", "bt_menu13", "bt_menu11"}) h.click(b);  // declined, closed
+  for (const std::string& b : choose(6, 11, 12)) h.click(b);                 // secretary 1
   EXPECT_EQ(h.runtime->view("buy1").pose(), 3);
   EXPECT_EQ(h.runtime->view("buy3").pose(), 1);
-  click(h, "bt_menu8");
-  click(h, "bt_menu11");
-  click(h, "bt_menu12");
+  h.click("bt_menu8");
+  h.click("bt_menu11");
+  h.click("bt_menu12");
   EXPECT_EQ(h.runtime->view("mcsentakusi").pose(), 8);  // not enough points
   EXPECT_EQ(s.staged.secretary.real(), 1);
   EXPECT_EQ(s.staged.secretaryOwned[3].real(), 0);

@@ -42,6 +42,18 @@ struct HeadlessGame {
     runtime->pointerDown(b.x + b.w * dx, b.y + b.h * dy);
   }
 
+  // A player's click at the centre of a view: the pointer there, the button down and up, each
+  // followed by the events it queued.
+  void click(const std::string& view) {
+    rt::Rect b = runtime->view(view).stageBox();
+    double x = b.x + b.w / 2, y = b.y + b.h / 2;
+    runtime->pointerMove(x, y);
+    runtime->pointerDown(x, y);
+    runtime->deliverEvents();
+    runtime->pointerUp(x, y);
+    runtime->deliverEvents();
+  }
+
   static std::filesystem::path freshFolder() {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::temp_directory_path() /

@@ -219,16 +219,6 @@ double rankCap(int rank) {
 
 // --- The council's pages: from which rank each level is offered ------------------------------
 
-void click(HeadlessGame& h, const std::string& name) {
-  rt::Rect b = h.runtime->view(name).stageBox();
-  double x = b.x + b.w / 2, y = b.y + b.h / 2;
-  h.runtime->pointerMove(x, y);
-  h.runtime->pointerDown(x, y);
-  h.runtime->deliverEvents();
-  h.runtime->pointerUp(x, y);
-  h.runtime->deliverEvents();
-}
-
 struct TrackPage {
   const char* key;
   const char* hubButton;
@@ -253,16 +243,16 @@ std::map<std::string, std::map<int, int>> levelRanks() {
     s.instructorOwned[rank] = 1;
     s.facilityOwned[rank] = 1;
     s.roomChiefOwned[rank] = 1;
-    click(h, "bt_enterue1");
+    h.click("bt_enterue1");
     for (const TrackPage& p : kTrackPages) {
-      click(h, p.hubButton);
+      h.click(p.hubButton);
       for (int lv = 1; lv <= t::kLevels; ++lv) {
         bool offered = h.runtime->view("bt_menu" + std::to_string(p.firstOffer + lv - 1)).shown();
         // the level in use is owned, so shown whatever the rank; level 1 is owned from the start
         bool owned = lv == rank && rank > 1;
         if (offered && !owned && out[p.key].count(lv) == 0) out[p.key][lv] = rank;
       }
-      click(h, "bt_menu" + std::to_string(p.back));
+      h.click("bt_menu" + std::to_string(p.back));
     }
   }
   return out;
