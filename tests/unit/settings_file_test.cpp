@@ -257,8 +257,7 @@ TEST(SettingsFile, UnreadableFileIsKeptAsideBeforeTheFirstWrite) {
     bool enabled() const override { return true; }
     void line(const std::string& text) override { lines.push_back(text); }
   } log;
-  SettingsFile settings(f.path);
-  settings.reportTo(&log);  // the read's line was held until now
+  SettingsFile settings(f.path, &log);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].rfind(SettingsFile::kWarning, 0), 0u) << log.lines[0];
   EXPECT_EQ(settings.get("a"), "");

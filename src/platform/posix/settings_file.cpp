@@ -58,19 +58,8 @@ SettingsFile::SettingsFile(std::string path, rt::DebugLog* log)
   if (!path_.empty()) read();
 }
 
-void SettingsFile::reportTo(rt::DebugLog* log) {
-  log_ = log;
-  std::vector<std::string> held;
-  held.swap(held_);
-  for (const std::string& line : held) note(line);
-}
-
 void SettingsFile::note(const std::string& what) {
-  std::string line = kWarning + what;
-  if (!log_)
-    held_.push_back(std::move(line));
-  else if (log_->enabled())
-    log_->line(line);
+  if (log_ && log_->enabled()) log_->line(kWarning + what);
 }
 
 void SettingsFile::read() {

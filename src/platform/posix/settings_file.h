@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "runtime/services.h"
 
@@ -18,16 +17,13 @@ class SettingsFile : public rt::Settings {
  public:
   // Reads the file at path now, without waiting on anything that is not a regular file; a
   // missing, unreadable or odd file gives no values. Lines that are not "name=value" are skipped.
-  // Every problem met is a debug line, to log (or kept until a log is given, see reportTo).
+  // Every problem met is a debug line, to log.
   //   - A link stays a link: the file it points to is read and replaced.
   //   - A file that cannot be read is kept aside beside itself (settings.txt.unreadable-<ms>)
   //     before the first write, never written over.
   //   - Anything else at the path (a folder, a pipe, a device, a link to one of them or into a
   //     folder that does not exist) is left alone: no settings are written while it stands.
   explicit SettingsFile(std::string path, rt::DebugLog* log = nullptr);
-
-  // Where the debug lines go from now on; the lines of problems met before go there at once.
-  void reportTo(rt::DebugLog* log);
 
   std::string get(const std::string& name) const override;
   // Keeps the value and writes the whole file again at once (a new file renamed over the old
@@ -59,7 +55,6 @@ class SettingsFile : public rt::Settings {
   bool unreadable_ = false;  // the file there could not be read: keep it aside before a write
   bool leftAlone_ = false;   // what stands there is no file: never write
   rt::DebugLog* log_ = nullptr;
-  std::vector<std::string> held_;  // debug lines met before there was a log
 };
 
 }  // namespace platform
