@@ -34,6 +34,11 @@ const Symbol* Art::symbol(const std::string& name) const {
   return it == symbols.end() ? nullptr : &it->second;
 }
 
+std::string Art::word(const std::string& name) const {
+  auto it = words.find(name);
+  return it == words.end() ? "[" + name + "]" : it->second;
+}
+
 const Scene* Art::scene(const std::string& name) const {
   auto it = scenes.find(name);
   return it == scenes.end() ? nullptr : &it->second;
@@ -257,7 +262,7 @@ struct Parser {
         {"child", &Parser::childLine},   {"field", &Parser::fieldLine},
         {"end", &Parser::endLine},       {"scene", &Parser::sceneLine},
         {"place", &Parser::placeLine},   {"frame", &Parser::frameLine},
-        {"frames", &Parser::frameLine},
+        {"frames", &Parser::frameLine},  {"words", &Parser::wordsLine},
     };
     return table;
   }
@@ -369,6 +374,13 @@ struct Parser {
     } else {
       return fail("'field' outside a scene or pose");
     }
+    return true;
+  }
+
+  bool wordsLine(const Words& w) {
+    if (symbol || scene) return fail("'words' inside a block");
+    if (w.size() != 3) return fail("expected: words NAME \"TEXT\"");
+    if (!art.words.emplace(w[1], w[2]).second) return fail("words '" + w[1] + "' defined twice");
     return true;
   }
 

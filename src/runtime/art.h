@@ -103,11 +103,17 @@ struct Art {
   std::map<std::string, Scene> scenes;
   std::vector<Frame> frames;  // position n is frames[n - 1]
   std::string folder;         // where the files live
+  // The words the game writes into fields at run time, by name ("{name}" marks a blank the game
+  // fills, see runtime/words.h).
+  std::map<std::string, std::string> words;
 
   const Symbol* symbol(const std::string& name) const;
   const Scene* scene(const std::string& name) const;
   // The position of a label or a mark; 0 when there is none.
   int positionOf(const std::string& name) const;
+  // The words of that name; the name itself in brackets when the art has none, so that a missing
+  // one shows plainly rather than as nothing.
+  std::string word(const std::string& name) const;
 };
 
 // Reads a whole word as a number (std::stod syntax); false when it is not one.

@@ -35,6 +35,8 @@ class Runtime {
   int positionOf(const std::string& label) const { return art_.positionOf(label); }
   const std::string& label() const;
   bool playing() const { return playing_; }
+  // The art's words of that name (see Art::word).
+  std::string word(const std::string& name) const { return art_.word(name); }
   void onArrive(int position, std::function<void()> action);
   // The same for the position that a label or a mark names; false when the art has none.
   bool onArrive(const std::string& name, std::function<void()> action);

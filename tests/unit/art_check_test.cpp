@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,3 +284,21 @@ TEST_F(ArtCheck, EveryImageFileExists) {
 }
 
 }  // namespace
+
+// Every word("name") the game's code asks the art for is there: a missing one would show as its
+// name in brackets.
+TEST_F(ArtCheck, HasEveryWordsTheCodeAsksFor) {
+  ASSERT_EQ(error_, "");
+  namespace fs = std::filesystem;
+  const std::regex asked(R"re(word\("([A-Za-z0-9_]+)"\))re");
+  std::vector<std::string> missing;
+  for (const auto& e : fs::recursive_directory_iterator(std::string(SPROUT_SOURCE_DIR) + "/src")) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), asked), end; m != end; ++m)
+      if (!art_.words.count((*m)[1]))
+        missing.push_back(e.path().filename().string() + ": " + std::string((*m)[1]));
+  }
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}

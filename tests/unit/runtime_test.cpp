@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "runtime/art.h"
+#include "runtime/words.h"
 
 namespace rt {
 namespace {
@@ -253,11 +254,45 @@ TEST(ArtParse, ReportsTheLineOfAMistake) {
       {"scene s\nplace a b 0 0 wobble\nend\n", "t.art:2: unknown word 'wobble'"},
       {"symbol a\npose\ntext 0 0 1 1 12 #zzzzzz left \"x\"\nend\n", "t.art:3: bad colour"},
       {"symbol a\npose\n", "t.art: block not closed with 'end'"},
+      {"words a \"x\"\nwords a \"y\"\n", "t.art:2: words 'a' defined twice"},
+      {"words a\n", "t.art:1: expected: words NAME \"TEXT\""},
+      {"symbol a\npose\nwords a \"x\"\n", "t.art:3: 'words' inside a block"},
   };
   for (auto& c : cases) {
     Art art;
     EXPECT_EQ(parseArt(c.text, "t.art", art), c.error) << c.text;
   }
+}
+
+// The words are kept as written and filled by name; a missing name shows in brackets.
+TEST(ArtWords, AreReadAndFilledByName) {
+  Art art;
+  ASSERT_EQ(parseArt("words buy \"Buy {thing} for {price} points?\"\n", "t.art", art), "");
+  EXPECT_EQ(art.word("buy"), "Buy {thing} for {price} points?");
+  EXPECT_EQ(art.word("nothing"), "[nothing]");
+  struct Case {
+    std::string text, want;
+  } cases[] = {
+      {art.word("buy"), "Buy Instructor Lv 3 for 600 points?"},
+      {"{price}{price} {other} {", "600600 {other} {"},
+      {"no blanks", "no blanks"},
+  };
+  for (auto& c : cases)
+    EXPECT_EQ(fillWords(c.text, {{"thing", "Instructor Lv 3"}, {"price", "600"}}), c.want);
+}
+
+TEST(ArtWords, NumbersGetThousandsSeparators) {
+  struct Case {
+    long long n;
+    const char* want;
+  } cases[] = {{0, "0"},
+               {999, "999"},
+               {1000, "1,000"},
+               {18820, "18,820"},
+               {1234567, "1,234,567"},
+               {-12345, "-12,345"},
+               {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
+  for (auto& c : cases) EXPECT_EQ(withThousands(c.n), c.want) << c.n;
 }
 
 // Each kind of layer keeps every field of its line, also where layers share a file or words

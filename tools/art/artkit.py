@@ -664,6 +664,15 @@ class ArtFile:
         self.lines.append('end')
         self.lines.append('')
 
+    def words(self, table, note=None):
+        """table: name -> the words the game writes into a field at run time; a "{name}" in them is
+        a blank the game fills."""
+        self._note(note)
+        for name, text in table.items():
+            assert name not in self.symbols, name
+            self.lines.append('words %s %s' % (name, quote(text)))
+        self.lines.append('')
+
     def text(self):
         return '\n'.join(self.lines).rstrip('\n') + '\n'
 
