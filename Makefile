@@ -13,6 +13,10 @@
 #   make build  configures and builds build/ only (bench/run.sh uses it)
 #   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8, clang-format and clang-tidy
 #   make lint-tidy  clang-tidy alone, on build/'s compile database (configures build/ first)
+#   make web    installs the [web] packages and builds the game for web browsers into build-web/
+#               (the build's own files in build-web-tree/) with Debian's emscripten: a folder to
+#               put on any static host
+#   make web-run  builds it and serves it on 127.0.0.1 (the address is printed)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 BUILD_TYPE ?= RelWithDebInfo
@@ -89,5 +93,24 @@ PACKAGE_BUILD ?= build-package
 package: deps
 	packaging/make-package.sh $(PACKAGE_BUILD)
 
+# The browser build: emscripten's tools find Debian's node modules (its optimizer uses acorn)
+# through NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_TREE ?= build-web-tree
+WEB_PORT ?= 8000
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+.PHONY: web web-deps web-run
+web-deps:
+	@tools/install-deps.sh web
+
+web: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
+	  -DSPROUT_WEB_OUT=$(CURDIR)/$(WEB_BUILD)
+	$(WEB_ENV) cmake --build $(WEB_TREE) -j $(JOBS)
+
+web-run: web
+	@echo "Sprout Academy is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WEB_TREE)

@@ -1,0 +1,328 @@
+// The page of Sprout Academy: the canvas the stage is drawn into (letterboxed, sharp at the
+// device's pixel ratio), the pictures and the font fetched before the game starts, Web Audio, the
+// local storage, and the pointer, the keys and the page's visibility passed on to the game.
+'use strict';
+
+var SproutPage = (function () {
+  var STAGE_W = 960, STAGE_H = 640;
+  var BACKDROP = '#2b2118';
+  var FONT = 'DejaVu Sans';
+  // DejaVu Sans: the line's height and the baseline's place in it, in ems.
+  var ASCENT = 0.928, LINE = 1.164;
+
+  var canvas = null, ctx = null;
+  var scale = 1, offsetX = 0, offsetY = 0, ratio = 1;
+  var pictures = new Map();  // address: decoded image
+  var waiting = [];          // the pictures still being decoded
+
+  // Each picture rasterised once at the size it is drawn at, in device pixels, and kept: drawing
+  // an SVG into the canvas rasterises it again every time.
+  var rasters = new Map();  // address + size: canvas
+  var rasterBytes = 0;
+  var RASTER_BUDGET = 256 * 1024 * 1024;
+  function raster(address, pw, ph) {
+    var img = pictures.get(address);
+    if (!img || !img.complete || img.naturalWidth === 0) return null;
+    var w = Math.max(1, Math.round(pw)), h = Math.max(1, Math.round(ph));
+    if (w * h > 4096 * 4096) return img;
+    var key = address + '@' + w + 'x' + h;
+    var kept = rasters.get(key);
+    if (kept) {
+      rasters.delete(key);  // the most recently used last
+      rasters.set(key, kept);
+      return kept;
+    }
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    c.getContext('2d').drawImage(img, 0, 0, w, h);
+    rasters.set(key, c);
+    rasterBytes += w * h * 4;
+    while (rasterBytes > RASTER_BUDGET && rasters.size > 1) {
+      var oldest = rasters.keys().next().value;
+      var o = rasters.get(oldest);
+      rasterBytes -= o.width * o.height * 4;
+      rasters.delete(oldest);
+    }
+    return c;
+  }
+
+  function fitCanvas() {
+    ratio = window.devicePixelRatio || 1;
+    var w = window.innerWidth, h = window.innerHeight;
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    canvas.width = Math.round(w * ratio);
+    canvas.height = Math.round(h * ratio);
+    scale = Math.min(canvas.width / STAGE_W, canvas.height / STAGE_H);
+    offsetX = (canvas.width - STAGE_W * scale) / 2;
+    offsetY = (canvas.height - STAGE_H * scale) / 2;
+    if (Module._sprout_redraw) Module._sprout_redraw();
+  }
+
+  // A point of the page in stage units.
+  function toStage(event) {
+    var box = canvas.getBoundingClientRect();
+    return [((event.clientX - box.left) * ratio - offsetX) / scale,
+            ((event.clientY - box.top) * ratio - offsetY) / scale];
+  }
+
+  // --- Sound ---
+  var audio = null, gain = null, buffers = new Map(), volume = 1;
+  // Sounds are decoded by a context of their own that needs no unlocking: a page's audio context
+  // may hold its decoding back until the first tap, and the start waits for the sounds.
+  var decoder = null;
+  function decode(bytes) {
+    if (!decoder) decoder = new OfflineAudioContext(1, 1, 44100);
+    return decoder.decodeAudioData(bytes);
+  }
+  function audioContext() {
+    if (!audio) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      audio = new Context();
+      gain = audio.createGain();
+      gain.gain.value = volume;
+      gain.connect(audio.destination);
+    }
+    return audio;
+  }
+  // The browsers let a page play sound from the first tap, click or key on it.
+  function unlockAudio() {
+    var a = audioContext();
+    if (a.state !== 'running') a.resume();
+  }
+
+  // --- Keys, as the game numbers them ---
+  var KEYS = {
+    Escape: 0, ArrowLeft: 1, ArrowRight: 2, Digit1: 3, Digit2: 4, Digit3: 5, Digit4: 6,
+    Digit5: 7, Numpad1: 3, Numpad2: 4, Numpad3: 5, Numpad4: 6, Numpad5: 7, KeyM: 8, Minus: 9,
+    NumpadSubtract: 9, Equal: 10, NumpadAdd: 10,
+  };
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen)
+      document.documentElement.requestFullscreen().catch(function () {});
+  }
+
+  function bindInput() {
+    canvas.addEventListener('pointerdown', function (e) {
+      unlockAudio();
+      canvas.setPointerCapture(e.pointerId);
+      var p = toStage(e);
+      Module._sprout_pointer(0, p[0], p[1]);
+      Module._sprout_pointer(1, p[0], p[1]);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      // Every point a fast finger passed since the last event, so that a sweep misses no plot.
+      var events = e.getCoalescedEvents ? e.getCoalescedEvents() : [e];
+      if (events.length === 0) events = [e];
+      for (var i = 0; i < events.length; ++i) {
+        var p = toStage(events[i]);
+        Module._sprout_pointer(0, p[0], p[1]);
+      }
+      e.preventDefault();
+    });
+    function release(e) {
+      var p = toStage(e);
+      Module._sprout_pointer(2, p[0], p[1]);
+      e.preventDefault();
+    }
+    canvas.addEventListener('pointerup', release);
+    canvas.addEventListener('pointercancel', release);
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.addEventListener('keydown', function (e) {
+      unlockAudio();
+      if (e.code === 'F11') {
+        toggleFullscreen();
+        e.preventDefault();
+        return;
+      }
+      if (e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
+      var key = KEYS[e.code];
+      if (key === undefined && e.key === '+') key = 10;
+      if (key === undefined) return;
+      Module._sprout_key(key);
+      e.preventDefault();
+    });
+    document.addEventListener('visibilitychange', function () {
+      Module._sprout_visible(document.hidden ? 0 : 1);
+    });
+    window.addEventListener('pagehide', function () { Module._sprout_leave(); });
+    window.addEventListener('resize', fitCanvas);
+  }
+
+  function frame(now) {
+    Module._sprout_step(now);
+    requestAnimationFrame(frame);
+  }
+
+  var page = {
+    // The clock the game reads as the wall clock (a test may move it).
+    now: function () { return Date.now(); },
+
+    // One game per browser profile, as one per data folder on the desktop: a page that finds the
+    // game open in another tab says so, and starts by itself once that tab has closed.
+    start: function () {
+      var problem = document.getElementById('problem');
+      if (!navigator.locks) {
+        page.begin();
+        return;
+      }
+      var hold = function () { return new Promise(function () {}); };  // while the page lives
+      navigator.locks.request('sprout-academy', { ifAvailable: true }, function (lock) {
+        if (lock) {
+          page.begin();
+          return hold();
+        }
+        problem.textContent = 'Sprout Academy is open in another tab. Play on there, or close ' +
+          'it: this tab then starts the game by itself.';
+        document.body.classList.add('waiting');
+        navigator.locks.request('sprout-academy', function () {
+          problem.textContent = '';
+          document.body.classList.remove('waiting');
+          page.begin();
+          return hold();
+        });
+        return null;
+      });
+    },
+
+    begin: function () {
+      // Every file of the page kept for playing on with no network (see service-worker.js).
+      if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('service-worker.js').catch(function () {});
+      canvas = document.getElementById('stage');
+      ctx = canvas.getContext('2d', { alpha: false });
+      fitCanvas();
+      if (!Module._sprout_prepare()) {
+        document.getElementById('problem').textContent =
+          'The game\'s art could not be read. Reload the page to try again.';
+        return;
+      }
+      var fonts = [document.fonts.load('16px "' + FONT + '"'),
+                   document.fonts.load('bold 16px "' + FONT + '"')];
+      Promise.all(waiting.concat(fonts)).then(function () {
+        waiting = [];
+        bindInput();
+        Module._sprout_start(performance.now());
+        requestAnimationFrame(frame);
+      });
+    },
+
+    preload: function (address) {
+      if (pictures.has(address)) return;
+      var img = new Image();
+      img.src = address;
+      pictures.set(address, img);
+      waiting.push(img.decode().catch(function () {}));
+    },
+
+    drawBegin: function () {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = BACKDROP;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.setTransform(scale, 0, 0, scale, offsetX, offsetY);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(0, 0, STAGE_W, STAGE_H);
+      ctx.clip();
+    },
+    drawEnd: function () {
+      ctx.restore();
+    },
+    drawImage: function (address, x, y, w, h, alpha) {
+      var picture = raster(address, w * scale, h * scale);
+      if (!picture) return;
+      ctx.globalAlpha = Math.min(1, alpha);
+      ctx.drawImage(picture, x, y, w, h);
+    },
+    drawText: function (text, size, rgba, align, bold, x, y, w, h, alpha) {
+      var colourAlpha = (rgba & 0xff) / 255;
+      ctx.globalAlpha = Math.min(1, alpha * colourAlpha);
+      ctx.fillStyle = '#' + ('000000' + (rgba >>> 8).toString(16)).slice(-6);
+      ctx.font = (bold ? 'bold ' : '') + size + 'px "' + FONT + '"';
+      ctx.textBaseline = 'alphabetic';
+      var lines = text.split('\n');
+      var widths = lines.map(function (l) { return ctx.measureText(l).width; });
+      var blockW = Math.max.apply(null, widths);
+      var lineH = size * LINE;
+      var left = align === 1 ? x + (w - blockW) / 2 : align === 2 ? x + w - blockW : x;
+      var top = y + (h - lines.length * lineH) / 2;
+      for (var i = 0; i < lines.length; ++i) {
+        var lx = align === 1 ? left + (blockW - widths[i]) / 2
+               : align === 2 ? left + blockW - widths[i] : left;
+        ctx.fillText(lines[i], lx, top + i * lineH + ASCENT * size);
+      }
+    },
+
+    loadSound: function (sound, address) {
+      return fetch(address)
+        .then(function (r) {
+          if (!r.ok) throw new Error(address + ': ' + r.status);
+          return r.arrayBuffer();
+        })
+        .then(decode)
+        .then(function (buffer) { buffers.set(sound, buffer); return true; })
+        .catch(function () { return false; });
+    },
+    playSound: function (sound, ended) {
+      var buffer = buffers.get(sound);
+      if (!buffer) return false;
+      var a = audioContext();
+      if (a.state !== 'running') {
+        // Not heard until the page may play sound, but it ends when it would have ended.
+        setTimeout(ended, buffer.duration * 1000);
+        return true;
+      }
+      var source = a.createBufferSource();
+      source.buffer = buffer;
+      source.connect(gain);
+      source.onended = ended;
+      source.start();
+      return true;
+    },
+    setVolume: function (level) {
+      volume = Math.max(0, Math.min(1, level));
+      if (gain) gain.gain.value = volume;
+    },
+
+    // 0 kept; 1 the storage is full; 2 it is switched off or refused.
+    storageSet: function (key, value) {
+      try {
+        window.localStorage.setItem(key, value);
+        return 0;
+      } catch (e) {
+        return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
+      }
+    },
+    storageGet: function (key) {
+      try { return window.localStorage.getItem(key); } catch (e) { return null; }
+    },
+    storageRemove: function (key) {
+      try { window.localStorage.removeItem(key); } catch (e) { /* nothing to remove */ }
+    },
+    storageKeys: function (prefix) {
+      var keys = [];
+      try {
+        for (var i = 0; i < window.localStorage.length; ++i) {
+          var k = window.localStorage.key(i);
+          if (k && k.indexOf(prefix) === 0) keys.push(k);
+        }
+      } catch (e) { /* no storage: no keys */ }
+      return keys;
+    },
+
+    logWanted: function () { return new URLSearchParams(location.search).has('log'); },
+    logLine: function (text) { console.log(text); },
+  };
+  return page;
+})();
+
+var Module = {
+  onRuntimeInitialized: function () { SproutPage.start(); },
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.error(text); },
+};

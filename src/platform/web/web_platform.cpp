@@ -1,0 +1,154 @@
+// The browser platform's loop and the functions the page's script calls.
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform::web {
+
+namespace {
+WebPlatform* thePlatform = nullptr;
+}  // namespace
+
+void WebPlatform::install(Game game) {
+  thePlatform = new WebPlatform;
+  thePlatform->game_ = std::move(game);
+}
+
+WebPlatform::WebPlatform() = default;
+
+rt::Services WebPlatform::services() {
+  rt::Services s;
+  s.queue = &queue_;
+  s.clock = &clock_;
+  s.random = &random_;
+  s.sound = &sound_;
+  s.files = &files_;
+  s.log = &log_;
+  s.settings = &settings_;
+  s.storageDirectory = WebFiles::kStorageFolder;
+  return s;
+}
+
+bool WebPlatform::prepare() {
+  std::string error = rt::loadArtFolder("/assets/art", art_);
+  if (!error.empty()) {
+    std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
+    return false;
+  }
+  WebCanvas::prepare(art_);
+  return true;
+}
+
+void WebPlatform::start(double now) {
+  runtime_ = std::make_unique<rt::Runtime>(art_, services());
+  game_.start(*runtime_);
+  queue_.deliverAll();
+  lastFrame_ = now;
+  nextTick_ = now + interval();
+  epoch_ = runtime_->timerEpoch();
+  draw();
+}
+
+double WebPlatform::period() const { return 1000.0 / std::max(runtime_->frameRate(), 0.01); }
+double WebPlatform::interval() const { return std::max(runtime_->timerInterval(), 1.0); }
+
+void WebPlatform::draw() {
+  canvas_.begin();
+  runtime_->draw(canvas_);
+  canvas_.end();
+  needDraw_ = false;
+}
+
+void WebPlatform::step(double now) {
+  rt::Runtime& runtime = *runtime_;
+  queue_.deliverAll();
+  // A timer started anew counts its interval from the moment it was started.
+  if (runtime.timerEpoch() != epoch_) {
+    epoch_ = runtime.timerEpoch();
+    nextTick_ = now + interval();
+  }
+  if (now - lastFrame_ >= period()) {
+    // A beat missed by more than a frame (a hidden tab, a slow machine) is not made up.
+    lastFrame_ = now - lastFrame_ >= 2 * period() ? now : lastFrame_ + period();
+    if (runtime.framesWanted()) runtime.frame();
+  }
+  if (runtime.timerRunning() && now >= nextTick_) {
+    nextTick_ = std::max(nextTick_ + interval(), now);
+    if (runtime.ticksWanted()) runtime.timerTick();
+  }
+  queue_.deliverAll();
+  if (runtime.dirty() || needDraw_) draw();
+}
+
+void WebPlatform::pointer(int what, double x, double y) {
+  if (what == 1)
+    runtime_->pointerDown(x, y);
+  else if (what == 2)
+    runtime_->pointerUp(x, y);
+  else
+    runtime_->pointerMove(x, y);
+  queue_.deliverAll();
+}
+
+void WebPlatform::key(int key) {
+  runtime_->keyPress(static_cast<rt::Key>(key));
+  queue_.deliverAll();
+}
+
+void WebPlatform::visible(bool shown) {
+  runtime_->focus(shown);
+  queue_.deliverAll();
+}
+
+void WebPlatform::leave() {
+  if (game_.leave) game_.leave();
+}
+
+}  // namespace platform::web
+
+using platform::web::thePlatform;
+
+// The functions the page's script calls (sprout.js). Each does nothing before the game started.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int sprout_prepare() { return thePlatform && thePlatform->prepare() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void sprout_start(double now) { thePlatform->start(now); }
+
+EMSCRIPTEN_KEEPALIVE void sprout_step(double now) { thePlatform->step(now); }
+
+// The page's size or pixel ratio changed: the next step draws the whole stage again.
+EMSCRIPTEN_KEEPALIVE void sprout_redraw() {
+  if (thePlatform) thePlatform->redraw();
+}
+
+// A pointer on the stage, in stage units: 0 move, 1 press, 2 release.
+EMSCRIPTEN_KEEPALIVE void sprout_pointer(int what, double x, double y) {
+  thePlatform->pointer(what, x, y);
+}
+
+// A key, as rt::Key numbers it.
+EMSCRIPTEN_KEEPALIVE void sprout_key(int key) { thePlatform->key(key); }
+
+// The page shown (the foreground) or hidden (the background).
+EMSCRIPTEN_KEEPALIVE void sprout_visible(int shown) { thePlatform->visible(shown != 0); }
+
+// The page goes away: saved as the desktop saves at its end.
+EMSCRIPTEN_KEEPALIVE void sprout_leave() { thePlatform->leave(); }
+
+// The answers of the page's audio, handled as they come (as the desktop handles its events), not
+// at the next animation frame: the start loads its sounds one after the other.
+EMSCRIPTEN_KEEPALIVE void sprout_sound_loaded(int request, int ok) {
+  thePlatform->sound().loaded(request, ok != 0);
+  thePlatform->deliver();
+}
+
+EMSCRIPTEN_KEEPALIVE void sprout_sound_ended(int token) {
+  thePlatform->sound().ended(token);
+  thePlatform->deliver();
+}
+
+}  // extern "C"

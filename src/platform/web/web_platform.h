@@ -1,0 +1,66 @@
+// The browser platform: its services, the art read from the page's files, and the loop that the
+// page's script drives (its animation frames, pointer, keys and visibility come in through the
+// functions of web_platform.cpp, which hand them to the runtime).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/fast_random.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_services.h"
+#include "runtime/art.h"
+#include "runtime/runtime.h"
+
+namespace platform::web {
+
+class WebPlatform {
+ public:
+  // What the platform asks of the game it runs.
+  struct Game {
+    std::function<void(rt::Runtime&)> start;  // made and started on the runtime
+    std::function<void()> leave;              // the page goes away: save
+  };
+  // The one platform of the page, given the game once the art is read; the page's script starts
+  // it once the pictures and the font are in.
+  static void install(Game game);
+
+  WebPlatform();
+  rt::Services services();
+  // Reads the art and asks the page for its pictures; false (after a line on the console) when
+  // the art cannot be read.
+  bool prepare();
+  void start(double now);
+  void step(double now);
+  void redraw() { needDraw_ = true; }
+  void pointer(int what, double x, double y);
+  void key(int key);
+  void visible(bool shown);
+  void leave();
+  WebSound& sound() { return sound_; }
+  void deliver() { queue_.deliverAll(); }
+
+ private:
+  double period() const;
+  double interval() const;
+  void draw();
+
+  rt::EventQueue queue_;
+  WebClock clock_;
+  FastRandom random_{browserSeed()};
+  WebSound sound_{queue_};
+  WebFiles files_;
+  WebSettings settings_;
+  ConsoleLog log_;
+  WebCanvas canvas_;
+  rt::Art art_;
+  std::unique_ptr<rt::Runtime> runtime_;
+  Game game_;
+  // The beats of frames and timer ticks, on the page's monotonic clock.
+  double lastFrame_ = 0, nextTick_ = 0;
+  std::uint64_t epoch_ = 0;
+  bool needDraw_ = true;
+};
+
+}  // namespace platform::web
