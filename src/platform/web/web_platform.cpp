@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace platform::web {
 
@@ -103,6 +104,46 @@ void WebPlatform::visible(bool shown) {
   queue_.deliverAll();
 }
 
+namespace {
+
+std::string jsonText(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string WebPlatform::stateText() const {
+  if (!runtime_) return "null";
+  return "{\"scene\":" + jsonText(runtime_->sceneName()) +
+         ",\"playing\":" + (runtime_->playing() ? "true" : "false") +
+         ",\"notice\":" + (runtime_->noticeShown() ? "true" : "false") + "}";
+}
+
+std::string WebPlatform::viewState(const std::string& path) {
+  rt::View* v = runtime_ ? runtime_->find(path) : nullptr;
+  if (!v) return "null";
+  rt::Rect box = v->stageBox();
+  char numbers[200];
+  std::snprintf(numbers, sizeof numbers,
+                "\"pose\":%d,\"shown\":%s,\"active\":%s,\"x\":%g,\"y\":%g,\"w\":%g,\"h\":%g",
+                v->pose(), v->shown() ? "true" : "false", v->active() ? "true" : "false", box.x,
+                box.y, box.w, box.h);
+  return std::string("{") + numbers + ",\"text\":" + jsonText(v->text()) + "}";
+}
+
 void WebPlatform::leave() {
   if (game_.leave) game_.leave();
 }
@@ -149,6 +190,22 @@ EMSCRIPTEN_KEEPALIVE void sprout_sound_loaded(int request, int ok) {
 EMSCRIPTEN_KEEPALIVE void sprout_sound_ended(int token) {
   thePlatform->sound().ended(token);
   thePlatform->deliver();
+}
+
+// For the page's tests (sprout.js offers them on ?test only): scripted random draws, the state of
+// the screen (its scene, whether it plays, the notice) and a view's. The strings are the caller's
+// to free.
+EMSCRIPTEN_KEEPALIVE void sprout_test_random(double value, int always) {
+  if (always)
+    thePlatform->random().scriptDefault(value);
+  else
+    thePlatform->random().script(value);
+}
+
+EMSCRIPTEN_KEEPALIVE char* sprout_test_state() { return strdup(thePlatform->stateText().c_str()); }
+
+EMSCRIPTEN_KEEPALIVE char* sprout_test_view(const char* path) {
+  return strdup(thePlatform->viewState(path).c_str());
 }
 
 }  // extern "C"

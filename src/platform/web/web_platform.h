@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/fast_random.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_services.h"
 #include "runtime/art.h"
@@ -39,6 +38,11 @@ class WebPlatform {
   void visible(bool shown);
   void leave();
   WebSound& sound() { return sound_; }
+  WebRandom& random() { return random_; }
+  // For the page's tests, as JSON: the screen's state (its scene, whether the timeline plays,
+  // whether the notice shows) and a view's.
+  std::string stateText() const;
+  std::string viewState(const std::string& path);
   void deliver() { queue_.deliverAll(); }
 
  private:
@@ -48,7 +52,7 @@ class WebPlatform {
 
   rt::EventQueue queue_;
   WebClock clock_;
-  FastRandom random_{browserSeed()};
+  WebRandom random_;
   WebSound sound_{queue_};
   WebFiles files_;
   WebSettings settings_;

@@ -59,6 +59,20 @@ std::uint64_t browserSeed() {
   return high << 32 ^ low;
 }
 
+double WebRandom::uniform() {
+  if (!scripted_.empty()) {
+    double u = scripted_.front();
+    scripted_.pop_front();
+    return u;
+  }
+  return hasDefault_ ? default_ : fast_.uniform();
+}
+
+void WebRandom::uniforms(double* out, std::size_t count) {
+  if (scripted_.empty() && !hasDefault_) return fast_.uniforms(out, count);
+  for (std::size_t i = 0; i < count; ++i) out[i] = uniform();
+}
+
 void WebSound::load(int sound, const std::string& file, std::function<void(bool)> done) {
   int request = nextRequest_++;
   loading_[request] = std::move(done);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/fast_random.h"
 #include "runtime/services.h"
 
 namespace platform::web {
@@ -19,6 +21,26 @@ class WebClock : public rt::Clock {
 
 // A seed from the browser's cryptographic random source.
 std::uint64_t browserSeed();
+
+// The page's random source; the page's tests can script its draws, as the scenarios script the
+// headless platform's: draws given in order, then one value for every later draw.
+class WebRandom : public rt::Random {
+ public:
+  WebRandom() : fast_(browserSeed()) {}
+  double uniform() override;
+  void uniforms(double* out, std::size_t count) override;
+  void script(double value) { scripted_.push_back(value); }
+  void scriptDefault(double value) {
+    hasDefault_ = true;
+    default_ = value;
+  }
+
+ private:
+  FastRandom fast_;
+  std::deque<double> scripted_;
+  bool hasDefault_ = false;
+  double default_ = 0;
+};
 
 // Sounds decoded by Web Audio from the files beside the page. Until the first tap or click lets
 // the page play sound, a sound started plays nothing that is heard but still ends after its

@@ -6,9 +6,11 @@
 var SproutPage = (function () {
   var STAGE_W = 960, STAGE_H = 640;
   var BACKDROP = '#2b2118';
-  var FONT = 'DejaVu Sans';
-  // DejaVu Sans: the line's height and the baseline's place in it, in ems.
-  var ASCENT = 0.928, LINE = 1.164;
+  // DejaVu Sans, served with the page under a name of its own, so that it is never a font of
+  // the system's that happens to have the same name.
+  var FONT = 'Sprout Sans';
+  // DejaVu Sans's ascent, descent and line height, in ems.
+  var ASCENT = 1901 / 2048, DESCENT = 483 / 2048, LINE = 2384 / 2048;
 
   var canvas = null, ctx = null;
   var scale = 1, offsetX = 0, offsetY = 0, ratio = 1;
@@ -153,12 +155,30 @@ var SproutPage = (function () {
     window.addEventListener('resize', fitCanvas);
   }
 
+  // What the page's tests (tests/web/) use, on ?test only: scripted random draws (given in order,
+  // then one value for all the draws after them), the screen's state and a view's.
+  function offerTestHooks() {
+    var text = function (name, args) {
+      return Module.ccall(name, 'string', args.map(function () { return 'string'; }), args);
+    };
+    window.sproutTest = {
+      random: function (value) { Module._sprout_test_random(value, 0); },
+      randomAlways: function (value) { Module._sprout_test_random(value, 1); },
+      state: function () { return JSON.parse(text('sprout_test_state', [])); },
+      view: function (path) { return JSON.parse(text('sprout_test_view', [path])); },
+      stage: function () {
+        return { scale: scale / ratio, left: offsetX / ratio, top: offsetY / ratio };
+      },
+    };
+  }
+
   function frame(now) {
     Module._sprout_step(now);
     requestAnimationFrame(frame);
   }
 
   var page = {
+    started: false,
     // The clock the game reads as the wall clock (a test may move it).
     now: function () { return Date.now(); },
 
@@ -201,12 +221,15 @@ var SproutPage = (function () {
           'The game\'s art could not be read. Reload the page to try again.';
         return;
       }
-      var fonts = [document.fonts.load('16px "' + FONT + '"'),
-                   document.fonts.load('bold 16px "' + FONT + '"')];
+      // A face that cannot be fetched leaves the browser's own: the game still starts.
+      var fonts = [document.fonts.load('16px "' + FONT + '"').catch(function () {}),
+                   document.fonts.load('bold 16px "' + FONT + '"').catch(function () {})];
       Promise.all(waiting.concat(fonts)).then(function () {
         waiting = [];
         bindInput();
+        if (new URLSearchParams(location.search).has('test')) offerTestHooks();
         Module._sprout_start(performance.now());
+        page.started = true;
         requestAnimationFrame(frame);
       });
     },
@@ -239,22 +262,28 @@ var SproutPage = (function () {
       ctx.globalAlpha = Math.min(1, alpha);
       ctx.drawImage(picture, x, y, w, h);
     },
+    // Laid out as the desktop lays out its text: the size a whole number of device pixels, the
+    // line's box the font's rounded ascent, descent and one pixel of baseline, centred in the box.
     drawText: function (text, size, rgba, align, bold, x, y, w, h, alpha) {
+      var px = Math.round(size * scale);
+      if (px < 1) return;
       var colourAlpha = (rgba & 0xff) / 255;
       ctx.globalAlpha = Math.min(1, alpha * colourAlpha);
       ctx.fillStyle = '#' + ('000000' + (rgba >>> 8).toString(16)).slice(-6);
-      ctx.font = (bold ? 'bold ' : '') + size + 'px "' + FONT + '"';
+      ctx.font = (bold ? 'bold ' : '') + (px / scale) + 'px "' + FONT + '"';
       ctx.textBaseline = 'alphabetic';
       var lines = text.split('\n');
       var widths = lines.map(function (l) { return ctx.measureText(l).width; });
       var blockW = Math.max.apply(null, widths);
-      var lineH = size * LINE;
+      var ascent = Math.ceil(ASCENT * px), descent = Math.ceil(DESCENT * px);
+      var skip = Math.ceil(LINE * px) / scale;
+      var blockH = (ascent + descent + 1) / scale + (lines.length - 1) * skip;
       var left = align === 1 ? x + (w - blockW) / 2 : align === 2 ? x + w - blockW : x;
-      var top = y + (h - lines.length * lineH) / 2;
+      var top = y + (h - blockH) / 2;
       for (var i = 0; i < lines.length; ++i) {
         var lx = align === 1 ? left + (blockW - widths[i]) / 2
                : align === 2 ? left + blockW - widths[i] : left;
-        ctx.fillText(lines[i], lx, top + i * lineH + ASCENT * size);
+        ctx.fillText(lines[i], lx, top + i * skip + ascent / scale);
       }
     },
 
