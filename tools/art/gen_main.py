@@ -979,7 +979,7 @@ BOOK_LOCK = (749, 58, 130, 56)       # the Book button's "find student No. 1" ta
 BOOK_GLOW = 10                        # how far the Book button's glow reaches past its edges
 GAIN = (-2, 2, 96, 30)                # the "+N" pill over a plot, in plot units, before it rises
 GAIN_RISE, GAIN_FRAMES = 46, 24       # how far it rises, in how many frames (about a second)
-RIBBON = (480, 110, 490, 62)          # the new student's ribbon: its centre on the stage, its size
+RIBBON = (480, 492, 490, 62)          # the new student's ribbon: its centre on the stage, its size
 
 
 def plot_pos(i):
