@@ -13,8 +13,8 @@ constexpr int kFirstMovingPose = 2;  // pose 1 of the floats, the ribbon and the
 
 void PullFeedback::pointsAdded(MainViews& v, int plot, double points) {
   if (!(points > 0) || !std::isfinite(points)) return;
-  std::string text = rt::fillWords(rt_.word("pull_points"),
-                                   {{"points", rt::withThousands(std::llround(points))}});
+  std::string text =
+      rt::fillWords(rt_.word("pull_points"), {{"points", rt::withThousands(std::llround(points))}});
   v.gainAmounts[plot]->setText(text);
   v.gains[plot]->play(kFirstMovingPose);
 }
