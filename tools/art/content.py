@@ -289,7 +289,11 @@ TITLE_WORDS = {
 # the garden is brought up to date, the roster's lock and the card after a long time away
 SOUND = 'Sound'
 ONE_MOMENT = 'One moment...'
-ROSTER_LOCKED = ('Pull a student', 'to open')
+# What a pull says over its plot (the game fills in the points it added), the ribbon for a kind
+# found the first time, and the Book button's caption while the book is still locked
+PULL_WORDS = {'pull_points': '+{points}'}
+NEW_STUDENT = 'New student: %s!'
+BOOK_LOCKED = ('Find student No. 1', 'to open')
 WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
 
 # The question under the notice when the window is closed and its save failed

@@ -1166,9 +1166,11 @@ def main_screen_parts():
              ('main/icon_clock.svg', 268, 17, 44, 44), ('main/timebar_fill.svg', 318, 38, 197, 17.5),
              ('main/btn_sound_shadow_up.svg', 539, 8, 68, 64), ('main/btn_sound_up.svg', 541, 10, 64, 56),
              ('main/sound_level_5.svg', 548, 14, 50, 30)]
-    for (x, y), icon in zip(((616, 10), (772, 10), (866, 10)), ('council', 'book', 'help')):
+    for (x, y), icon in zip(((616, 10), (866, 10)), ('council', 'help')):
         parts += [('main/btn_nav_up.svg', x, y, 84, 56), ('main/icon_%s.svg' % icon, x + 27, y + 4, 30, 30)]
-    parts += [('main/roster_closed.svg', 707, 8, 62, 60), ('main/roster_tag.svg', 706, 60, 104, 56)]
+    # the Book button still locked, its tag hanging from it
+    parts += [('main/roster_closed.svg', 707, 8, 62, 60), ('main/book_lock_tag.svg', 749, 58, 130, 56),
+              ('main/btn_nav_locked.svg', 772, 10, 84, 56), ('main/icon_book_locked.svg', 799, 14, 30, 30)]
     kinds = {2: 1, 5: 12, 11: 2, 15: 5, 20: 9, 24: 4}
     for i in range(PLOT_COUNT):
         x, y = 34 + 100 * (i % 9), 146 + 110 * (i // 9)

@@ -94,7 +94,9 @@ shot title title "bt_enter bt_entervv clearbtn" --set clearbtn=1
 from=$(log_lines)
 click title bt_enter
 settle_main "$from"
-shot main main "bt_enterue1 bt_enterue3 bt_enterue4"
+# Student No. 1 is found on this save: the game puts the locked Book button's tag away.
+main_look=("bt_enterue1 bt_enterue3 bt_enterue4" --hide booklock)
+shot main main "${main_look[@]}"
 
 click main bt_enterue1
 hub=(seitokai1 "itemsplate bt_enterue2")
@@ -155,7 +157,7 @@ wait_screen hub_again "${hub[@]}"
 from=$(log_lines)
 click seitokai1 bt_enterue2
 settle_main "$from"
-wait_screen main_again main "bt_enterue1 bt_enterue3 bt_enterue4"
+wait_screen main_again main "${main_look[@]}"
 
 # The book opens on page 1 with entry 1; slot 5 shows kind 5 (found marks: kinds 1 2 3 5 8).
 click main bt_enterue3
@@ -167,7 +169,7 @@ shot book_entry zukan "zentai" --set zentai=5 --set ck1=2 --set ck2=2 --set ck3=
 from=$(log_lines)
 click zukan bt_zukan14
 settle_main "$from"
-wait_screen main_again main "bt_enterue1 bt_enterue3 bt_enterue4"
+wait_screen main_again main "${main_look[@]}"
 
 click main bt_enterue4
 shot help_1 help "mckaisetu bt_kaisetu3" --set bt_kaisetu1=4

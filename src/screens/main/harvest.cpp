@@ -1,4 +1,6 @@
 // The main screen's per-frame harvest sweep and the clear check.
+#include <algorithm>
+
 #include "screens/main/main_screen.h"
 #include "simulation/catch_up.h"
 #include "state/tables.h"
@@ -24,8 +26,13 @@ void MainScreen::sweepFrame() {
     sound_.playPullVoice();
     for (int j = 1; j <= Progress::kKinds; ++j) {
       if (kind == j) {
+        // What the score gains, as the cap at the end of the frame will leave it.
+        double before = std::min(s_.point.real(), tables::kScoreCap);
         s_.addPulledPoints(tables::kPoints[j]);
-        s_.foundKinds[static_cast<std::size_t>(j)] = 1;
+        feedback_.pointsAdded(v, n, std::min(s_.point.real(), tables::kScoreCap) - before);
+        Value& found = s_.foundKinds[static_cast<std::size_t>(j)];
+        if (found != 1) feedback_.newKind(j);
+        found = 1;
       }
     }
     v.harvestKinds[n]->setPose(kind);
@@ -33,6 +40,8 @@ void MainScreen::sweepFrame() {
     v.harvests[n]->play(2);
   }
   if (s_.point > tables::kScoreCap) s_.point = tables::kScoreCap;
+  feedback_.showRibbons(v);
+  feedback_.showBook(v, s_.foundKinds[1] == 1);
   checkClear();
 }
 

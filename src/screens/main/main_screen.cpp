@@ -24,7 +24,8 @@ MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound,
       save_(save),
       display_(runtime),
       growth_{state, state, runtime.randomSource(), runtime.clock(), runtime.log(), display_},
-      welcome_(runtime) {}
+      welcome_(runtime),
+      feedback_(runtime) {}
 
 void MainScreen::arrive() {
   rt_.stop();
@@ -40,6 +41,7 @@ void MainScreen::arrive() {
   s_.backFromAway = !arrivedBefore_;
   arrivedBefore_ = true;
   welcome_.hide();
+  feedback_.arrive();
   rt_.bindClick("bt_enterue1", "toCouncil", [this] { toCouncil(); });
   rt_.bindClick("bt_enterue3", "toBook", [this] { toBook(); });
   rt_.bindClick("bt_enterue4", "toHelp", [this] { toHelp(); });
@@ -91,6 +93,7 @@ void MainScreen::showState(MainViews& v) const {
   else
     v.item->setPose(s_.item);
   if (s_.foundKinds[1] == 1) v.roster->setPose(2);
+  feedback_.showBook(v, s_.foundKinds[1] == 1);
 }
 
 void MainScreen::chooseRun(int n) {
@@ -145,6 +148,7 @@ void MainScreen::toCouncil() {
 
 void MainScreen::toBook() {
   if (s_.foundKinds[1] != 1) return;
+  feedback_.bookOpened();
   leaveFor(kToBook);
 }
 

@@ -10,6 +10,7 @@
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
 #include "screens/main/main_views.h"
+#include "screens/main/pull_feedback.h"
 #include "screens/main/welcome_card.h"
 #include "simulation/growth.h"
 #include "state/game_state.h"
@@ -54,6 +55,7 @@ class MainScreen {
   // The growth rules as they run on this screen (for tests and benchmarks).
   Growth& growth() { return growth_; }
   const WelcomeCard& welcomeCard() const { return welcome_; }
+  const PullFeedback& pullFeedback() const { return feedback_; }
 
  private:
   void showState(MainViews& v) const;
@@ -71,6 +73,7 @@ class MainScreen {
   MainDisplay display_;
   Growth growth_;
   WelcomeCard welcome_;
+  PullFeedback feedback_;
   bool arrivedBefore_ = false;  // an arrival since the program started
   static constexpr int kAutosaveTicks = 60;
   int ticksSinceArrival_ = 0;  // the timer's passing ticks

@@ -17,6 +17,8 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
     plots[n] = &view("mk" + i);
     harvests[n] = &view("zen" + i);
     harvestKinds[n] = &view("zen" + i + ".hito");
+    gains[n] = &view("plus" + i);
+    gainAmounts[n] = &view("plus" + i + ".rise.amount");
   }
   const char* indicators[6] = {"", "min15", "min30", "hr1", "hr3", "hr8"};
   for (int n = 1; n <= 5; ++n) indicator[n] = &view(indicators[n]);
@@ -29,6 +31,11 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
   roomChief = &view("situtyoumc");
   item = &view("itemmc");
   roster = &view("meibo");
+  bookButton = &view("bt_enterue3");
+  bookLock = &view("booklock");
+  bookGlow = &view("bookglow");
+  ribbon = &view("newstudent");
+  ribbonKind = &view("newstudent.banner");
 }
 
 }  // namespace sprout
