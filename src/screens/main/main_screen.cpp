@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persistence/lifecycle.h"
+#include "screens/main/run_time.h"
 #include "simulation/live_tick.h"
 #include "simulation/odds.h"
 #include "state/tables.h"
@@ -77,6 +78,14 @@ void MainScreen::showLook(const rt::Runtime::ViewFinder& view) {
   // The time bar as the coming second will show it, not the art's full bar until then.
   double width;
   if (timeBarWidth(s_, rt_.now(), width)) v.timeBar->setWidth(width);
+  showRunTime(v);
+}
+
+void MainScreen::showRunTime(MainViews& v) {
+  double left = s_.runDeadline.real() - rt_.now();  // NaN while no run was ever chosen
+  v.timeLeft->setText(runTimeText(left, rt_.art()));
+  int lit = left > 0 ? runOf(s_.runDuration) : 0;
+  for (int n = 1; n <= 5; ++n) v.runGlow[n]->setPose(n == lit ? 2 : 1);
 }
 
 void MainScreen::showState(MainViews& v) const {
@@ -98,6 +107,7 @@ void MainScreen::chooseRun(int n) {
   s_.runDuration = n;
   s_.runDeadline = rt_.now() + 60000 * tables::kDurations[n];
   setGrowthOdds(growth_);
+  showRunTime(display_.views());
   sound_.click(true);
 }
 
@@ -111,6 +121,7 @@ void MainScreen::onTimer() {
 
 void MainScreen::liveSecond() {
   liveTick(growth_);
+  showRunTime(display_.views());
   commitCouncilIfDue();
   display_.views().loadingOverlay->hide();
   rt_.log("ロード完了");

@@ -57,6 +57,8 @@ class MainScreen {
 
  private:
   void showState(MainViews& v) const;
+  // The time left beside the time bar, and the glow behind the button of the run in force.
+  void showRunTime(MainViews& v);
   // The council's commit once the hub's way back has made it due: the staged values in force,
   // the views and the odds following them.
   void commitCouncilIfDue();
