@@ -148,6 +148,7 @@ class Runtime {
   // --- Overlays: the views of the art's scenes named "overlay_...", laid over every screen
   // (under the notice) and found by name on every screen; hidden until shown ---
   static constexpr const char* kOverlayPrefix = "overlay_";
+  const std::vector<std::unique_ptr<View>>& overlays() const { return overlays_; }
   // While modal views are set (views of the screen or of an overlay, by name), they are all the
   // player can reach: buttons elsewhere get no click and no hover look (a key's button too), and
   // a press reaches no stage handler. An empty list ends it.
