@@ -25,7 +25,8 @@ MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound,
       save_(save),
       display_(runtime),
       growth_{state, state, runtime.randomSource(), runtime.clock(), runtime.log(), display_},
-      welcome_(runtime) {}
+      welcome_(runtime),
+      guide_(runtime, sound) {}
 
 void MainScreen::arrive() {
   rt_.stop();
@@ -39,8 +40,12 @@ void MainScreen::arrive() {
   // The first arrival after a start replays the time the game was closed; a later one, the
   // time another screen showed.
   s_.backFromAway = !arrivedBefore_;
+  bool firstArrival = !arrivedBefore_;
   arrivedBefore_ = true;
   welcome_.hide();
+  runWasAhead_ = s_.runDeadline - rt_.now() > 0;
+  guide_.bind();
+  if (firstArrival && save_.startedWithoutSave()) guide_.offer();
   rt_.bindClick("bt_enterue1", "toCouncil", [this] { toCouncil(); });
   rt_.bindClick("bt_enterue3", "toBook", [this] { toBook(); });
   rt_.bindClick("bt_enterue4", "toHelp", [this] { toHelp(); });
@@ -107,6 +112,7 @@ void MainScreen::chooseRun(int n) {
   s_.runDuration = n;
   s_.runDeadline = rt_.now() + 60000 * tables::kDurations[n];
   setGrowthOdds(growth_);
+  runWasAhead_ = true;
   showRunTime(display_.views());
   sound_.click(true);
 }
@@ -122,6 +128,10 @@ void MainScreen::onTimer() {
 void MainScreen::liveSecond() {
   liveTick(growth_);
   showRunTime(display_.views());
+  // The first run that ends while the game is open brings the hint about longer runs.
+  bool ahead = s_.runDeadline - rt_.now() > 0;
+  if (runWasAhead_ && !ahead) guide_.offerHint();
+  runWasAhead_ = ahead;
   commitCouncilIfDue();
   display_.views().loadingOverlay->hide();
   rt_.log("ロード完了");

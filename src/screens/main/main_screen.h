@@ -9,6 +9,7 @@
 #include "audio/sound_bank.h"
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
+#include "screens/main/guide.h"
 #include "screens/main/main_views.h"
 #include "screens/main/welcome_card.h"
 #include "simulation/growth.h"
@@ -73,6 +74,8 @@ class MainScreen {
   MainDisplay display_;
   Growth growth_;
   WelcomeCard welcome_;
+  Guide guide_;
+  bool runWasAhead_ = false;    // the run's deadline was ahead at the last live second
   bool arrivedBefore_ = false;  // an arrival since the program started
   static constexpr int kAutosaveTicks = 60;
   int ticksSinceArrival_ = 0;  // the timer's passing ticks
