@@ -64,6 +64,7 @@ void Game::start() {
     rt_.setNextScreens(page->label, {kCouncilHub});
   rt_.setNextScreens("zukan", {BookScreen::kBack});
   rt_.setNextScreens("help", {HelpScreen::kBack});
+  level_.onKeyChange([this] { showSoundLevel(); });
   level_.start();
   rt_.begin();
 }
@@ -98,6 +99,14 @@ bool Game::closeWindow() {
 QuitReport Game::quit() {
   if (saveAtQuit()) return {};
   return quitReport(save_.saveProblem(), save_.savingTo());
+}
+
+void Game::showSoundLevel() {
+  // The card over every screen plays from its second pose: held a moment, then fading out.
+  rt::View& card = rt_.view("levelcard");
+  card.show();
+  card.play(2);
+  rt_.view("levelcard.face").setPose(level_.speakerPose());
 }
 
 void Game::arriveLoading() {

@@ -296,6 +296,33 @@ NEW_STUDENT = 'New student: %s!'
 BOOK_LOCKED = ('Find student No. 1', 'to open')
 WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
 
+# The guide of a first start: three cards over the main screen, each a title and two lines, and
+# its controls; then, once the first run is over with the game open, one hint about longer runs
+GUIDE_CARDS = [
+    ('A growth run grows students', ('Pick a growth run below. While it lasts,',
+                                     'students sprout on the empty plots.')),
+    ('Sweep to pull them', ('Hold the mouse button down and sweep',
+                            'across the plots to pull the students.')),
+    ('Leave and come back', ('No need to watch: close the game and come',
+                             'back later. The time away counts.')),
+]
+GUIDE_WORDS = {'next': 'Next', 'skip': 'Skip', 'done': "Let's grow!", 'step': '%d of %d'}
+RUN_HINT = ('Longer runs grow while you are away', ('This run is over. A 3 or 8 hour run keeps',
+                                                    'growing while the game is closed.'))
+RUN_HINT_OK = 'Got it'
+
+# The time left of the growth run, written beside the growth time bar each second
+RUN_TIME_WORDS = {
+    'run_time_minutes': '{minutes}:{seconds} left',
+    'run_time_hours': '{hours} h {minutes} m left',
+    'run_time_over': 'Run over',
+    'run_time_none': 'Pick a run',
+}
+RUN_TIME_LONGEST = '8 h 00 m left'
+
+# The sound level, shown for a moment on any screen when a key changes it
+LEVEL_WORDS = {'off': 'Sound off', 'level': 'Sound %d / %d'}
+
 # The question under the notice when the window is closed and its save failed
 QUIT_QUESTION = {'quit': 'Quit without saving', 'keep': 'Keep playing'}
 

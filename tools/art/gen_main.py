@@ -31,7 +31,8 @@ from artkit import (  # noqa: E402
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
     level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, ITEM, MAIN_WORDS, SOUND, ONE_MOMENT,
-    WELCOME_WORDS, welcome_longest, KINDS, POINTS, PULL_WORDS, NEW_STUDENT, BOOK_LOCKED)
+    WELCOME_WORDS, welcome_longest, KINDS, POINTS, PULL_WORDS, NEW_STUDENT, BOOK_LOCKED, GUIDE_CARDS,
+    GUIDE_WORDS, RUN_HINT, RUN_HINT_OK, RUN_TIME_WORDS, RUN_TIME_LONGEST)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -980,6 +981,14 @@ BOOK_GLOW = 10                        # how far the Book button's glow reaches p
 GAIN = (-2, 2, 96, 30)                # the "+N" pill over a plot, in plot units, before it rises
 GAIN_RISE, GAIN_FRAMES = 46, 24       # how far it rises, in how many frames (about a second)
 RIBBON = (480, 492, 490, 62)          # the new student's ribbon: its centre on the stage, its size
+TIME_LEFT = (404, 15, 114, 18)        # the time left, on the growth time card's caption line
+RUN_GLOW = 5                          # how far the lit run's glow reaches round its button
+GUIDE = (250, 186, 460, 214)          # the guide's cards and the hint, over the middle of the garden
+GUIDE_BAND = 44                       # the depth of a card's head
+GUIDE_PICTURE = (22, 62, 84, 84)      # a card's picture, in the card's units
+GUIDE_TEXT_X = 122                    # where a card's lines start, in the card's units
+GUIDE_BTN_H = 40
+GUIDE_NEXT_W, GUIDE_SKIP_W = 118, 84
 
 
 def plot_pos(i):
@@ -1586,6 +1595,70 @@ def welcome_svg():
         doc.add(line(22, y, bw - 19, y, '#efe3c8', 2))
     doc.add(rect(1.5, 1.5, bw, bh, None, r, WOOD_B, 2.5))
     return doc
+
+
+# ------------------------------------------------------------------ the lit run and the guide
+def run_glow_svg():
+    """The glow round the duration button of the run in force, behind the button."""
+    w, h = DUR_BTN_W + 2 * RUN_GLOW, DUR_BTN_H + 2 * RUN_GLOW + 4
+    doc = StretchDoc(w, h)
+    doc.add(rect(0.5, 0.5, w - 1, h - 1, '#fff3a8', 17, opacity=.55))
+    doc.add(rect(2, 2, w - 4, h - 4, '#ffd54a', 15, GOLD_D, 2.2))
+    return doc
+
+
+def guide_cover_svg():
+    """The shade over the screen while a guide card or the hint shows."""
+    doc = StretchDoc(W, H)
+    doc.add(rect(0, 0, W, H, '#2b2118', opacity=.42))
+    return doc
+
+
+def guide_card_svg():
+    """A guide card: paper with a warm head, as the welcome-back card has."""
+    w, h = GUIDE[2], GUIDE[3]
+    doc = StretchDoc(w, h)
+    bw, bh, r, band = w - 6, h - 7, 16, GUIDE_BAND
+    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=.22))
+    doc.add(rect(1.5, 1.5, bw, bh, PAPER, r, WOOD_B, 2.5))
+    top = 'M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
+        pt((2.75, band)), pt((2.75, r)), pt((2.75, 8)), pt((8, 2.75)), pt((r, 2.75)), pt((bw + 1.5 - r, 2.75)),
+        pt((bw - 6.5, 2.75)), pt((bw + .25, 8)), pt((bw + .25, r)), pt((bw + .25, band)))
+    doc.add(path(top, doc.lg(0, 0, 0, band, (0, '#fff6cf'), (1, '#ffe9a6'))))
+    doc.add(line(2.75, band, bw + .25, band, WOOD_B, 1.5))
+    px, py, pw, ph = GUIDE_PICTURE
+    doc.add(rect(px - 6, py - 6, pw + 12, ph + 12, '#eaf6dc', 14, '#cfe3b8', 1.6))
+    doc.add(twinkle(w - 30, 22, 4.5, WHITE, GOLD_D))
+    doc.add(rect(1.5, 1.5, bw, bh, None, r, WOOD_B, 2.5))
+    return doc
+
+
+def guide_sweep_svg():
+    """The second card's picture: three plots and the sweep across them."""
+    pw, ph = GUIDE_PICTURE[2], GUIDE_PICTURE[3]
+    doc = StretchDoc(pw, ph)
+    for i, cx in enumerate((16, 42, 68)):
+        doc.add(ellipse(cx, 62, 13, 6, SOIL, SOIL_D, 1.6))
+        doc.add(path(leaf_d((cx, 58), (cx - 8, 48 - 3 * i), 4), LEAF, OUT, 1.3),
+                path(leaf_d((cx, 58), (cx + 8, 47 - 3 * i), 4), '#86d860', OUT, 1.3))
+    arc = 'M 8,34 Q 42,10 74,30'
+    doc.add(path(arc, None, OUT, 6.5), path(arc, None, GOLD, 3.4))
+    doc.add(path('M 66,22 L 77,31 L 63,35 Z', GOLD, OUT, 1.6))
+    return doc
+
+
+def guide_card_layers(card, picture, title, lines, step=None):
+    """The layers of a card with its picture, title and two lines (and its step when given)."""
+    w, h = GUIDE[2], GUIDE[3]
+    px, py, pw, ph = GUIDE_PICTURE
+    tx = GUIDE_TEXT_X
+    lay = [I(card, 0, 0, w, h), I(picture, px, py, pw, ph),
+           T(20, 11, w - 66, 24, 18, TEXT, 'left', title, bold=True)]
+    for n, text in enumerate(lines):
+        lay.append(T(tx, 70 + 24 * n, w - tx - 22, 20, 14, TEXT, 'left', text))
+    if step:
+        lay.append(T(tx, h - 46, 80, 18, 12, '#9a7a58', 'left', GUIDE_WORDS['step'] % step, bold=True))
+    return lay
 
 
 # ------------------------------------------------------------------ the Book button's lock
@@ -2264,6 +2337,49 @@ def build(out):
     art.lines[-2:-2] = ['field %s %s %s' % (name, _box_words(x, y, w, h, size, col, 'center', bold), quote(text))
                         for name, x, y, w, h, size, col, bold, text in fields]
 
+    # ---- the lit run: a glow behind the button of the run in force (pose 2), none at pose 1
+    glow = save('run_glow', run_glow_svg())
+    art.symbol('main_run_glow', [[], [I(glow, 0, 0, DUR_BTN_W + 2 * RUN_GLOW, DUR_BTN_H + 2 * RUN_GLOW + 4)]],
+               note='Behind a duration button: 1 unlit, 2 lit while its run is in force.')
+    assert text_w(RUN_TIME_LONGEST, 12, True) <= TIME_LEFT[2]
+    for text in RUN_TIME_WORDS.values():
+        assert text_w(text.replace('{minutes}', '59').replace('{seconds}', '59').replace('{hours}', '8'),
+                      12, True) <= TIME_LEFT[2], text
+    art.words(RUN_TIME_WORDS, note='The time left of the growth run, beside its bar.')
+
+    # ---- the guide of a first start and the hint after the first run: cards over a shade
+    cover = save('guide_cover', guide_cover_svg())
+    art.symbol('main_guide_cover', [[I(cover, 0, 0, W, H)]], note='The shade under a guide card or the hint.')
+    gcard = save('guide_card', guide_card_svg())
+    sweep = save('guide_sweep', guide_sweep_svg())
+    pictures = [studs[1], sweep, clock]
+    count = len(GUIDE_CARDS)
+    art.symbol('main_guide', [guide_card_layers(gcard, pictures[n], title, lines, (n + 1, count))
+                              for n, (title, lines) in enumerate(GUIDE_CARDS)],
+               note='The guide of a first start: poses 1..%d are its cards.' % count)
+    art.symbol('main_hint', [guide_card_layers(gcard, clock, RUN_HINT[0], RUN_HINT[1])],
+               note='The hint after the first growth run ended with the game open.')
+    gfiles = button_files('guide', coral, GUIDE_NEXT_W, GUIDE_BTN_H)
+    sfiles = button_files('guideskip', teal, GUIDE_SKIP_W, GUIDE_BTN_H)
+    for name, files, bw, text, dark in (('next', gfiles, GUIDE_NEXT_W, GUIDE_WORDS['next'], '#b94f27'),
+                                        ('done', gfiles, GUIDE_NEXT_W, GUIDE_WORDS['done'], '#b94f27'),
+                                        ('ok', gfiles, GUIDE_NEXT_W, RUN_HINT_OK, '#b94f27'),
+                                        ('skip', sfiles, GUIDE_SKIP_W, GUIDE_WORDS['skip'], '#24777f')):
+        def draw(dy, bw=bw, text=text, dark=dark):
+            return shadowed(0, 9 + dy, bw, 22, 17, WHITE, dark, 'center', text)
+        button_symbol('main_bt_guide%s' % name, files, bw, GUIDE_BTN_H, draw)
+    gx, gy, gw, gh = GUIDE
+    nx, ny = gx + gw - 26 - GUIDE_NEXT_W, gy + gh - 21 - GUIDE_BTN_H
+    art.scene('overlay_guide', [
+        P('guidecover', 'main_guide_cover', 0, 0),
+        P('guidecard', 'main_guide', gx, gy, pose=1),
+        P('hintcard', 'main_hint', gx, gy),
+        P('bt_guideskip', 'main_bt_guideskip', nx - 12 - GUIDE_SKIP_W, ny, button=True),
+        P('bt_guidenext', 'main_bt_guidenext', nx, ny, button=True),
+        P('bt_guidedone', 'main_bt_guidedone', nx, ny, button=True),
+        P('bt_hintok', 'main_bt_guideok', nx, ny, button=True)],
+        note='Over the main screen: the guide of a first start and the hint, each over the shade.')
+
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
     for i in range(PLOT_COUNT):
@@ -2278,9 +2394,12 @@ def build(out):
     sx, sy, sw, sh = SCORE_PANEL
     places.append(F('text_field', sx + 58, sy + 24, sw - 72, 34, 30, TEXT, 'right', '0', bold=True))
     places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[3])))
+    lx, ly, lw, lh = TIME_LEFT
+    places.append(F('timeleft', lx, ly, lw, lh, 12, WOOD_D, 'right', RUN_TIME_WORDS['run_time_none'], bold=True))
     lamps = ['min15', 'min30', 'hr1', 'hr3', 'hr8']
     for i in range(5):
         x = DUR_X0 + DUR_DX * i
+        places.append(P('runglow%d' % (i + 1), 'main_run_glow', x - RUN_GLOW, DUR_BTN_Y - RUN_GLOW, pose=1))
         places.append(P(lamps[i], 'main_lamp', x + (DUR_BTN_W - LAMP) / 2.0, LAMP_Y, pose=1))
         places.append(P('bt_entersita%d' % (i + 1), 'main_bt_run%d' % (i + 1), x, DUR_BTN_Y, button=True))
     places += [P('hisyo', 'main_secretary', CARD_X[0], CARD_Y, pose=1),

@@ -28,9 +28,9 @@ from artkit import (  # noqa: E402
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
     picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
-from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, QUIT_QUESTION, TITLE_WORDS  # noqa: E402
+from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, QUIT_QUESTION, TITLE_WORDS, LEVEL_WORDS  # noqa: E402
 # the sound button is the main screen's, pictures and all (gen_main.py runs first)
-from gen_main import SOUND_W, sound_button_poses, sound_level_poses  # noqa: E402
+from gen_main import SOUND_W, SOUND_STEPS, SOUND_ICON, sound_button_poses, sound_level_poses  # noqa: E402
 
 
 def lerp(a, b, t):
@@ -1136,6 +1136,37 @@ def build_notice_question(art):
               note='laid over every screen, under the notice, while the game asks whether to quit without saving')
 
 
+# The sound level, shown for a moment over any screen when a key changes it: a small card with
+# the speaker and its words, held a second, then fading away.
+LEVEL_AT = (380, 82)
+LEVEL_W, LEVEL_H = 200, 52
+LEVEL_HOLD, LEVEL_FADE = 30, 10      # frames at 24 a second
+
+
+def build_level_card(art):
+    d = Doc(LEVEL_W, LEVEL_H)
+    d.add(el('rect', x=3, y=5, width=LEVEL_W - 5, height=LEVEL_H - 6, rx=16, fill=OUT, fill_opacity=0.25))
+    d.add(el('rect', x=1.5, y=1.5, width=LEVEL_W - 5, height=LEVEL_H - 6, rx=16,
+             fill=d.lin([(0, TEAL_HI), (1, TEAL)], 0, 0, 0, 1), **line_style(2.6)))
+    card = save('level_card', d)
+    iw, ih = SOUND_ICON[2], SOUND_ICON[3]
+    faces = []
+    for level, speaker in enumerate(sound_level_poses()):
+        text = LEVEL_WORDS['level'] % (level, SOUND_STEPS) if level else LEVEL_WORDS['off']
+        faces.append([I(card, 0, 0, LEVEL_W, LEVEL_H), I(speaker[0][1], 12, (LEVEL_H - 6 - ih) / 2.0, iw, ih)] +
+                     shadowed(68, 13, LEVEL_W - 82, 22, 17, WHITE, '#24777f', 'left', text))
+    art.symbol('scr_level_face', faces, note='the sound level card: 1 muted, 2..6 the volume steps 1..5')
+    poses = [('stop', [C('face', 'scr_level_face', 0, 0, alpha=0)])]
+    for n in range(LEVEL_HOLD + LEVEL_FADE):
+        alpha = 1.0 if n < LEVEL_HOLD else 1.0 - (n - LEVEL_HOLD + 1) / (LEVEL_FADE + 1.0)
+        last = n == LEVEL_HOLD + LEVEL_FADE - 1
+        poses.append(('goto 1' if last else '', [C('face', 'scr_level_face', 0, 0, alpha=alpha)]))
+    art.symbol('scr_level_card', poses, note='1 shows nothing; playing from 2 shows the face, then fades it out')
+    x, y = LEVEL_AT
+    art.scene('overlay_level', [('levelcard', 'scr_level_card', x, y)],
+              note='laid over every screen: the sound level, for a moment after a key changed it')
+
+
 def main():
     out = output_dir(__doc__)
     art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
@@ -1145,6 +1176,7 @@ def main():
     build_diploma(art)
     build_notice(art)
     build_notice_question(art)
+    build_level_card(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     positions = []

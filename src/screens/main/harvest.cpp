@@ -12,12 +12,19 @@ void MainScreen::sweepFrame() {
   v.score->setText(s_.point.text());
   CatchUpReport report;
   if (catchUpIfPending(growth_, &report)) {
-    if (s_.backFromAway) welcome_.offer(report);
+    // The guide's cards come first: a card over the welcome-back card would hide it half.
+    if (s_.backFromAway && !guide_.shown()) welcome_.offer(report);
     s_.backFromAway = false;
     v.loadingOverlay->show();  // the overlay shows in the frame the catch-up runs
     return;
   }
   syncViews();
+  // A card of the guide or the hint takes the garden too: a sweep held since before it showed
+  // pulls nothing under it.
+  if (guide_.shown()) {
+    checkClear();
+    return;
+  }
   double px = rt_.pointerX(), py = rt_.pointerY();  // one reading for the whole sweep
   for (int n = 1; n <= Progress::kPlots; ++n) {
     if (s_.sweep != Sweep::Held || s_.plots[n] == 0) continue;

@@ -9,6 +9,7 @@
 #include "audio/sound_bank.h"
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
+#include "screens/main/guide.h"
 #include "screens/main/main_views.h"
 #include "screens/main/pull_feedback.h"
 #include "screens/main/welcome_card.h"
@@ -59,6 +60,8 @@ class MainScreen {
 
  private:
   void showState(MainViews& v) const;
+  // The time left beside the time bar, and the glow behind the button of the run in force.
+  void showRunTime(MainViews& v);
   // The council's commit once the hub's way back has made it due: the staged values in force,
   // the views and the odds following them.
   void commitCouncilIfDue();
@@ -74,6 +77,8 @@ class MainScreen {
   Growth growth_;
   WelcomeCard welcome_;
   PullFeedback feedback_;
+  Guide guide_;
+  bool runWasAhead_ = false;    // the run's deadline was ahead at the last live second
   bool arrivedBefore_ = false;  // an arrival since the program started
   static constexpr int kAutosaveTicks = 60;
   int ticksSinceArrival_ = 0;  // the timer's passing ticks

@@ -21,7 +21,11 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
     gainAmounts[n] = &view("plus" + i + ".rise.amount");
   }
   const char* indicators[6] = {"", "min15", "min30", "hr1", "hr3", "hr8"};
-  for (int n = 1; n <= 5; ++n) indicator[n] = &view(indicators[n]);
+  for (int n = 1; n <= 5; ++n) {
+    indicator[n] = &view(indicators[n]);
+    runGlow[n] = &view("runglow" + std::to_string(n));
+  }
+  timeLeft = &view("timeleft");
   timeBar = &view("timkaku.timbar");
   loadingOverlay = &view("loadmc");
   score = &view("text_field");

@@ -21,6 +21,8 @@ struct MainViews {
   std::array<rt::View*, tables::kPlots + 1> gainAmounts{};
   std::array<rt::View*, 6> indicator{};  // min15, min30, hr1, hr3, hr8 as [1..5]
   rt::View* timeBar = nullptr;
+  rt::View* timeLeft = nullptr;
+  std::array<rt::View*, 6> runGlow{};  // behind the duration buttons, as [1..5]
   rt::View* loadingOverlay = nullptr;
   rt::View* score = nullptr;
   rt::View* secretary = nullptr;
