@@ -25,9 +25,9 @@ long long itemRollsLeft(const Value& uses) {
 
 int highestKindBelow(double cap) {
   int top = 0;
-  for (int k = 1; k <= tables::kKinds; ++k) {
-    double lowest = k == 1 ? 0 : tables::kBands[k - 1] + 1;
-    if (lowest < cap) top = k;
+  for (int kind = 1; kind <= tables::kKinds; ++kind) {
+    double lowest = kind == 1 ? 0 : tables::kBands[kind - 1] + 1;
+    if (lowest < cap) top = kind;
   }
   return top;
 }
