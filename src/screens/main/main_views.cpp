@@ -28,6 +28,7 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
   facility = &view("sisetumc");
   roomChief = &view("situtyoumc");
   item = &view("itemmc");
+  itemLeft = &view("itemmc.left");
   roster = &view("meibo");
 }
 

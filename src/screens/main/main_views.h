@@ -25,6 +25,7 @@ struct MainViews {
   rt::View* facility = nullptr;
   rt::View* roomChief = nullptr;
   rt::View* item = nullptr;
+  rt::View* itemLeft = nullptr;  // the item card's sprouts left
   rt::View* roster = nullptr;
 
   // Looks the views up again when the screen's views have been made anew. A view missing from
