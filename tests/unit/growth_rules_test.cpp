@@ -104,8 +104,8 @@ TEST(GrowthRules, OddsWorkedOutAheadAreTheOddsSet) {
     Value instructor, secretary, facility;
   };
   const Case cases[] = {
-      {1, 1, 1, 1},   {1, 2, 1, 1},  {2, 10, 4, 10}, {3, 5, 3, 7},       {4, 1, 2, 9},
-      {5, 10, 4, 10}, {5, 0, 0, 0},  {3, 11, 5, -1}, {2, 2.5, 2, 3.5},  {4, Value(), 1, Value()},
+      {1, 1, 1, 1},   {1, 2, 1, 1}, {2, 10, 4, 10}, {3, 5, 3, 7},     {4, 1, 2, 9},
+      {5, 10, 4, 10}, {5, 0, 0, 0}, {3, 11, 5, -1}, {2, 2.5, 2, 3.5}, {4, Value(), 1, Value()},
   };
   for (const Case& c : cases) {
     Rules r;
@@ -114,8 +114,8 @@ TEST(GrowthRules, OddsWorkedOutAheadAreTheOddsSet) {
     r.state.secretary = c.secretary;
     r.state.facility = c.facility;
     setGrowthOdds(r.growth);
-    GrowthOdds ahead = growthOddsFor(static_cast<int>(c.runDuration), c.instructor, c.secretary,
-                                     c.facility);
+    GrowthOdds ahead =
+        growthOddsFor(static_cast<int>(c.runDuration), c.instructor, c.secretary, c.facility);
     std::string at = "run " + Value(c.runDuration).text() + " staff " + c.instructor.text() + " " +
                      c.secretary.text() + " " + c.facility.text();
     EXPECT_EQ(Value(ahead.sprout).text(), r.state.sproutOdds.text()) << at;

@@ -84,12 +84,8 @@ TRACK_LOOK = {  # track: colour, its first offer button, its back/ok/yes/no butt
     'facility': (LEAF, 28, (38, 39, 40, 41)),
     'roomchief': (VIOLET, 42, (52, 53, 54, 55)),
 }
-DEPT_LOOK = {  # hub cards: picture, colour
-    'secretary': (staff_picture('secretary', 2), CORAL),
-    'instructor': (staff_picture('instructor', 5), TEAL),
-    'facility': (staff_picture('facility', 5), LEAF),
-    'roomchief': (staff_picture('roomchief', 5), VIOLET),
-    'items': (None, GOLD_D),
+DEPT_COLOR = {  # hub cards (their pictures are the cnc_hub_face_ symbols the code poses)
+    'secretary': CORAL, 'instructor': TEAL, 'facility': LEAF, 'roomchief': VIOLET, 'items': GOLD_D,
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -400,7 +396,7 @@ def hub_faces(art):
 
 
 def hub_card(art, key, sym):
-    (label, hint), (pic, color) = DEPARTMENTS[key], DEPT_LOOK[key]
+    (label, hint), color = DEPARTMENTS[key], DEPT_COLOR[key]
     w, h = 164, 218
     poses = []
     for state in ('up', 'hover', 'pressed'):
@@ -1119,8 +1115,8 @@ def build_levels(art, key):
 def must_fit(width, size, texts, bold=True):
     for text in texts:
         if text_w(text, size, bold) > width + 0.5:
-            raise SystemExit('filled words do not fit their field (%.1f > %s): %r' % (text_w(text, size, bold),
-                                                                                        fmt(width), text))
+            raise SystemExit('filled words do not fit their field (%.1f > %s): %r'
+                             % (text_w(text, size, bold), fmt(width), text))
 
 
 def council_words(art):
