@@ -762,6 +762,11 @@ def dialog_symbol(art, sym, descriptions, cases, plates=None, later=DIALOG_LATER
         if field:
             lay.append(filled_line(field, QUESTION_Y if field == 'question' else 200))
         poses.append(lay + children(seen))
+    boxes = {}
+    for pose in poses:
+        for layer in pose:
+            if layer[0] == 'field':
+                assert boxes.setdefault(layer[1], layer[2:6]) == layer[2:6], ('a field moves between poses', layer[1])
     art.symbol(sym, poses, note='the dialog: descriptions 1..%d, then question, success, declined, not enough points'
                % len(descriptions))
 
@@ -795,18 +800,21 @@ EFFECT_W = PANEL[2] - 228 - 22   # from the text column to just inside the paper
 RUN_SIZE, RUN_STEP = 15, 21
 
 
-def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14, effects=1, run_note=False):
+def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14, effects=1, run_note=False, head_lines=1):
     """A description pose: the title, a framed picture on the left, words and the price on the right;
     returns its layers and the top left corner of its price plate. Below the bold head go the
     fields the code fills with the offer's effect: effects lines (effect1, effect2) and, with
-    run_note, the run they are for (effect_run)."""
+    run_note, the run they are for (effect_run). A field keeps its box in every pose, so the head
+    ends where head_lines lines would (the most any offer of the page has) and the fields start at
+    the same place on every description of a page."""
     x, y, w, h = PANEL
     lay = [T(x + 30, y + 26, w - 60, 38, 30, TEXT, 'center', title, True),
            T(x + 30, y + 64, w - 60, 24, 18, SOFT, 'center', subtitle, True),
            I(frame, x + 36, y + 104, 170, 170),
            I(pic, x + 40 + pic_inset, y + 108 + pic_inset, 160 - 2 * pic_inset, 160 - 2 * pic_inset)]
     tx, tw = x + 228, w - 228 - 30
-    ty = y + 118
+    assert len(head) <= head_lines, head
+    ty = y + 118 + 29 * (head_lines - len(head))
     for line in head:
         lay.append(T(tx, ty, tw, 27, 20, TEXT, 'left', line, True))
         ty += 29
@@ -1030,7 +1038,7 @@ def people_page(art, key, color, card, sym, first, buttons, offers, cases, kept,
         art.symbol('cnc_badge_%s%d' % (sym, n), o.badge(w, h), note=o.badge_note % n)
         badges.append(('buy%d' % n, 'cnc_badge_%s%d' % (sym, n), PERSON_X[i], PERSON_Y + h, 'pose 1'))
         desc, plate = desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset,
-                                  effects=effects, run_note=run_note)
+                                  effects=effects, run_note=run_note, head_lines=max(len(p.head) for p in offers))
         descs.append(desc)
         plates.append(plate)
     dialog_buttons(art, key, caption=PICK_FIRST)
