@@ -223,7 +223,7 @@ PAGE_HINTS = {
 TRACK_EFFECT = {  # the bold line of a level in the dialog, then the quieter ones
     'instructor': ['More sprouts'],
     'facility': ['Slower withering'],
-    'roomchief': ['Rarer kinds sprout', '(a bigger bonus to the kind roll)'],
+    'roomchief': ['Rarer kinds sprout'],   # its effect lines give the rank and the kind roll
 }
 ITEM_NOTE = ['for your next %d sprouts:' % ITEM_SPROUTS, 'fancy and rare kinds', 'sprout more often.']
 DIALOG = {  # page: what the dialog says of an offer, by the case the game shows (the pose of the
