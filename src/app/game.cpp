@@ -22,7 +22,7 @@ Game::Game(rt::Runtime& runtime)
       lifecycle_(runtime, s_, save_),
       title_(runtime, s_, sound_),
       main_(runtime, s_, sound_, save_),
-      council_{runtime, s_.staged, s_, s_, sound_},
+      council_{runtime, s_.staged, s_, s_, sound_, s_},
       book_(runtime, s_, s_, sound_),
       help_(runtime, s_, sound_),
       clear_(runtime, s_, save_, sound_),

@@ -603,6 +603,9 @@ def layer_line(layer, pictures=None, art_dir=ART_DIR):
     if layer[0] == 'text':
         _, x, y, w, h, size, col, al, bold, text = layer
         return 'text %s %s' % (_box_words(x, y, w, h, size, col, al, bold), quote(text))
+    if layer[0] == 'field':   # a text field inside a pose (F): a child view the code fills
+        _, name, x, y, w, h, size, col, al, bold, text = layer
+        return 'field %s %s %s' % (name, _box_words(x, y, w, h, size, col, al, bold), quote(text))
     _, name, sym, x, y, scale, a, pose = layer
     opts = view_options(scale, a, pose)
     return 'child %s %s %s %s%s' % (name, sym, fmt(x), fmt(y), ' ' + opts if opts else '')

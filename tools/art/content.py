@@ -192,11 +192,14 @@ SECRETARIES = [  # name, role, what she does
 assert len(SECRETARIES) == len(SECRETARY_PRICE) - 1, 'a price for each secretary'
 
 ITEMS = [  # name, its line on the main screen's card, its bonus to the kind roll
-    ('Fertiliser', 'growth boost', 10),
-    ('Watering can', 'growth boost', 20),
-    ('Sun lamp', 'growth boost', 30),
-    ('Gold fertiliser', 'big boost', 40),
+    ('Fertiliser', 'kind boost', 10),
+    ('Watering can', 'kind boost', 20),
+    ('Sun lamp', 'kind boost', 30),
+    ('Gold fertiliser', 'big kind boost', 40),
 ]
+# The main screen's item card under the item in force: how many boosted sprouts it has left (the
+# game fills {left})
+ITEM_LEFT_WORDS = {'item_left': '{left} sprouts left', 'item_left_one': '1 sprout left'}
 NO_ITEM = ('No item', 'slot empty')
 assert len(ITEMS) == len(ITEM_PRICE) - 1, 'a price for each item'
 
@@ -220,9 +223,8 @@ PAGE_HINTS = {
 TRACK_EFFECT = {  # the bold line of a level in the dialog, then the quieter ones
     'instructor': ['More sprouts'],
     'facility': ['Slower withering'],
-    'roomchief': ['Rarer kinds sprout', '(a bigger bonus to the kind roll)'],
+    'roomchief': ['Rarer kinds sprout'],   # its effect lines give the rank and the kind roll
 }
-SECRETARY_NOTE = ['Only one secretary works', 'at a time.']
 ITEM_NOTE = ['for your next %d sprouts:' % ITEM_SPROUTS, 'fancy and rare kinds', 'sprout more often.']
 DIALOG = {  # page: what the dialog says of an offer, by the case the game shows (the pose of the
     # dialog's wording children): the lines of the question, then the lines of the success. On the
@@ -245,7 +247,51 @@ DIALOG = {  # page: what the dialog says of an offer, by the case the game shows
     ],
 }
 DIALOG_LATER = 'Maybe later.'
-DIALOG_BROKE = 'Not enough points.'
+# Under the OK button of the secretary and items pages while it can do nothing
+PICK_FIRST = 'Pick an offer first'
+
+
+def council_filled_words():
+    """The council's words the game fills at run time, by name; a {name} is a blank it fills:
+    the thing and its price in the question, the shortfall of a refused purchase, an offer's
+    effect (what is in use now, then with the offer) for the run in force, and the item plate's
+    sprouts left."""
+    words = {
+        'council_ask_buy': 'Buy {thing} for {price} points?',
+        'council_ask_hire': 'Hire {thing} for {price} points?',
+        'council_ask_use': 'Use {thing}?',
+        'council_ask_work': 'Put {thing} to work?',
+        'council_short': 'Not enough points: {missing} more needed',
+        'council_sprouts': 'Sprouts 1 in {now} -> 1 in {then}',
+        'council_sprouts_same': 'Sprouts 1 in {now}, as now',
+        'council_withering': 'Withering 1 in {now} -> 1 in {then}',
+        'council_withering_same': 'Withering 1 in {now}, as now',
+        'council_roll': 'Kind roll +{now} -> +{then}',
+        'council_roll_same': 'Kind roll +{now}, as now',
+        'council_rank_up': 'Rank {now} -> {then}: kinds {first} to {last} open',
+        'council_rank_down': 'Rank {now} -> {then}: kinds {first} to {last} close',
+        'council_rank_same': 'Rank stays {now}: lowest level counts',
+        'council_item_left': '{left} sprouts left',
+        'council_item_left_one': '1 sprout left',
+        # the run whose odds an offer quotes: the one in force, else the shortest
+        'council_run_none': 'each second, in a %s run' % run_text(RUN_MINUTES[0]),
+    }
+    for run, minutes in enumerate(RUN_MINUTES, 1):
+        words['council_run_%d' % run] = 'each second, in your %s run' % run_text(minutes)
+    for key in TRACKS:
+        words['council_level_%s' % key] = '%s Lv {level}' % department(key)
+    for n, (name, _, _) in enumerate(SECRETARIES, 1):
+        words['council_secretary_%d' % n] = name
+    for n, (name, _, _) in enumerate(ITEMS, 1):
+        words['council_item_%d' % n] = name
+    return words
+
+
+def fill(text, **values):
+    """A word with its blanks filled, as the game fills them."""
+    for name, value in values.items():
+        text = text.replace('{%s}' % name, str(value))
+    return text
 
 
 def item_bonus_text(bonus):
@@ -342,8 +388,8 @@ BOOK_WORDS = {
 }
 COUNCIL_WORDS = {
     'rank': 'Rank', 'your_rank': 'Your rank', 'owned': 'Owned', 'in_use': 'In use', 'locked': 'Locked',
-    'needs_rank': 'Needs rank %d', 'opens_at': 'Opens at rank %d.', 'working': 'in use', 'shop': 'Shop',
-    'one_at_a_time': 'one at a time', 'ok': 'OK', 'yes': 'Yes', 'no': 'No',
+    'needs_rank': 'Needs rank %d', 'opens_at': 'Opens at rank %d.', 'working': 'in use',
+    'none_in_use': 'none in use', 'ok': 'OK', 'yes': 'Yes', 'no': 'No',
     'owned_free': 'Owned - free', 'in_use_free': 'In use - free',   # over the price of a kept offer
 }
 

@@ -32,7 +32,7 @@ from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
     level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, ITEM, MAIN_WORDS, SOUND, ONE_MOMENT,
     WELCOME_WORDS, welcome_longest, KINDS, POINTS, PULL_WORDS, NEW_STUDENT, BOOK_LOCKED, GUIDE_CARDS,
-    GUIDE_WORDS, RUN_HINT, RUN_HINT_OK, RUN_TIME_WORDS, RUN_TIME_LONGEST)
+    GUIDE_WORDS, RUN_HINT, RUN_HINT_OK, RUN_TIME_WORDS, RUN_TIME_LONGEST, ITEM_LEFT_WORDS, ITEM_SPROUTS)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -2292,13 +2292,16 @@ def build(out):
     poses = []
     for n in range(len(names)):
         nm, sub = names[n]
+        pic = [I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76)]
+        if n < len(ITEMS):   # an item in force: a smaller picture over its boosted sprouts left
+            pic = [I(items[n], (iw - 3 - 62) / 2.0, 25, 62, 62), item_left_field(iw)]
         poses.append([I(icard, 0, 0, iw, ih),
-                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', ITEM, bold=True),
-                      I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76),
-                      T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
+                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', ITEM, bold=True)] + pic +
+                     [T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
                         nm, bold=True),
                       T(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)])
-    art.symbol('main_item', poses)
+    art.symbol('main_item', poses, note='The item card: 1..4 the item in force (the field left: its sprouts left), 5 none.')
+    art.words(ITEM_LEFT_WORDS, note='The item card\'s sprouts left ({left}: the game fills it).')
 
     # ---- the sign shown on arrival until the first tick: it says only to wait a moment
     lo = save('loading', loading_svg())
@@ -2419,6 +2422,17 @@ def build(out):
                P('newstudent', 'main_ribbon', RIBBON[0], RIBBON[1], pose=1)]
     art.scene(MAIN_SCENE, places, note='The main screen.')
     return written, art
+
+
+ITEM_LEFT_SIZE = 11
+
+
+def item_left_field(iw):
+    """The item card's field of boosted sprouts left, sized for the most an item has."""
+    w = iw - 3
+    for text in (ITEM_LEFT_WORDS['item_left'].replace('{left}', str(ITEM_SPROUTS)), ITEM_LEFT_WORDS['item_left_one']):
+        assert text_w(text, ITEM_LEFT_SIZE, True) <= w - 8, text
+    return F('left', 0, 90, w, 15, ITEM_LEFT_SIZE, '#3d7a2a', 'center', '', bold=True)
 
 
 def main():

@@ -99,7 +99,8 @@ main_look=("bt_enterue1 bt_enterue3 bt_enterue4" --hide booklock)
 shot main main "${main_look[@]}"
 
 click main bt_enterue1
-hub=(seitokai1 "itemsplate bt_enterue2")
+# The item plate shows item 2 in force with its boosted sprouts left (31 less the 4 counted).
+hub=(seitokai1 "itemsplate bt_enterue2" --set itemsplate=2 --text "itemsplate.left=27 sprouts left")
 shot council_hub "${hub[@]}"
 
 # The five pages as the game shows them on this save: rank 2 (levels 3, 2 and 4 bought, the

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "persistence/lifecycle.h"
+#include "runtime/words.h"
 #include "screens/main/run_time.h"
 #include "simulation/live_tick.h"
 #include "simulation/odds.h"
+#include "simulation/plot_rules.h"
 #include "state/tables.h"
 
 namespace sprout {
@@ -106,6 +108,12 @@ void MainScreen::showState(MainViews& v) const {
     v.item->setPose(5);
   else
     v.item->setPose(s_.item);
+  // The boosted sprouts the item in force has left (the card shows them on its item poses).
+  long long left = s_.item == 0 || s_.itemInForce == 0 ? 0 : itemRollsLeft(s_.itemUses);
+  v.itemLeft->setText(
+      left == 0   ? ""
+      : left == 1 ? rt_.word("item_left_one")
+                  : rt::fillWords(rt_.word("item_left"), {{"left", rt::withThousands(left)}}));
   if (s_.foundKinds[1] == 1) v.roster->setPose(2);
   feedback_.showBook(v, s_.foundKinds[1] == 1);
 }

@@ -34,6 +34,7 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
   facility = &view("sisetumc");
   roomChief = &view("situtyoumc");
   item = &view("itemmc");
+  itemLeft = &view("itemmc.left");
   roster = &view("meibo");
   bookButton = &view("bt_enterue3");
   bookLock = &view("booklock");

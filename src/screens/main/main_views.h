@@ -30,6 +30,7 @@ struct MainViews {
   rt::View* facility = nullptr;
   rt::View* roomChief = nullptr;
   rt::View* item = nullptr;
+  rt::View* itemLeft = nullptr;  // the item card's sprouts left
   rt::View* roster = nullptr;
   rt::View* bookButton = nullptr;
   rt::View* bookLock = nullptr;    // the caption under the Book button while the book is locked
