@@ -283,8 +283,8 @@ LOOK = ButtonLook(states=(('up', 4, 0.2, 6), ('hover', 2, 0.17, 0), ('pressed', 
                   icon_w=34, gap=6, pad=14, pressed_shine=0.28, round_y=False)
 
 
-def make_button(art, name, w, h, palette, label, size, icon):
-    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, save=save,
+def make_button(art, name, w, h, palette, label, size, icon, icon_right=False):
+    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, icon_right, save=save,
                         draw_icon=button_icon, look=LOOK)
 
 # ---------------------------------------------------------------------------------------------
@@ -807,7 +807,7 @@ def build_clear(art):
     art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', TITLE_WORDS['congratulations'], rim=5.5, depth=7,
                                          bevel=('#fff4b8', '#f2a900'))],
                note='"%s", origin in its middle' % TITLE_WORDS['congratulations'])
-    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next')
+    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next', icon_right=True)
 
     plan = confetti_plan(17, 64, CLEAR_FRAMES, 10)
     last = CLEAR_FRAMES - 1
