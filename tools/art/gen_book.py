@@ -1059,10 +1059,9 @@ def ill_goal(sheet):
 def ill_garden(sheet):
     cx0, cy0, cardw, cardh = card_origin()
     ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    kinds = {1: 1, 3: 12, 6: 2, 8: 5, 9: 9, 11: 4}
-    for r in range(3):
-        for c in range(4):
-            ill += plot_layers(kinds.get(r * 4 + c, 0), cx0 + 18 + c * 82, cy0 + 84 + r * 86, 0.75)
+    gw, gh = GARDEN_BOX[2] * GARDEN_MINI, GARDEN_BOX[3] * GARDEN_MINI
+    top = cy0 + 74   # below the tag, in the middle of the grass under it
+    ill.append(I(GARDEN_PICTURE, cx0 + (cardw - gw) / 2, top + (cy0 + cardh - 12 - top - gh) / 2, gw, gh))
     ill.append(I(TAG, cx0 + cardw / 2 - 56, cy0 + 22, 112, 40))
     ill.append(T(cx0 + cardw / 2 - 54, cy0 + 26, 104, 28, 20, TEXT, 'center', sheet.words['count'], True))
     return ill
@@ -1159,6 +1158,35 @@ def frame_pic(x, y, size, pic, color, inset=10):
 MAIN_MINI = (339, 226)    # the main screen in small: 960 x 640 at 339 / 960, in whole pixels
 
 
+PLOTS_AT = (34, 146)                # the main screen's first plot; then three rows of nine
+GARDEN_BOX = (12, 146, 936, 332)    # the part of the main screen the help shows of its garden
+GARDEN_MINI = 0.35                  # at this scale
+
+
+def draw_garden_bed():
+    """The raised bed behind a row of plots, as the main screen's lawn has it (924 x 46 from its
+    top-left, the shadow below included)."""
+    d = Doc(928, 48)
+    d.add(rrect(3, 7, 920, 40, 10, fill=OUT, fill_opacity=0.15),
+          rrect(1.25, 1.25, 921.5, 37.5, 10, fill=WOOD_B, **line_style(2.5)),
+          rrect(6, 4, 912, 28, 8, fill=d.lin([(0, SOIL_D), (1, '#7f5232')], 0, 0, 0, 1)))
+    return save('ill_garden_bed', d)
+
+
+def garden_parts():
+    """The main screen's plots as it places them (file, x, y, w, h), a few with students."""
+    parts = []
+    kinds = {2: 1, 5: 12, 11: 2, 15: 5, 20: 9, 24: 4}
+    for i in range(PLOT_COUNT):
+        x, y = PLOTS_AT[0] + 100 * (i % 9), PLOTS_AT[1] + 110 * (i // 9)
+        if i in kinds:
+            parts += [('main/plot_soil.svg', x, y, 92, 104), (student_picture(kinds[i]), x + 6, y, 80, 104),
+                      ('main/plot_rim.svg', x, y, 92, 104)]
+        else:
+            parts.append(('main/plot_empty.svg', x, y, 92, 104))
+    return parts
+
+
 def main_screen_parts():
     """The pictures of the main screen as it places them (file, x, y, w, h), with a few students
     in the plots, for the help's picture of that screen."""
@@ -1169,14 +1197,7 @@ def main_screen_parts():
     for (x, y), icon in zip(((616, 10), (772, 10), (866, 10)), ('council', 'book', 'help')):
         parts += [('main/btn_nav_up.svg', x, y, 84, 56), ('main/icon_%s.svg' % icon, x + 27, y + 4, 30, 30)]
     parts += [('main/roster_closed.svg', 707, 8, 62, 60), ('main/roster_tag.svg', 706, 60, 104, 56)]
-    kinds = {2: 1, 5: 12, 11: 2, 15: 5, 20: 9, 24: 4}
-    for i in range(PLOT_COUNT):
-        x, y = 34 + 100 * (i % 9), 146 + 110 * (i // 9)
-        if i in kinds:
-            parts += [('main/plot_soil.svg', x, y, 92, 104), (student_picture(kinds[i]), x + 6, y, 80, 104),
-                      ('main/plot_rim.svg', x, y, 92, 104)]
-        else:
-            parts.append(('main/plot_empty.svg', x, y, 92, 104))
+    parts += garden_parts()
     for n in range(5):
         parts += [('main/lamp_off.svg', 37 + 84 * n, 508, 36, 36), ('main/btn_run_up.svg', 17 + 84 * n, 554, 76, 60)]
     for x, key in zip((446, 544, 642, 740), ('secretary', 'instructor', 'facility', 'roomchief')):
@@ -1186,14 +1207,15 @@ def main_screen_parts():
 
 
 def composed(out_dir, parts, w, h):
-    """One SVG of w x h holding other SVGs of the art being written, each moved and scaled into
-    its box (x, y, w, h); the gradients of each keep to their own picture."""
+    """One SVG of w x h holding other SVGs of the art being written (already in out_dir, or kept
+    by this run), each moved and scaled into its box (x, y, w, h); the gradients of each keep to
+    their own picture."""
     ns = 'http://www.w3.org/2000/svg'
     ET.register_namespace('', ns)
     root = ET.Element('{%s}svg' % ns, {'width': fmt(w), 'height': fmt(h), 'viewBox': '0 0 %s %s' % (fmt(w), fmt(h))})
     defs = ET.SubElement(root, '{%s}defs' % ns)
     for n, (file, x, y, bw, bh) in enumerate(parts):
-        src = ET.parse(os.path.join(out_dir, file)).getroot()
+        src = ET.fromstring(WRITTEN[file]) if file in WRITTEN else ET.parse(os.path.join(out_dir, file)).getroot()
         vx, vy, vw, vh = (float(v) for v in src.get('viewBox').split())
         prefix = 'p%d' % n
         for e in src.iter():
@@ -1941,7 +1963,7 @@ def draw_more_help_pieces(out_dir):
     """The pictures of the pages of the help's later chapters."""
     global GARDEN_CARD, CAP_FILE, RUN_CARDS, METERS, NIGHT_CARD, SHOP_PLAIN, SPARKS, COIN_PILE, POINTS_PANEL
     global OFFER_FRAMES, OFFER_GLOW, NAME_PLATE, ROSETTE, BUBBLE, FINALE_SMALL, DIPLOMA_PIC, BIG_CLOCK, RUN_BUTTON
-    global STAR_BADGE, GAUGE, HEART, LICENCE_PICS, SILHOUETTES, MAIN_PICTURE
+    global STAR_BADGE, GAUGE, HEART, LICENCE_PICS, SILHOUETTES, MAIN_PICTURE, GARDEN_PICTURE
     cardw, cardh = CARD[2], CARD[3]
 
     GARDEN_CARD = garden_card('ill_garden', cardw, cardh, grass_y=cardh * 0.46, with_school=True)
@@ -2105,6 +2127,12 @@ def draw_more_help_pieces(out_dir):
     scale = MAIN_MINI[0] / W
     MAIN_PICTURE = save('ill_main_screen', Written(composed(
         out_dir, [(f, x * scale, y * scale, w * scale, h * scale) for f, x, y, w, h in main_screen_parts()], *MAIN_MINI)))
+    gx, gy, gs = GARDEN_BOX[0], GARDEN_BOX[1], GARDEN_MINI
+    bed = draw_garden_bed()
+    GARDEN_PICTURE = save('ill_garden_plots', Written(composed(
+        out_dir, [(f, (x - gx) * gs, (y - gy) * gs, w * gs, h * gs) for f, x, y, w, h in
+                  [(bed, 18, PLOTS_AT[1] + 62 + 110 * r, 928, 48) for r in range(3)] + garden_parts()],
+        GARDEN_BOX[2] * gs, GARDEN_BOX[3] * gs)))
 
 
 def draw_licence_picture(n, w, h):
