@@ -64,6 +64,9 @@ std::vector<Need> needs() {
     n.push_back({"main", "bt_entersita" + std::to_string(i), K::Button, 1});
   // The collection book and the help pages.
   for (int i = 1; i <= 10; ++i) n.push_back({"zukan", "ck" + std::to_string(i), K::Sprite, 2});
+  // A found slot shows who: the portrait and name of the kind it holds on the page shown.
+  for (int i = 1; i <= 10; ++i)
+    n.push_back({"zukan", "ck" + std::to_string(i) + ".who", K::Sprite, kKinds});
   // Slots and tabs have an inactive look (pose 4); a slot shows the number of the kind it holds
   // on the page shown, a tab whether its page is open.
   for (int i = 1; i <= 14; ++i)

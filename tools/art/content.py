@@ -306,8 +306,8 @@ def welcome_longest():
 
 
 BOOK_WORDS = {
-    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',
-    'unknown': '?', 'unknown_name': '???', 'found': 'Found!', 'number': 'No. %d', 'prev': 'Prev',
+    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a student you found to read their entry',
+    'unknown': '?', 'unknown_name': '???', 'number': 'No. %d', 'prev': 'Prev',
 }
 COUNCIL_WORDS = {
     'rank': 'Rank', 'your_rank': 'Your rank', 'owned': 'Owned', 'in_use': 'In use', 'locked': 'Locked',
@@ -858,9 +858,9 @@ def _chapter_book():
     out = []
     tabs = book_tabs()
     p = _Sheet('book', 'The Collection Book', ('book',))
-    p.para(['Every new kind you pull gets', 'a stamp in the Book.'])
+    p.para(['Every new kind you pull gets', 'its portrait and name in the Book.'])
     p.para(['The tabs %s, %s and' % tuple(tab_label(*t) for t in tabs[:2]), '%s turn the pages.' % tab_label(*tabs[2])])
-    p.para(['Click a stamped slot to read', 'about that student.'])
+    p.para(['Click a student you found', 'to read about them.'])
     out.append(p)
 
     p = _Sheet('book', 'Reading an entry', ('entry',))

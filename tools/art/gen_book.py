@@ -203,6 +203,7 @@ def draw_plot_pair():
 
 PLOT = {}
 ENTRY = {}   # the parts of the book's entry view, by what they are
+PORTRAITS = {}   # a found slot's portrait of each kind, and 'frame' its gold frame
 
 
 def plot_layers(kind, x, y, s=1.0, lift=0.0):
@@ -408,18 +409,66 @@ def draw_marks():
           el('ellipse', cx=cx + 6 * s, cy=cy - 22 * s, rx=6 * s, ry=3.4 * s, fill=sil))
     empty = save('mark_empty', d)
 
+    # found: the check that goes on the corner of the student's portrait (a child view)
     d = Doc(mw, mh)
-    d.add(el('circle', cx=cx, cy=cy + 2, r=r, fill=OUT, fill_opacity=0.18))
-    d.add(el('circle', cx=cx, cy=cy, r=r, fill=d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), **line_style(2.6)))
-    d.add(el('circle', cx=cx, cy=cy, r=r - 5, fill=d.rad([(0, '#f4fbe9'), (1, '#c6ee9e')], 0.4, 0.35, 0.7), **line_style(2)))
-    d.add(sprout(d, cx, cy + 13 * s, 0.62 * s))
-    d.add(el('ellipse', cx=cx, cy=cy + 14 * s, rx=10 * s, ry=3.5 * s, fill=SOIL, **line_style(1.6)))
     d.add(el('circle', cx=cx + 18 * s, cy=cy + 18 * s, r=10, fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)], 0, 0, 0, 1), **line_style(2.2)))
     d.add(check_mark(cx + 18 * s, cy + 18 * s, 0.56))
-    # the sparkle on the right: the number tag has the top left
-    d.add(sparkle(cx + 21 * s, cy - 20 * s, 6, WHITE, 1, GOLD_D))
-    found = save('mark_found', d)
-    return empty, found, (mw, mh)
+    check = save('mark_check', d)
+    return empty, check, (mw, mh)
+
+
+# A found slot's portrait: a square of the student's drawing (100 x 130 at PORTRAIT_S, its head
+# and sprout) in a gold frame where the stamp of a slot not found yet is
+PORTRAIT = (STAMP_X - STAMP_R, STAMP_Y - STAMP_R, 2 * STAMP_R)   # x, y, side in the mark
+PORTRAIT_S = 0.5
+PORTRAIT_AT = (-1, -2)     # where the drawing's top-left goes in the square
+PORTRAIT_SKY = {'common': ('#f4fbe9', '#c6ee9e'), 'withered': ('#f3ede2', '#d8ccb4'),
+                'fancy': ('#eefcf6', '#a9e6e2'), 'rare': ('#fffbe0', '#ffd36e'), 'legendary': ('#fff4d6', '#ffb3c0')}
+NAME_SIZES = (17, 16, 15, 14, 13)   # a found student's name beside it, at the first size that fits
+
+
+def draw_portrait_parts():
+    """The back of a portrait per rarity (its shadow and sky) and the gold frame over it."""
+    side = PORTRAIT[2]
+    backs = {}
+    for t, (top, low) in PORTRAIT_SKY.items():
+        d = Doc(side + 4, side + 5)
+        d.add(rrect(2, 4, side, side, 9, fill=OUT, fill_opacity=0.18),
+              rrect(0, 0, side, side, 9, fill=d.lin([(0, top), (1, low)], 0, 0, 0, 1)))
+        backs[t] = save('portrait_back_%s' % t, d)
+    d = Doc(side, side)
+    ring = 'M 0 9 Q 0 0 9 0 L %s 0 Q %s 0 %s 9 L %s %s Q %s %s %s %s L 9 %s Q 0 %s 0 %s Z ' % tuple(
+        fmt(v) for v in (side - 9, side, side, side, side - 9, side, side, side - 9, side, side, side, side - 9))
+    ring += 'M 4.5 9 Q 4.5 4.5 9 4.5 L %s 4.5 Q %s 4.5 %s 9 L %s %s Q %s %s %s %s L 9 %s Q 4.5 %s 4.5 %s Z' % tuple(
+        fmt(v) for v in (side - 9, side - 4.5, side - 4.5, side - 4.5, side - 9, side - 4.5, side - 4.5, side - 9,
+                         side - 4.5, side - 4.5, side - 4.5, side - 9))
+    d.add(el('path', d=ring, fill=d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), fill_rule='evenodd', **line_style(1.8)))
+    d.add(sparkle(side - 5, 5, 6, WHITE, 1, GOLD_D))
+    return backs, save('portrait_frame', d)
+
+
+def draw_portrait(out_dir, k):
+    """Kind k's drawing cut to the portrait's square: its own picture, so nothing spills out."""
+    side = PORTRAIT[2]
+    x, y = PORTRAIT_AT
+    return save('portrait_%02d' % k, Written(composed(
+        out_dir, [(student_picture(k), x, y, 100 * PORTRAIT_S, 130 * PORTRAIT_S)], side, side)))
+
+
+def name_layers(x, y, w, h, name):
+    """A found student's name in the box: on one line if it fits at one of NAME_SIZES, else on
+    two lines split at a blank (at the largest size both lines fit)."""
+    for size in NAME_SIZES:
+        if text_w(name, size, True) <= w:
+            return [T(x, y + h / 2 - size * 0.7, w, size * 1.4, size, TEXT, 'center', name, True)]
+    for size in NAME_SIZES:
+        for cut in [i for i, ch in enumerate(name) if ch == ' ']:
+            top, low = name[:cut], name[cut + 1:]
+            if max(text_w(top, size, True), text_w(low, size, True)) <= w:
+                lh = size * 1.25
+                y0 = y + h / 2 - lh
+                return [T(x, y0, w, lh, size, TEXT, 'center', top, True), T(x, y0 + lh, w, lh, size, TEXT, 'center', low, True)]
+    raise SystemExit('a name does not fit its slot: %r' % name)
 
 
 def draw_entry_parts():
@@ -531,7 +580,7 @@ def draw_coin_icon():
     return save('coin', d)
 
 
-def build_book(art):
+def build_book(art, out_dir):
     desk = draw_desk()
     static = [I(desk, 0, 0, W, H)] + title_banner('title_ribbon', BOOK_WORDS['title'], LEAF)
     lx, ly, lw, lh = LEFT_PAGE
@@ -552,16 +601,25 @@ def build_book(art):
         art.symbol('book_slot%d' % j, poses,
                    note='slot button %d of the page shown: up, hover, pressed, inactive (its kind not found yet)' % j)
 
-    empty, found, (mw, mh) = draw_marks()
+    empty, check, (mw, mh) = draw_marks()
     tx = STAMP_X + STAMP_R + 4     # the words beside the stamp
     tw = mw - tx - 2
     ty, th = STAMP_Y - 18, 36
+    # a found slot's student: the portrait where the stamp is, the name beside it
+    backs, frame = draw_portrait_parts()
+    PORTRAITS.update({k: draw_portrait(out_dir, k) for k in KINDS_RANGE}, frame=frame)   # the help shows them too
+    px, py, side = PORTRAIT
+    art.symbol('book_mark_who', [
+        [I(backs[tier(k, jackpot='legendary')], px, py, side + 4, side + 5), I(PORTRAITS[k], px, py, side, side),
+         I(frame, px, py, side, side)] + name_layers(tx, 0, tw, mh, KINDS[k].name)
+        for k in KINDS_RANGE
+    ], note='over a found slot: pose k = the portrait and name of student kind k')
     art.symbol('book_mark', [
         [I(empty, 0, 0, mw, mh),
          T(STAMP_X - STAMP_R, STAMP_Y - STAMP_R, 2 * STAMP_R, 2 * STAMP_R, 24, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
          T(tx, ty, tw, th, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
-        [I(found, 0, 0, mw, mh), T(tx, ty, tw, th, 18, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
-    ], note='tick mark of a slot: 1 = not found yet, 2 = found')
+        [C('who', 'book_mark_who', 0, 0), I(check, 0, 0, mw, mh)],
+    ], note='tick mark of a slot: 1 = not found yet, 2 = found (its child shows who)')
 
     # tabs: the open page's tab is a child the code poses, over the tab's own look
     tab_colours = (LEAF, TEAL, VIOLET)
@@ -1487,12 +1545,7 @@ def ill_item_use(sheet):
 
 @picture
 def ill_book(sheet):
-    cx0, cy0, cardw, cardh = card_origin()
-    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
-    wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(student_picture(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
-    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    return ill
+    return mini_book_layers(student_picture(14))
 
 
 @picture
@@ -1577,12 +1630,7 @@ def ill_tip_bonus(sheet):
 
 @picture
 def ill_tip_hints(sheet):
-    cx0, cy0, cardw, cardh = card_origin()
-    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
-    wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(SILHOUETTES[14], cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
-    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    return ill
+    return mini_book_layers(SILHOUETTES[14])
 
 
 @picture
@@ -1825,6 +1873,22 @@ def draw_item_icon(n):
     return save('ill_item_%d' % n, d)
 
 
+MINI_FOUND = []   # the mini book's found slots: kind, x, y and side of its portrait
+
+
+def mini_book_layers(student):
+    """The help's small open book: the found students' portraits in their slots, the student
+    (a picture 100 x 130: a drawing or a shadow) in the entry window."""
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
+    for k, x, y, side in MINI_FOUND:
+        ill += [I(PORTRAITS[k], cx0 + x, cy0 + y, side, side), I(PORTRAITS['frame'], cx0 + x, cy0 + y, side, side)]
+    wx, wy, ww, wh = MINI_WINDOW
+    ill.append(I(student, cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
+    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
+    return ill
+
+
 def draw_mini_book(w, h):
     """A small open collection book for the help page: back (book and slots) and front (stamps)."""
     d = Doc(w, h)
@@ -1849,9 +1913,8 @@ def draw_mini_book(w, h):
             x, y = sx0 + c * (sw + 6), sy0 + r * (sh + 3)
             d.add(rrect(x, y, sw, sh, 5, fill='#fffdf6', stroke='#d5bf96', stroke_width=1.6))
             found = (r * 2 + c) in (0, 1, 3, 4, 7)
-            if found:
-                d.add(el('circle', cx=x + sh / 2 + 2, cy=y + sh / 2, r=sh / 2 - 3, fill=GOLD, **line_style(1.4)))
-                d.add(check_mark(x + sh / 2 + 2, y + sh / 2, 0.42))
+            if found:   # the found student's portrait goes here (mini_book_layers)
+                MINI_FOUND.append((r * 2 + c + 1, x + 3, y + 3, int(sh - 6)))
             else:
                 d.add(el('circle', cx=x + sh / 2 + 2, cy=y + sh / 2, r=sh / 2 - 3, fill='#f3e9d2', stroke='#cdb995', stroke_width=1.4,
                          stroke_dasharray='3 2'))
@@ -2193,7 +2256,7 @@ def main():
     art = ArtFile(['Sprout Academy: the collection book and the help pages.',
                    'Written by tools/art/gen_book.py; edit the script, not this file.'],
                   'book_', pictures=WRITTEN, own_symbols=True, art_dir=out)
-    build_book(art)
+    build_book(art, out)
     draw_help_pieces()
     draw_more_help_pieces(out)
     figures = help_pages(art, out)

@@ -92,7 +92,10 @@ void BookScreen::showTicks() {
     mark.setPose(1);
     bool onPage = false;
     for (int p = 1; p <= kPages; ++p) onPage = onPage || screen_.bookPage == p;
-    if (onPage && found(kindOf(screen_.bookPage, j))) mark.setPose(2);
+    double kind = kindOf(screen_.bookPage, j);
+    // The found look shows who was found: the portrait and name of the slot's kind.
+    if (onPage) rt_.view("ck" + std::to_string(j) + ".who").setPose(kind);
+    if (onPage && found(kind)) mark.setPose(2);
   }
 }
 

@@ -19,7 +19,8 @@ class BookScreen {
 
   // Entry actions of every arrival at "zukan".
   void arrive();
-  // Poses the ten tick marks of the page shown.
+  // Poses the ten tick marks of the page shown, each found one with the portrait and name of
+  // its slot's kind.
   void showTicks();
 
  private:
