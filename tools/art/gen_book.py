@@ -360,8 +360,61 @@ def draw_tab(name, color):
         else:
             # where the tab goes under the page: a soft shadow strip
             d.add(el('rect', x=TAB_W - 10, y=y0, width=10, height=bh, fill=OUT, fill_opacity=0.16))
+        if state == 'inactive':   # a small padlock on the corner: this page cannot open yet
+            d.add(lock_icon(d, x0 + 8, y0 + 6, 0.55, grey, shade(OUT, 0.35)))
         files.append((state, save('tab_%s_%s' % (name, state), d), x0, y0, bh - 6, col))
     return files
+
+
+TAB_NOTE_X = TAB_X + TAB_W - 4       # the note on a tab that cannot open: its left end (its point)
+TAB_NOTE_H = 62
+TAB_NOTE_FRAMES = (4, 44, 6)         # frames of fading in, staying and fading out (24 a second)
+
+
+def lock_icon(d, cx, cy, s=1.0, body=GOLD, shackle=WITHER_D):
+    """A small padlock, its body's middle at cx, cy (about 24 x 28 at s = 1)."""
+    return g([el('path', d='M -7 -2 L -7 -8 A 7 7 0 0 1 7 -8 L 7 -2', fill='none', stroke=OUT, stroke_width=6.5,
+                 stroke_linecap='round'),
+              el('path', d='M -7 -2 L -7 -8 A 7 7 0 0 1 7 -8 L 7 -2', fill='none', stroke=shackle, stroke_width=3,
+                 stroke_linecap='round'),
+              rrect(-11, -3, 22, 17, 4, fill=d.lin([(0, shade(body, 0.25)), (1, shade(body, -0.1))], 0, 0, 0, 1),
+                    **line_style(2.2)),
+              el('circle', cx=0, cy=4, r=2.6, fill=OUT),
+              el('path', d='M 0 5 L 0 9.5', stroke=OUT, stroke_width=2.4, stroke_linecap='round')], cx, cy, s)
+
+
+def build_tab_note(art, colours):
+    """book_tabnote_why: pose p = the note beside tab p, saying what opens its page (a padlock in
+    the tab's colour, the words in a bubble pointing at the tab); book_tabnote: 1 = nothing (it
+    stops there), 2.. = the note fading in, staying and fading out, then back to 1."""
+    lines = BOOK_WORDS['locked_page']
+    widest = max(text_w(lines[0] % tab_label(*t), 17, True) for t in book_tabs())
+    bw = math.ceil(14 + 30 + 10 + widest + 16)
+    poses = []
+    for n, ((first, last), col) in enumerate(zip(book_tabs(), colours)):
+        d = Doc(bw + 4, TAB_NOTE_H + 6)
+        mid = TAB_NOTE_H / 2
+        body = 'M 12 %s L 12 12 Q 12 2 22 2 L %s 2 Q %s 2 %s 12 L %s %s Q %s %s %s %s L 22 %s Q 12 %s 12 %s L 12 %s L 2 %s Z' % tuple(
+            fmt(v) for v in (mid - 8, bw - 10, bw, bw, bw, TAB_NOTE_H - 12, bw, TAB_NOTE_H - 2, bw - 10, TAB_NOTE_H - 2,
+                             TAB_NOTE_H - 2, TAB_NOTE_H - 2, TAB_NOTE_H - 12, mid + 8, mid))
+        d.add(el('path', d=body, fill=OUT, fill_opacity=0.2, transform='translate(2 4)'),
+              el('path', d=body, fill=PAPER, stroke=shade(col, -0.2), stroke_width=2.6, stroke_linejoin='round'),
+              lock_icon(d, 14 + 15, mid + 1, 1.0, mix(col, GOLD, 0.35)))
+        bubble = save('tab_note_%d' % (n + 1), d)
+        y = TAB_Y + n * TAB_DY + TAB_H / 2 - 4 - TAB_NOTE_H / 2   # beside the tab's face
+        tx = 14 + 30 + 10
+        poses.append([I(bubble, 0, y, bw + 4, TAB_NOTE_H + 6),
+                      T(tx, y + 8, widest + 2, 24, 17, TEXT, 'left', lines[0] % tab_label(first, last), True),
+                      T(tx, y + 32, widest + 2, 22, 15, SOFT, 'left', lines[1])])
+    art.symbol('book_tabnote_why', poses, note='why a page tab does not open: pose p = the note beside tab p')
+    fade_in, stay, fade_out = TAB_NOTE_FRAMES
+    alphas = [(k + 1) / (fade_in + 1) for k in range(fade_in)] + [1.0] * stay + \
+        [1 - (k + 1) / (fade_out + 1) for k in range(fade_out)]
+    poses = [('stop', [])]
+    for k, a in enumerate(alphas):
+        poses.append(('goto 1' if k == len(alphas) - 1 else '', [C('why', 'book_tabnote_why', 0, 0, alpha=round(a, 3))]))
+    art.symbol('book_tabnote', poses,
+               note='the note on a page tab that cannot open: 1 = none; played from 2 it shows for a moment, back to 1')
 
 
 def draw_slot_card():
@@ -637,6 +690,9 @@ def build_book(art, out_dir):
             poses.append(looks[state] + [C('open', 'book_%s_open' % name, dx, dy, pose=2 if n == 0 else 1)])
         art.symbol('book_%s' % name, poses, note='page tab "%s": up, hover, pressed, inactive (nothing found on its page)' % label)
 
+    # why a tab does not open: a note beside it for a moment after a refused click
+    build_tab_note(art, tab_colours)
+
     # the entry view
     parts = draw_entry_parts()
     ENTRY.update(parts)   # the help's hint pages show these too
@@ -700,6 +756,7 @@ def build_book(art, out_dir):
         places.append(('bt_zukan%d' % (11 + n), 'book_tab%d' % (n + 1), TAB_X, TAB_Y + n * TAB_DY, 'button'))
     places.append(('zentai', 'book_entry', ENTRY_X, ENTRY_Y, 'pose 1'))
     places.append(('bt_zukan14', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button'))
+    places.append(('tabnote', 'book_tabnote', TAB_NOTE_X, 0, 'pose 1'))
     art.scene(BOOK_SCENE, places, note='the collection book (timeline label zukan)')
 
 

@@ -44,7 +44,14 @@ void BookScreen::tabClick(int page) {
   int lowest = 0;
   for (int j = kSlots; j >= 1; --j)
     if (found(kSlots * (page - 1) + j)) lowest = kSlots * (page - 1) + j;
-  if (lowest == 0) return;
+  if (lowest == 0) {
+    // Refused: the page stays shut and nothing sounds, but a note beside the tab says for a
+    // moment what opens it.
+    rt_.view("tabnote.why").setPose(page);
+    rt_.view("tabnote").play(2);
+    return;
+  }
+  rt_.view("tabnote").play(1);  // a page opens: any note on a tab goes
   screen_.bookPage = page;
   screen_.bookEntry = lowest;
   rt_.view("zentai").setPose(lowest);
