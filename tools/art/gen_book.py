@@ -14,7 +14,8 @@ the main screen from that screen's own pictures); every word comes from content.
 layer in the .art file, checked against the widths of DejaVu Sans so no line runs out of its box.
 The help view has one pose per page of content.HELP_BOOK: the chapter on a ribbon, the page's
 title, a picture on the left and its words on the right, and "Page n of N". Both screens are
-still: nothing in them plays by itself.
+still but for the book's note beside a tab that cannot open yet, which the game plays for a
+moment and which then goes by itself.
 Standard library only, deterministic output.
 """
 
