@@ -383,8 +383,10 @@ def welcome_longest():
 
 
 BOOK_WORDS = {
-    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',
-    'unknown': '?', 'unknown_name': '???', 'found': 'Found!', 'number': 'No. %d', 'prev': 'Prev',
+    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a student you found to read their entry',
+    'unknown': '?', 'unknown_name': '???', 'number': 'No. %d', 'prev': 'Prev',
+    # beside a page tab that cannot open yet, for a moment after it is clicked
+    'locked_page': ['Find a student numbered %s', 'to open this page'],
 }
 COUNCIL_WORDS = {
     'rank': 'Rank', 'your_rank': 'Your rank', 'owned': 'Owned', 'in_use': 'In use', 'locked': 'Locked',
@@ -935,9 +937,10 @@ def _chapter_book():
     out = []
     tabs = book_tabs()
     p = _Sheet('book', 'The Collection Book', ('book',))
-    p.para(['Every new kind you pull gets', 'a stamp in the Book.'])
-    p.para(['The tabs %s, %s and' % tuple(tab_label(*t) for t in tabs[:2]), '%s turn the pages.' % tab_label(*tabs[2])])
-    p.para(['Click a stamped slot to read', 'about that student.'])
+    p.para(['Every new kind you pull gets', 'its portrait and name in the Book.'])
+    p.para(['The tabs %s, %s and' % tuple(tab_label(*t) for t in tabs[:2]), '%s turn the pages. A page' % tab_label(*tabs[2]),
+            'opens once you have found one', 'of the students it lists.'])
+    p.para(['Click a student you found', 'to read about them.'])
     out.append(p)
 
     p = _Sheet('book', 'Reading an entry', ('entry',))

@@ -168,7 +168,8 @@ def draw_dim():
 def draw_title_ribbon(w, color=CORAL):
     d = Doc(w + 100, 86)
     d.add(ribbon(d, (w + 100) / 2, 40, w, 54, color))
-    d.add(sprout(d, (w + 100) / 2, 16, 0.55))
+    # the sprout stands on the ribbon's top edge (y 13), low enough to be whole in the picture
+    d.add(sprout(d, (w + 100) / 2, 22, 0.42))
     return save('ribbon_%d' % w, d), w + 100, 86
 
 

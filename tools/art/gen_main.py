@@ -1833,7 +1833,15 @@ def instructor_params(level):
 
 
 def chief_params(level):
+    if level == 1:
+        # new to the post: no tie, no armband yet, a small sprout, an easy smile
+        return K(skin=SKINS['l'], hair='#2e3f73', front='side', eyes='dot', mouth='smile', uniform='#4a6fa5',
+                 tie=None, sprout='leaf2', sprout_y=40.0, sprout_scale=.8, acc=[])
     acc = [('armband', [GREENU, GREENU, TEAL, TEAL, CORAL, CORAL, GOLD, GOLD, GOLD, GOLD][level - 1])]
+    if level == 2:
+        acc.append(('headband', CORAL))
+    if level == 3:
+        acc += [('sash', GOLD), ('clipboard',)]
     if level >= 3:
         acc.append(('star_pin', GOLD, 27, 46))
     if level >= 4:

@@ -171,15 +171,23 @@ def soil_fill(d):
     return d.lin([(0, SOIL_L), (0.35, SOIL), (1, SOIL_D)], 0, 0, 0, 1)
 
 
+PLANK_W = 160          # the boards of a bed's front: a seam every PLANK_W, the first at PLANK_W / 2
+NAIL_OFF, NAIL_R = 10, 3   # a nail either side of each seam
+
+
+def plank_seams(w=W):
+    return range(PLANK_W // 2, w + PLANK_W // 2 + 1, PLANK_W)
+
+
 def wood_plank_front(d, y, h, w=W):
     """The front board of a garden bed, reaching the bottom of the picture."""
     board = d.lin([(0, '#f3d39e'), (0.5, WOOD), (1, '#d9ab68')], 0, 0, 0, 1)
     it = [el('rect', x=-10, y=y, width=w + 20, height=h, fill=board, **line_style(3)),
           el('path', d='M -10 %s L %s %s' % (fmt(y + 5), fmt(w + 10), fmt(y + 5)), stroke='#fff1cf', stroke_width=3, stroke_opacity=0.8)]
-    for k in range(0, w + 1, 160):
-        it.append(el('path', d='M %s %s L %s %s' % (fmt(k + 80), fmt(y + 2), fmt(k + 80), fmt(y + h)), stroke=WOOD_B, stroke_width=2.4))
-        it.append(el('circle', cx=k + 70, cy=y + h * 0.45, r=3, fill=WOOD_D))
-        it.append(el('circle', cx=k + 90, cy=y + h * 0.45, r=3, fill=WOOD_D))
+    for x in plank_seams(w):
+        it.append(el('path', d='M %s %s L %s %s' % (fmt(x), fmt(y + 2), fmt(x), fmt(y + h)), stroke=WOOD_B, stroke_width=2.4))
+        it.append(el('circle', cx=x - NAIL_OFF, cy=y + h * 0.45, r=NAIL_R, fill=WOOD_D))
+        it.append(el('circle', cx=x + NAIL_OFF, cy=y + h * 0.45, r=NAIL_R, fill=WOOD_D))
     for k in range(0, w, 53):
         it.append(el('path', d='M %s %s q 14 3 28 0' % (fmt(k + 10), fmt(y + h * 0.72)), fill='none', stroke=WOOD_B, stroke_width=1.6, stroke_opacity=0.6))
     return it
@@ -275,8 +283,8 @@ LOOK = ButtonLook(states=(('up', 4, 0.2, 6), ('hover', 2, 0.17, 0), ('pressed', 
                   icon_w=34, gap=6, pad=14, pressed_shine=0.28, round_y=False)
 
 
-def make_button(art, name, w, h, palette, label, size, icon):
-    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, save=save,
+def make_button(art, name, w, h, palette, label, size, icon, icon_right=False):
+    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, icon_right, save=save,
                         draw_icon=button_icon, look=LOOK)
 
 # ---------------------------------------------------------------------------------------------
@@ -508,6 +516,13 @@ SOUND_AT = (W - SOUND_W - 14, 12)   # the sound button, in the top right corner
 GAUGE_AT, GAUGE_S = (280, 424), 4
 
 
+def version_layer():
+    """The version, on the last whole board of the bed's front, clear of its seams and nails."""
+    seams = [x for x in plank_seams() if x <= W]
+    left, right = seams[-2] + NAIL_OFF + NAIL_R + 4, seams[-1] - NAIL_OFF - NAIL_R - 4
+    return T(left, H - 27, right - left, 18, 13, '#6b4a30', 'center', 'Version ' + game_version(), True)
+
+
 def build_front_screens(art):
     deco, crown = draw_logo()
     art.symbol('scr_logo', [logo_layers(deco)],
@@ -584,7 +599,7 @@ def build_front_screens(art):
     title = garden() + [I(crown, LOGO_X + SPROUT_BOX[0] * LOGO_S, LOGO_Y + SPROUT_BOX[1] * LOGO_S,
                           SPROUT_BOX[2] * LOGO_S, SPROUT_BOX[3] * LOGO_S),
                         C('logo', 'scr_logo', LOGO_X, LOGO_Y, LOGO_S),
-                        T(W - 212, H - 27, 200, 18, 13, '#6b4a30', 'right', 'Version ' + game_version(), True)]
+                        version_layer()]
     art.symbol('scr_title_look', [title], note='title screen picture, with the version in its corner')
 
     lf = draw_curtain_half(5, False)
@@ -792,7 +807,7 @@ def build_clear(art):
     art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', TITLE_WORDS['congratulations'], rim=5.5, depth=7,
                                          bevel=('#fff4b8', '#f2a900'))],
                note='"%s", origin in its middle' % TITLE_WORDS['congratulations'])
-    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next')
+    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next', icon_right=True)
 
     plan = confetti_plan(17, 64, CLEAR_FRAMES, 10)
     last = CLEAR_FRAMES - 1

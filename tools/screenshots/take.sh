@@ -160,12 +160,13 @@ click seitokai1 bt_enterue2
 settle_main "$from"
 wait_screen main_again main "${main_look[@]}"
 
-# The book opens on page 1 with entry 1; slot 5 shows kind 5 (found marks: kinds 1 2 3 5 8).
+# The book opens on page 1 with entry 1; slot 5 shows kind 5 (found marks, each with its
+# student: kinds 1 2 3 5 8).
+mapfile -t o_found < <(for n in 1 2 3 5 8; do printf -- '--set\nck%s=2\n--set\nck%s.who=%s\n' "$n" "$n" "$n"; done)
 click main bt_enterue3
 shot book zukan "bt_zukan14 zentai"
 click zukan bt_zukan5
-shot book_entry zukan "zentai" --set zentai=5 --set ck1=2 --set ck2=2 --set ck3=2 --set ck5=2 \
-  --set ck8=2
+shot book_entry zukan "zentai" --set zentai=5 "${o_found[@]}"
 
 from=$(log_lines)
 click zukan bt_zukan14
