@@ -58,6 +58,8 @@ struct Fixture {
       }
     }
     platform.logEnabled = false;
+    // A player who has put the guide of a first start away: its cards would take the sweep.
+    sprout::Guide::markSeen(*platform.services().settings);
     rt::Services s = platform.services();
     s.random = &mt;
     s.files = &files;

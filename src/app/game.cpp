@@ -22,7 +22,7 @@ Game::Game(rt::Runtime& runtime)
       lifecycle_(runtime, s_, save_),
       title_(runtime, s_, sound_),
       main_(runtime, s_, sound_, save_),
-      council_{runtime, s_.staged, s_, s_, sound_},
+      council_{runtime, s_.staged, s_, s_, sound_, s_},
       book_(runtime, s_, s_, sound_),
       help_(runtime, s_, sound_),
       clear_(runtime, s_, save_, sound_),
@@ -64,6 +64,7 @@ void Game::start() {
     rt_.setNextScreens(page->label, {kCouncilHub});
   rt_.setNextScreens("zukan", {BookScreen::kBack});
   rt_.setNextScreens("help", {HelpScreen::kBack});
+  level_.onKeyChange([this] { showSoundLevel(); });
   level_.start();
   rt_.begin();
 }
@@ -104,6 +105,14 @@ void Game::saveAsAtQuit() {
 QuitReport Game::quit() {
   if (saveAtQuit()) return {};
   return quitReport(save_.saveProblem(), save_.savingTo());
+}
+
+void Game::showSoundLevel() {
+  // The card over every screen plays from its second pose: held a moment, then fading out.
+  rt::View& card = rt_.view("levelcard");
+  card.show();
+  card.play(2);
+  rt_.view("levelcard.face").setPose(level_.speakerPose());
 }
 
 void Game::arriveLoading() {

@@ -47,6 +47,8 @@ class Game {
   MainScreen& mainScreen() { return main_; }
 
  private:
+  // The sound level for a moment over the screen shown, after a key changed it.
+  void showSoundLevel();
   void arriveLoading();
   void arriveBoot();
   // The save on the way out; false when it failed.

@@ -12,9 +12,15 @@ void SoundLevel::start() {
     toggleMute();
     sound_.click(false);  // heard only when it turned the sound on
   });
-  rt_.bindKey(rt::Key::M, "", "toggleMute", [this] { toggleMute(); });
-  rt_.bindKey(rt::Key::Minus, "", "quieter", [this] { quieter(); });
-  rt_.bindKey(rt::Key::Plus, "", "louder", [this] { louder(); });
+  auto byKey = [this](void (SoundLevel::*change)()) {
+    return [this, change] {
+      (this->*change)();
+      if (keyChanged_) keyChanged_();
+    };
+  };
+  rt_.bindKey(rt::Key::M, "", "toggleMute", byKey(&SoundLevel::toggleMute));
+  rt_.bindKey(rt::Key::Minus, "", "quieter", byKey(&SoundLevel::quieter));
+  rt_.bindKey(rt::Key::Plus, "", "louder", byKey(&SoundLevel::louder));
 }
 
 void SoundLevel::readSettings() {

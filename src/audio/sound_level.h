@@ -3,6 +3,9 @@
 // heard: every sound still plays for the game (its channel, its end), at volume 0.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "audio/sound_bank.h"
 #include "runtime/runtime.h"
 
@@ -26,6 +29,9 @@ class SoundLevel {
   void showSpeaker();
   void showSpeaker(const rt::Runtime::ViewFinder& view) const;
 
+  // Called after each key changes the level, so that the game can show it on any screen.
+  void onKeyChange(std::function<void()> shown) { keyChanged_ = std::move(shown); }
+
   void toggleMute();
   void quieter();  // a step down; at the lowest step it stays there
   void louder();   // a step up, and on again when muted
@@ -43,6 +49,7 @@ class SoundLevel {
   SoundBank& sound_;
   bool muted_ = false;
   int volume_ = kSteps;
+  std::function<void()> keyChanged_;
 };
 
 }  // namespace sprout

@@ -322,6 +322,7 @@ void SaveFile::startupRead() {
   }
   if (path_.empty() || !rt_.files().exists(file_)) {
     canSave_ = !path_.empty();  // nothing saved yet: the first save creates the file
+    startedWithoutSave_ = true;
     return;
   }
   readData();

@@ -68,6 +68,8 @@ class SaveFile {
   // file that cannot be read or decoded is moved aside by the next save. First it removes what
   // crashed saves left behind.
   void startupRead();
+  // The start-up read found no save file: a first start (or a save that was removed since).
+  bool startedWithoutSave() const { return startedWithoutSave_; }
 
   const SaveProblem& saveProblem() const { return problem_; }
   const UnusableFile& unusableFile() const { return unusable_; }
@@ -97,6 +99,7 @@ class SaveFile {
   bool notAFile_ = false;        // what stands at path_ can take no save (see canTakeSave)
   bool canSave_ = false;         // a read of the existing file completed, or there was none
   bool lastSaveFailed_ = false;  // the file on disk is older than the progress in memory
+  bool startedWithoutSave_ = false;      // the start-up read found no file there
   KeepAside keepAside_ = KeepAside::No;  // the file on disk is unusable: keep it before replacing
   SaveProblem problem_;
   UnusableFile unusable_;

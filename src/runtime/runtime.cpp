@@ -50,6 +50,14 @@ Runtime::Runtime(const Art& art, const Services& services)
     services_.settings = noSettings_.get();
   }
   standIn_ = std::make_unique<View>(art_, standInPlace_, nullptr, nullptr);
+  // Scenes named "overlay_..." lie over every screen, in the order of their names.
+  for (const auto& [name, scene] : art_.scenes) {
+    if (name.rfind(kOverlayPrefix, 0) != 0) continue;
+    for (const Placement& p : scene.places) {
+      overlays_.push_back(std::make_unique<View>(art_, p, nullptr, &dirty_));
+      overlays_.back()->hide();
+    }
+  }
   for (auto [scene, views] : {std::pair{"notice", &notice_}, {"notice_question", &question_}}) {
     if (const Scene* over = art_.scene(scene)) {
       for (const Placement& p : over->places) {
@@ -58,6 +66,17 @@ Runtime::Runtime(const Art& art, const Services& services)
       }
     }
   }
+}
+
+void Runtime::setModal(std::vector<std::string> views) {
+  modal_ = std::move(views);
+  updateButtonLooks();
+}
+
+bool Runtime::isModal(const std::string& view) const {
+  for (const std::string& m : modal_)
+    if (m == view) return true;
+  return false;
 }
 
 void Runtime::showNotice(const std::string& line1, const std::string& line2) {
@@ -177,7 +196,7 @@ View* Runtime::find(std::string_view path) {
   return viewAt(path, [this](std::string_view root) -> View* {
     auto it = index_.find(std::string(root));
     if (it != index_.end()) return it->second;
-    for (auto* over : {&notice_, &question_})  // the notice's views are found on every screen
+    for (auto* over : {&overlays_, &notice_, &question_})  // found on every screen
       for (auto& n : *over)
         if (n->name() == root) return n.get();
     return nullptr;
@@ -339,8 +358,9 @@ bool Runtime::frameNeeded() const {
   if (auto it = bindings_.find(Event::Frame); it != bindings_.end())
     for (auto& b : it->second)
       if (!b.wantsFrame || b.wantsFrame()) return true;
-  for (auto& r : roots_)
-    if (spritePlays(*r)) return true;
+  for (auto* views : {&roots_, &overlays_})
+    for (auto& r : *views)
+      if (spritePlays(*r)) return true;
   return false;
 }
 
@@ -365,6 +385,7 @@ void Runtime::frame() {
   }
   std::uint64_t gen = sceneGeneration_;
   for (std::size_t i = 0; i < roots_.size() && gen == sceneGeneration_; ++i) roots_[i]->advance();
+  for (auto& o : overlays_) o->advance();
   Bindings run;
   for (auto& b : before)
     if (isBound(Event::Frame, b.name)) run.push_back(b);
@@ -392,9 +413,13 @@ View* Runtime::topButtonAt(double x, double y) {
     if (v->isButton() && v->stageBox().contains(x, y)) hit = v;
     for (auto& c : v->children()) visit(c.get());
   };
-  // The question lies over everything and, while it shows, is all that can be hit.
-  if (!questionShown_)
-    for (auto& r : roots_) visit(r.get());
+  // The question lies over everything and, while it shows, is all that can be hit; the modal
+  // views likewise below it.
+  if (!questionShown_) {
+    for (auto* views : {&roots_, &overlays_})
+      for (auto& r : *views)
+        if (modal_.empty() || isModal(r->name())) visit(r.get());
+  }
   for (auto& q : question_) visit(q.get());
   return hit;
 }
@@ -409,8 +434,8 @@ void Runtime::updateButtonLooks() {
     }
     for (auto& c : v->children()) visit(c.get());
   };
-  for (auto& r : roots_) visit(r.get());
-  for (auto& q : question_) visit(q.get());
+  for (auto* views : {&roots_, &overlays_, &question_})
+    for (auto& r : *views) visit(r.get());
 }
 
 void Runtime::pointerMove(double x, double y) {
@@ -428,7 +453,8 @@ void Runtime::pointerDown(double x, double y) {
   View* b = topButtonAt(x, y);
   pressed_ = b ? b->name() : "";
   updateButtonLooks();
-  if (!questionShown_) fire(bindings_[Event::StageDown]);  // nothing under the question is hit
+  // Nothing under the question or the modal views is hit.
+  if (!questionShown_ && modal_.empty()) fire(bindings_[Event::StageDown]);
 }
 
 void Runtime::pointerUp(double x, double y) {
@@ -492,6 +518,7 @@ void paintViews(const std::vector<std::unique_ptr<View>>& views, Canvas& canvas)
 
 void Runtime::draw(Canvas& canvas) {
   paintViews(roots_, canvas);
+  paintViews(overlays_, canvas);
   paintViews(notice_, canvas);
   paintViews(question_, canvas);
   dirty_ = false;
@@ -587,6 +614,7 @@ bool Runtime::drawComingFrame(Canvas& canvas) const {
   if (next) arriveAhead(position_ + 1, views);
   for (auto& v : views) v->advance();
   paintViews(views, canvas);
+  paintViews(overlays_, canvas);
   paintViews(notice_, canvas);
   paintViews(question_, canvas);
   return true;

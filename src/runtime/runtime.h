@@ -35,6 +35,7 @@ class Runtime {
   int positionOf(const std::string& label) const { return art_.positionOf(label); }
   const std::string& label() const;
   bool playing() const { return playing_; }
+  const Art& art() const { return art_; }
   // The art's words of that name (see Art::word).
   std::string word(const std::string& name) const { return art_.word(name); }
   void onArrive(int position, std::function<void()> action);
@@ -144,6 +145,16 @@ class Runtime {
   double pointerY() const { return py_; }
   bool pointerHeld() const { return down_; }
 
+  // --- Overlays: the views of the art's scenes named "overlay_...", laid over every screen
+  // (under the notice) and found by name on every screen; hidden until shown ---
+  static constexpr const char* kOverlayPrefix = "overlay_";
+  const std::vector<std::unique_ptr<View>>& overlays() const { return overlays_; }
+  // While modal views are set (views of the screen or of an overlay, by name), they are all the
+  // player can reach: buttons elsewhere get no click and no hover look (a key's button too), and
+  // a press reaches no stage handler. An empty list ends it.
+  void setModal(std::vector<std::string> views);
+  bool modal() const { return !modal_.empty(); }
+
   // --- The notice: a banner over every screen, from the art's scene "notice" (a view named
   // "notice" and the fields notice_line1 and notice_line2); hidden until shown ---
   void showNotice(const std::string& line1, const std::string& line2);
@@ -250,6 +261,10 @@ class Runtime {
   bool dirty_ = true;
   int quietFrames_ = 0;   // frames run since something last happened (up to kSettleFrames)
   bool stirred_ = false;  // something happened during the frame that runs
+  bool isModal(const std::string& view) const;
+
+  std::vector<std::unique_ptr<View>> overlays_;  // kept across screens
+  std::vector<std::string> modal_;
   std::vector<std::unique_ptr<View>> notice_;  // the notice's views, kept across screens
   bool noticeShown_ = false;
   std::vector<std::unique_ptr<View>> question_;  // the question's views, kept likewise

@@ -23,17 +23,26 @@ bool isLevel(const Value& v) {
 }
 
 void setOdds(Growth& g, int t) {
-  Progress& p = g.p;
-  double instructor = isLevel(p.instructor) ? 10 * p.instructor.real() : 1;
-  double secretary = p.secretary == 2 ? 40 : p.secretary == 4 ? 70 : 1;
-  double facility = isLevel(p.facility) ? 10 * p.facility.real() : 1;
-  g.run.sproutOdds = tables::kBaseSprout[t] - secretary - instructor + 170;
-  // The secretary raises the wither denominator by its choice number itself.
-  g.run.witherOdds = tables::kBaseWither[t] + facility + 10 * p.secretary.real() + 15800;
+  GrowthOdds odds = growthOddsFor(t, g.p.instructor, g.p.secretary, g.p.facility);
+  g.run.sproutOdds = odds.sprout;
+  g.run.witherOdds = odds.wither;
   g.run.oddsSet = true;
 }
 
 }  // namespace
+
+GrowthOdds growthOddsFor(int run, const Value& instructor, const Value& secretary,
+                         const Value& facility) {
+  if (run < 1 || run > 5) run = 1;
+  double instructorBonus = isLevel(instructor) ? 10 * instructor.real() : 1;
+  double secretaryBonus = secretary == 2 ? 40 : secretary == 4 ? 70 : 1;
+  double facilityBonus = isLevel(facility) ? 10 * facility.real() : 1;
+  GrowthOdds odds;
+  odds.sprout = tables::kBaseSprout[run] - secretaryBonus - instructorBonus + 170;
+  // The secretary raises the wither denominator by its choice number itself.
+  odds.wither = tables::kBaseWither[run] + facilityBonus + 10 * secretary.real() + 15800;
+  return odds;
+}
 
 void setGrowthOdds(Growth& g) {
   g.log("確立をセットするぜ");

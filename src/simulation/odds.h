@@ -8,6 +8,17 @@ namespace sprout {
 // The run 1..5 that a duration value names, or 0: the lamp setGrowthOdds lights.
 int runOf(const Value& runDuration);
 
+// The two denominators a growth run and a staff give.
+struct GrowthOdds {
+  double sprout = 0, wither = 0;
+};
+
+// The odds setGrowthOdds sets for run 1..5 with these staff values, worked out without touching
+// any state: what a council offer would change, said before it is bought. A run outside 1..5
+// counts as the shortest.
+GrowthOdds growthOddsFor(int run, const Value& instructor, const Value& secretary,
+                         const Value& facility);
+
 // Computes the sprouting and withering odds and lights the run's duration lamp; leaves both and
 // the lamps as they are unless a duration 1..5 is in force.
 void setGrowthOdds(Growth& g);

@@ -14,15 +14,33 @@ int kindForRoll(double roll) {
   return 0;
 }
 
+long long itemRollsLeft(const Value& uses) {
+  double u = uses.real();
+  if (!std::isfinite(u)) return 0;
+  // The roll k from now counts the item to u + k; it is the last when u + k goes above 30.
+  double left = std::floor(kItemRolls - 1 - u) + 1;
+  if (left < 1) return 1;
+  return left > 1e15 ? 1000000000000000LL : static_cast<long long>(left);
+}
+
+int highestKindBelow(double cap) {
+  int top = 0;
+  for (int kind = 1; kind <= tables::kKinds; ++kind) {
+    double lowest = kind == 1 ? 0 : tables::kBands[kind - 1] + 1;
+    if (lowest < cap) top = kind;
+  }
+  return top;
+}
+
 void sproutKind(Growth& g, int n, SproutObserver& observer, double r) {
   Progress& p = g.p;
   observer.rollDrawn(n, r);
-  double bonus = (p.roomChief.real() + p.secretary.real()) * 2;
+  double bonus = staffRollBonus(p.roomChief, p.secretary);
   if (p.itemInForce == 1) {
     p.itemUses = p.itemUses.real() + 1;
-    bonus += p.item.real() * 10;
+    bonus += itemRollBonus(p.item);
   }
-  if (p.itemUses > 30) {  // the item expires on its 31st counted roll
+  if (p.itemUses > kItemRolls - 1) {  // the item expires on its 31st counted roll
     p.itemUses = 0;
     p.itemInForce = 0;
     p.item = 5;

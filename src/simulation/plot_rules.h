@@ -55,6 +55,21 @@ inline bool oddsHit(Growth& g, double n) { return oddsHit(g.random.uniform(), n)
 // The kind of a boosted roll by the bands: 1..30, or 0 above every band.
 int kindForRoll(double roll);
 
+// An item boosts this many kind rolls: it expires on the roll that takes its count above 30.
+inline constexpr int kItemRolls = 31;
+// What the room chief and the secretary add to every kind roll.
+inline double staffRollBonus(const Value& roomChief, const Value& secretary) {
+  return (roomChief.real() + secretary.real()) * 2;
+}
+// What an item in force adds to every kind roll.
+inline double itemRollBonus(const Value& item) { return item.real() * 10; }
+// How many more kind rolls an item in force boosts, its count standing at uses (at least the
+// next one, which counts before the item can expire); 0 when the count is not a number, which
+// never reaches the end.
+long long itemRollsLeft(const Value& uses);
+// The highest kind a kind roll below this cap can give.
+int highestKindBelow(double cap);
+
 // One sprout test of plot n (1..27); on a hit on an empty plot, the kind roll, the item counter
 // and the plot's new kind shown, on draws one at a time.
 void sproutPlot(Growth& g, int n, SproutObserver& observer);

@@ -49,12 +49,16 @@ wait_screen instructor_before seitokai3 "$page" "${closed[@]}" "${before[@]}"
 # Level 2 offered (dialog pose 2, with its OK), then its question (pose 11, yes and no), then the
 # answer: bought (pose 12, with OK again; not enough points would be pose 14). The dialog covers
 # the whole window, so all of it is compared.
+# The offer says its effect for the 15 min run (none is in force) and the question its price.
+words=(--text "mcsentakusi.effect1=Sprouts 1 in 1,159 -> 1 in 1,149"
+  --text "mcsentakusi.effect_run=each second, in a 15 min run"
+  --text "mcsentakusi.question=Buy Instructor Lv 2 for 300 points?")
 click seitokai3 bt_menu15
 wait_screen offer seitokai3 "mcsentakusi bt_menu25" --set mcsentakusi=2 --hide bt_menu26 \
-  --hide bt_menu27 "${before[@]}"
+  --hide bt_menu27 "${words[@]}" "${before[@]}"
 click seitokai3 bt_menu25
 wait_screen question seitokai3 "mcsentakusi bt_menu26 bt_menu27" --set mcsentakusi=11 \
-  --hide bt_menu25 "${before[@]}"
+  --hide bt_menu25 "${words[@]}" "${before[@]}"
 click seitokai3 bt_menu26
 wait_screen bought seitokai3 "mcsentakusi bt_menu25" --set mcsentakusi=12 --hide bt_menu26 \
   --hide bt_menu27 "${after[@]}"

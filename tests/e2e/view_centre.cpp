@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     std::cerr << "no view " << argv[3] << " on " << argv[2] << "\n";
     return 2;
   }
+  v->show();  // where the art places it (an overlay's view is hidden until the game shows it)
   rt::Rect b = v->stageBox();
   std::cout << static_cast<int>(b.x + b.w / 2) << " " << static_cast<int>(b.y + b.h / 2) << "\n";
   return 0;

@@ -9,6 +9,10 @@ pids=()
 # The player's settings (sound level, window) of every game started here stay in the scratch
 # folder: sessions running side by side never share them, and the user's own are left alone.
 export XDG_CONFIG_HOME="$work/config"
+# They start as a player's who has put away the guide of a first start and its hint, so that a
+# game started without a save shows its screen free to play; a test of the guide removes them.
+mkdir -p "$XDG_CONFIG_HOME/sprout-academy"
+printf 'guide=seen\nrun_hint=seen\n' >"$XDG_CONFIG_HOME/sprout-academy/settings.txt"
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true

@@ -64,6 +64,12 @@ std::vector<Need> needs() {
     n.push_back({"main", "bt_entersita" + std::to_string(i), K::Button, 1});
   // The collection book and the help pages.
   for (int i = 1; i <= 10; ++i) n.push_back({"zukan", "ck" + std::to_string(i), K::Sprite, 2});
+  // A found slot shows who: the portrait and name of the kind it holds on the page shown.
+  for (int i = 1; i <= 10; ++i)
+    n.push_back({"zukan", "ck" + std::to_string(i) + ".who", K::Sprite, kKinds});
+  // The note that says why a tab does not open: none (1), then shown; it is about each tab.
+  n.push_back({"zukan", "tabnote", K::Sprite, 2});
+  n.push_back({"zukan", "tabnote.why", K::Sprite, 3});
   // Slots and tabs have an inactive look (pose 4); a slot shows the number of the kind it holds
   // on the page shown, a tab whether its page is open.
   for (int i = 1; i <= 14; ++i)
@@ -252,6 +258,31 @@ TEST_F(ArtCheck, BookChildrenStayInEveryLookOfTheirButton) {
       EXPECT_TRUE(b.child(child) && b.child(child)->active()) << button << " pose " << p;
     }
   }
+}
+
+// The note on a tab that cannot open shows nothing until it is played from its second pose;
+// then it stays long enough to read (one to four seconds at 24 frames a second) and goes by
+// itself, back to showing nothing.
+TEST_F(ArtCheck, TabNoteShowsForAMomentThenGoes) {
+  ASSERT_EQ(error_, "");
+  runtime_->gotoAndStop("zukan");
+  rt::View& note = runtime_->view("tabnote");
+  ASSERT_NE(note.child("why"), nullptr);
+  EXPECT_EQ(note.pose(), 1);
+  EXPECT_FALSE(note.child("why")->active());
+  note.play(2);
+  ASSERT_TRUE(note.playing());
+  EXPECT_TRUE(note.child("why")->active());
+  int frames = 0;
+  while (note.playing() && frames < 24 * 10) {
+    note.advance();
+    ++frames;
+  }
+  EXPECT_FALSE(note.playing());
+  EXPECT_EQ(note.pose(), 1);
+  EXPECT_FALSE(note.child("why")->active());
+  EXPECT_GE(frames, 24);
+  EXPECT_LE(frames, 24 * 4);
 }
 
 TEST_F(ArtCheck, HasTheNoticeOverEveryScreen) {

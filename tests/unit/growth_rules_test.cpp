@@ -2,6 +2,7 @@
 // runtime, no art, no screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -92,6 +93,65 @@ TEST(GrowthRules, OddsFollowTheRunAndTheStaff) {
     EXPECT_EQ(r.state.sproutOdds.real(), c.wantSprout) << "timeset " << c.runDuration;
     EXPECT_EQ(r.state.witherOdds.real(), c.wantWither) << "timeset " << c.runDuration;
     EXPECT_EQ(r.display.shown, c.wantShown) << "timeset " << c.runDuration;
+  }
+}
+
+// The odds worked out ahead of time are the odds the run really gets, for good and hand-made
+// staff alike.
+TEST(GrowthRules, OddsWorkedOutAheadAreTheOddsSet) {
+  struct Case {
+    double runDuration;
+    Value instructor, secretary, facility;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1},   {1, 2, 1, 1}, {2, 10, 4, 10}, {3, 5, 3, 7},     {4, 1, 2, 9},
+      {5, 10, 4, 10}, {5, 0, 0, 0}, {3, 11, 5, -1}, {2, 2.5, 2, 3.5}, {4, Value(), 1, Value()},
+  };
+  for (const Case& c : cases) {
+    Rules r;
+    r.state.runDuration = c.runDuration;
+    r.state.instructor = c.instructor;
+    r.state.secretary = c.secretary;
+    r.state.facility = c.facility;
+    setGrowthOdds(r.growth);
+    GrowthOdds ahead =
+        growthOddsFor(static_cast<int>(c.runDuration), c.instructor, c.secretary, c.facility);
+    std::string at = "run " + Value(c.runDuration).text() + " staff " + c.instructor.text() + " " +
+                     c.secretary.text() + " " + c.facility.text();
+    EXPECT_EQ(Value(ahead.sprout).text(), r.state.sproutOdds.text()) << at;
+    EXPECT_EQ(Value(ahead.wither).text(), r.state.witherOdds.text()) << at;
+  }
+}
+
+// An item's rolls left are the kind rolls it still boosts: counted by rolling until it expires.
+TEST(GrowthRules, ItemRollsLeftAreTheRollsBeforeItExpires) {
+  for (double uses : {0.0, 1.0, 17.0, 29.0, 30.0, 29.5, 45.0, -3.0}) {
+    Rules r;
+    r.state.sproutOdds = 2;
+    r.state.item = 1;
+    r.state.itemInForce = 1;
+    r.state.itemUses = uses;
+    long long want = itemRollsLeft(r.state.itemUses);
+    r.random.fallback = 0.75;  // every sprout test of odds 2 hits; roll floor(0.75 * 857)
+    SproutObserver quiet;
+    long long rolls = 0;
+    while (r.state.itemInForce == 1 && rolls < 100) {
+      r.state.plots[1] = 0;
+      sproutPlot(r.growth, 1, quiet);
+      ++rolls;
+    }
+    EXPECT_EQ(rolls, want) << "uses " << uses;
+  }
+  EXPECT_EQ(itemRollsLeft(Value()), 0);
+}
+
+// The highest kind below each rank's cap is the highest any roll below it gives.
+TEST(GrowthRules, HighestKindBelowEachRank) {
+  for (int rank = 1; rank <= tables::kLevels; ++rank) {
+    double cap = tables::kRanks[rank];
+    int highest = 0;
+    for (int roll = 0; roll < cap; ++roll) highest = std::max(highest, kindForRoll(roll));
+    EXPECT_EQ(highestKindBelow(cap), highest) << "rank " << rank;
   }
 }
 

@@ -20,6 +20,8 @@ struct HeadlessGame {
       : storage(freshFolder()), platform(soundDir, storage.string()) {
     artError = rt::loadArtFolder(SPROUT_ASSET_DIR "/art", art);
     if (editArt) editArt(art);
+    // A player who has put the guide of a first start away: the tests start without a save.
+    sprout::Guide::markSeen(*platform.services().settings);
     runtime = std::make_unique<rt::Runtime>(art, platform.services());
     game = std::make_unique<sprout::Game>(*runtime);
   }

@@ -58,6 +58,10 @@ end
 scene two
 place spr anim 0 0
 end
+scene overlay_top
+place pop anim 0 0
+place shut btn 300 300 button
+end
 frames 1..3 scene one
 frame 4 label four scene one set spr 2
 frame 5 label five scene two
@@ -216,6 +220,50 @@ TEST_F(RuntimeTest, ButtonsShowHoverAndPressedLooks) {
   EXPECT_EQ(ok.pose(), 2);
   runtime_->pointerMove(500, 500);
   EXPECT_EQ(ok.pose(), 1);
+}
+
+TEST_F(RuntimeTest, OverlaysLieOverEveryScreenHiddenUntilShown) {
+  runtime_->onArrive(1, [&] { runtime_->stop(); });
+  runtime_->begin();
+  View* pop = runtime_->find("pop");
+  ASSERT_NE(pop, nullptr);
+  EXPECT_FALSE(pop->shown());
+  pop->show();
+  pop->play(2);
+  runtime_->gotoAndStop("five");  // another scene: the overlay's view is the same, still playing
+  EXPECT_EQ(runtime_->find("pop"), pop);
+  EXPECT_TRUE(pop->shown());
+  EXPECT_TRUE(runtime_->framesWanted());
+  runtime_->frame();
+  EXPECT_EQ(pop->pose(), 3);
+  runtime_->frame();
+  EXPECT_EQ(pop->pose(), 1);
+  EXPECT_FALSE(pop->playing());
+}
+
+TEST_F(RuntimeTest, ModalViewsAreAllThePlayerCanReach) {
+  runtime_->onArrive(1, [&] { runtime_->stop(); });
+  runtime_->begin();
+  std::vector<std::string> got;
+  runtime_->bindClick("ok", "okck", [&] { got.push_back("ok"); });
+  runtime_->bindClick("shut", "shutck", [&] { got.push_back("shut"); });
+  runtime_->bind(Event::StageDown, "down", [&] { got.push_back("down"); });
+  runtime_->bind(Event::StageUp, "up", [&] { got.push_back("up"); });
+  runtime_->view("shut").show();
+  runtime_->setModal({"shut"});
+  runtime_->pointerMove(205, 210);
+  EXPECT_EQ(runtime_->view("ok").pose(), 1);  // no hover look under the modal views
+  runtime_->pointerDown(205, 210);
+  runtime_->pointerUp(205, 210);
+  EXPECT_FALSE(runtime_->clickButton("ok"));
+  runtime_->pointerDown(305, 310);
+  runtime_->pointerUp(305, 310);
+  EXPECT_EQ(got, (std::vector<std::string>{"up", "up", "shut"}));
+  got.clear();
+  runtime_->setModal({});
+  runtime_->pointerDown(205, 210);
+  runtime_->pointerUp(205, 210);
+  EXPECT_EQ(got, (std::vector<std::string>{"down", "up", "ok"}));
 }
 
 TEST_F(RuntimeTest, FocusLostWithTheButtonHeldIsARelease) {

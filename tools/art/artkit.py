@@ -494,11 +494,12 @@ def arrow_icon(p):
 
 
 def home_icon(d):
-    """A little white house with a sprout beside its roof."""
+    """A little white house with a sprout on the slope of its roof; the sprout reaches no
+    higher than 21 above the icon's middle, so it stays whole on a face 42 high."""
     p = 'M -13 -1 L 0 -13 L 13 -1 L 9 -1 L 9 12 L -9 12 L -9 -1 Z'
     return [el('path', d=p, fill=WHITE, **line_style(2.6)),
             el('rect', x=-3.5, y=3, width=7, height=9, fill=WOOD_B, **line_style(1.8)),
-            sprout(d, 7, -8, 0.42)]
+            sprout(d, 8, -6, 0.3)]
 
 # ---------------------------------------------------------------------------------------------
 # What one generator draws and another places: picture paths below the art folder, the plot's
@@ -603,6 +604,9 @@ def layer_line(layer, pictures=None, art_dir=ART_DIR):
     if layer[0] == 'text':
         _, x, y, w, h, size, col, al, bold, text = layer
         return 'text %s %s' % (_box_words(x, y, w, h, size, col, al, bold), quote(text))
+    if layer[0] == 'field':   # a text field inside a pose (F): a child view the code fills
+        _, name, x, y, w, h, size, col, al, bold, text = layer
+        return 'field %s %s %s' % (name, _box_words(x, y, w, h, size, col, al, bold), quote(text))
     _, name, sym, x, y, scale, a, pose = layer
     opts = view_options(scale, a, pose)
     return 'child %s %s %s %s%s' % (name, sym, fmt(x), fmt(y), ' ' + opts if opts else '')

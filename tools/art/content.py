@@ -192,11 +192,14 @@ SECRETARIES = [  # name, role, what she does
 assert len(SECRETARIES) == len(SECRETARY_PRICE) - 1, 'a price for each secretary'
 
 ITEMS = [  # name, its line on the main screen's card, its bonus to the kind roll
-    ('Fertiliser', 'growth boost', 10),
-    ('Watering can', 'growth boost', 20),
-    ('Sun lamp', 'growth boost', 30),
-    ('Gold fertiliser', 'big boost', 40),
+    ('Fertiliser', 'kind boost', 10),
+    ('Watering can', 'kind boost', 20),
+    ('Sun lamp', 'kind boost', 30),
+    ('Gold fertiliser', 'big kind boost', 40),
 ]
+# The main screen's item card under the item in force: how many boosted sprouts it has left (the
+# game fills {left})
+ITEM_LEFT_WORDS = {'item_left': '{left} sprouts left', 'item_left_one': '1 sprout left'}
 NO_ITEM = ('No item', 'slot empty')
 assert len(ITEMS) == len(ITEM_PRICE) - 1, 'a price for each item'
 
@@ -220,9 +223,8 @@ PAGE_HINTS = {
 TRACK_EFFECT = {  # the bold line of a level in the dialog, then the quieter ones
     'instructor': ['More sprouts'],
     'facility': ['Slower withering'],
-    'roomchief': ['Rarer kinds sprout', '(a bigger bonus to the kind roll)'],
+    'roomchief': ['Rarer kinds sprout'],   # its effect lines give the rank and the kind roll
 }
-SECRETARY_NOTE = ['Only one secretary works', 'at a time.']
 ITEM_NOTE = ['for your next %d sprouts:' % ITEM_SPROUTS, 'fancy and rare kinds', 'sprout more often.']
 DIALOG = {  # page: what the dialog says of an offer, by the case the game shows (the pose of the
     # dialog's wording children): the lines of the question, then the lines of the success. On the
@@ -245,7 +247,51 @@ DIALOG = {  # page: what the dialog says of an offer, by the case the game shows
     ],
 }
 DIALOG_LATER = 'Maybe later.'
-DIALOG_BROKE = 'Not enough points.'
+# Under the OK button of the secretary and items pages while it can do nothing
+PICK_FIRST = 'Pick an offer first'
+
+
+def council_filled_words():
+    """The council's words the game fills at run time, by name; a {name} is a blank it fills:
+    the thing and its price in the question, the shortfall of a refused purchase, an offer's
+    effect (what is in use now, then with the offer) for the run in force, and the item plate's
+    sprouts left."""
+    words = {
+        'council_ask_buy': 'Buy {thing} for {price} points?',
+        'council_ask_hire': 'Hire {thing} for {price} points?',
+        'council_ask_use': 'Use {thing}?',
+        'council_ask_work': 'Put {thing} to work?',
+        'council_short': 'Not enough points: {missing} more needed',
+        'council_sprouts': 'Sprouts 1 in {now} -> 1 in {then}',
+        'council_sprouts_same': 'Sprouts 1 in {now}, as now',
+        'council_withering': 'Withering 1 in {now} -> 1 in {then}',
+        'council_withering_same': 'Withering 1 in {now}, as now',
+        'council_roll': 'Kind roll +{now} -> +{then}',
+        'council_roll_same': 'Kind roll +{now}, as now',
+        'council_rank_up': 'Rank {now} -> {then}: kinds {first} to {last} open',
+        'council_rank_down': 'Rank {now} -> {then}: kinds {first} to {last} close',
+        'council_rank_same': 'Rank stays {now}: lowest level counts',
+        'council_item_left': '{left} sprouts left',
+        'council_item_left_one': '1 sprout left',
+        # the run whose odds an offer quotes: the one in force, else the shortest
+        'council_run_none': 'each second, in a %s run' % run_text(RUN_MINUTES[0]),
+    }
+    for run, minutes in enumerate(RUN_MINUTES, 1):
+        words['council_run_%d' % run] = 'each second, in your %s run' % run_text(minutes)
+    for key in TRACKS:
+        words['council_level_%s' % key] = '%s Lv {level}' % department(key)
+    for n, (name, _, _) in enumerate(SECRETARIES, 1):
+        words['council_secretary_%d' % n] = name
+    for n, (name, _, _) in enumerate(ITEMS, 1):
+        words['council_item_%d' % n] = name
+    return words
+
+
+def fill(text, **values):
+    """A word with its blanks filled, as the game fills them."""
+    for name, value in values.items():
+        text = text.replace('{%s}' % name, str(value))
+    return text
 
 
 def item_bonus_text(bonus):
@@ -289,8 +335,39 @@ TITLE_WORDS = {
 # the garden is brought up to date, the roster's lock and the card after a long time away
 SOUND = 'Sound'
 ONE_MOMENT = 'One moment...'
-ROSTER_LOCKED = ('Pull a student', 'to open')
+# What a pull says over its plot (the game fills in the points it added), the ribbon for a kind
+# found the first time, and the Book button's caption while the book is still locked
+PULL_WORDS = {'pull_points': '+{points}'}
+NEW_STUDENT = 'New student: %s!'
+BOOK_LOCKED = ('Find student No. 1', 'to open')
 WELCOME_WORDS = {'title': 'Welcome back!', 'hint': 'Click anywhere to carry on'}
+
+# The guide of a first start: three cards over the main screen, each a title and two lines, and
+# its controls; then, once the first run is over with the game open, one hint about longer runs
+GUIDE_CARDS = [
+    ('A growth run grows students', ('Pick a growth run below. While it lasts,',
+                                     'students sprout on the empty plots.')),
+    ('Sweep to pull them', ('Hold the mouse button down and sweep',
+                            'across the plots to pull the students.')),
+    ('Leave and come back', ('No need to watch: close the game and come',
+                             'back later. The time away counts.')),
+]
+GUIDE_WORDS = {'next': 'Next', 'skip': 'Skip', 'done': "Let's grow!", 'step': '%d of %d'}
+RUN_HINT = ('Longer runs grow while you are away', ('This run is over. A 3 or 8 hour run keeps',
+                                                    'growing while the game is closed.'))
+RUN_HINT_OK = 'Got it'
+
+# The time left of the growth run, written beside the growth time bar each second
+RUN_TIME_WORDS = {
+    'run_time_minutes': '{minutes}:{seconds} left',
+    'run_time_hours': '{hours} h {minutes} m left',
+    'run_time_over': 'Run over',
+    'run_time_none': 'Pick a run',
+}
+RUN_TIME_LONGEST = '8 h 00 m left'
+
+# The sound level, shown for a moment on any screen when a key changes it
+LEVEL_WORDS = {'off': 'Sound off', 'level': 'Sound %d / %d'}
 
 # The question under the notice when the window is closed and its save failed
 QUIT_QUESTION = {'quit': 'Quit without saving', 'keep': 'Keep playing'}
@@ -306,13 +383,15 @@ def welcome_longest():
 
 
 BOOK_WORDS = {
-    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a stamped slot to read its entry',
-    'unknown': '?', 'unknown_name': '???', 'found': 'Found!', 'number': 'No. %d', 'prev': 'Prev',
+    'title': 'Collection Book', 'roll': 'Class Roll', 'hint': 'Click a student you found to read their entry',
+    'unknown': '?', 'unknown_name': '???', 'number': 'No. %d', 'prev': 'Prev',
+    # beside a page tab that cannot open yet, for a moment after it is clicked
+    'locked_page': ['Find a student numbered %s', 'to open this page'],
 }
 COUNCIL_WORDS = {
     'rank': 'Rank', 'your_rank': 'Your rank', 'owned': 'Owned', 'in_use': 'In use', 'locked': 'Locked',
-    'needs_rank': 'Needs rank %d', 'opens_at': 'Opens at rank %d.', 'working': 'in use', 'shop': 'Shop',
-    'one_at_a_time': 'one at a time', 'ok': 'OK', 'yes': 'Yes', 'no': 'No',
+    'needs_rank': 'Needs rank %d', 'opens_at': 'Opens at rank %d.', 'working': 'in use',
+    'none_in_use': 'none in use', 'ok': 'OK', 'yes': 'Yes', 'no': 'No',
     'owned_free': 'Owned - free', 'in_use_free': 'In use - free',   # over the price of a kept offer
 }
 
@@ -858,9 +937,10 @@ def _chapter_book():
     out = []
     tabs = book_tabs()
     p = _Sheet('book', 'The Collection Book', ('book',))
-    p.para(['Every new kind you pull gets', 'a stamp in the Book.'])
-    p.para(['The tabs %s, %s and' % tuple(tab_label(*t) for t in tabs[:2]), '%s turn the pages.' % tab_label(*tabs[2])])
-    p.para(['Click a stamped slot to read', 'about that student.'])
+    p.para(['Every new kind you pull gets', 'its portrait and name in the Book.'])
+    p.para(['The tabs %s, %s and' % tuple(tab_label(*t) for t in tabs[:2]), '%s turn the pages. A page' % tab_label(*tabs[2]),
+            'opens once you have found one', 'of the students it lists.'])
+    p.para(['Click a student you found', 'to read about them.'])
     out.append(p)
 
     p = _Sheet('book', 'Reading an entry', ('entry',))

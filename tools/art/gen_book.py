@@ -14,7 +14,8 @@ the main screen from that screen's own pictures); every word comes from content.
 layer in the .art file, checked against the widths of DejaVu Sans so no line runs out of its box.
 The help view has one pose per page of content.HELP_BOOK: the chapter on a ribbon, the page's
 title, a picture on the left and its words on the right, and "Page n of N". Both screens are
-still: nothing in them plays by itself.
+still but for the book's note beside a tab that cannot open yet, which the game plays for a
+moment and which then goes by itself.
 Standard library only, deterministic output.
 """
 
@@ -203,6 +204,7 @@ def draw_plot_pair():
 
 PLOT = {}
 ENTRY = {}   # the parts of the book's entry view, by what they are
+PORTRAITS = {}   # a found slot's portrait of each kind, and 'frame' its gold frame
 
 
 def plot_layers(kind, x, y, s=1.0, lift=0.0):
@@ -359,8 +361,61 @@ def draw_tab(name, color):
         else:
             # where the tab goes under the page: a soft shadow strip
             d.add(el('rect', x=TAB_W - 10, y=y0, width=10, height=bh, fill=OUT, fill_opacity=0.16))
+        if state == 'inactive':   # a small padlock on the corner: this page cannot open yet
+            d.add(lock_icon(d, x0 + 8, y0 + 6, 0.55, grey, shade(OUT, 0.35)))
         files.append((state, save('tab_%s_%s' % (name, state), d), x0, y0, bh - 6, col))
     return files
+
+
+TAB_NOTE_X = TAB_X + TAB_W - 4       # the note on a tab that cannot open: its left end (its point)
+TAB_NOTE_H = 62
+TAB_NOTE_FRAMES = (4, 44, 6)         # frames of fading in, staying and fading out (24 a second)
+
+
+def lock_icon(d, cx, cy, s=1.0, body=GOLD, shackle=WITHER_D):
+    """A small padlock, its body's middle at cx, cy (about 24 x 28 at s = 1)."""
+    return g([el('path', d='M -7 -2 L -7 -8 A 7 7 0 0 1 7 -8 L 7 -2', fill='none', stroke=OUT, stroke_width=6.5,
+                 stroke_linecap='round'),
+              el('path', d='M -7 -2 L -7 -8 A 7 7 0 0 1 7 -8 L 7 -2', fill='none', stroke=shackle, stroke_width=3,
+                 stroke_linecap='round'),
+              rrect(-11, -3, 22, 17, 4, fill=d.lin([(0, shade(body, 0.25)), (1, shade(body, -0.1))], 0, 0, 0, 1),
+                    **line_style(2.2)),
+              el('circle', cx=0, cy=4, r=2.6, fill=OUT),
+              el('path', d='M 0 5 L 0 9.5', stroke=OUT, stroke_width=2.4, stroke_linecap='round')], cx, cy, s)
+
+
+def build_tab_note(art, colours):
+    """book_tabnote_why: pose p = the note beside tab p, saying what opens its page (a padlock in
+    the tab's colour, the words in a bubble pointing at the tab); book_tabnote: 1 = nothing (it
+    stops there), 2.. = the note fading in, staying and fading out, then back to 1."""
+    lines = BOOK_WORDS['locked_page']
+    widest = max(text_w(lines[0] % tab_label(*t), 17, True) for t in book_tabs())
+    bw = math.ceil(14 + 30 + 10 + widest + 16)
+    poses = []
+    for n, ((first, last), col) in enumerate(zip(book_tabs(), colours)):
+        d = Doc(bw + 4, TAB_NOTE_H + 6)
+        mid = TAB_NOTE_H / 2
+        body = 'M 12 %s L 12 12 Q 12 2 22 2 L %s 2 Q %s 2 %s 12 L %s %s Q %s %s %s %s L 22 %s Q 12 %s 12 %s L 12 %s L 2 %s Z' % tuple(
+            fmt(v) for v in (mid - 8, bw - 10, bw, bw, bw, TAB_NOTE_H - 12, bw, TAB_NOTE_H - 2, bw - 10, TAB_NOTE_H - 2,
+                             TAB_NOTE_H - 2, TAB_NOTE_H - 2, TAB_NOTE_H - 12, mid + 8, mid))
+        d.add(el('path', d=body, fill=OUT, fill_opacity=0.2, transform='translate(2 4)'),
+              el('path', d=body, fill=PAPER, stroke=shade(col, -0.2), stroke_width=2.6, stroke_linejoin='round'),
+              lock_icon(d, 14 + 15, mid + 1, 1.0, mix(col, GOLD, 0.35)))
+        bubble = save('tab_note_%d' % (n + 1), d)
+        y = TAB_Y + n * TAB_DY + TAB_H / 2 - 4 - TAB_NOTE_H / 2   # beside the tab's face
+        tx = 14 + 30 + 10
+        poses.append([I(bubble, 0, y, bw + 4, TAB_NOTE_H + 6),
+                      T(tx, y + 8, widest + 2, 24, 17, TEXT, 'left', lines[0] % tab_label(first, last), True),
+                      T(tx, y + 32, widest + 2, 22, 15, SOFT, 'left', lines[1])])
+    art.symbol('book_tabnote_why', poses, note='why a page tab does not open: pose p = the note beside tab p')
+    fade_in, stay, fade_out = TAB_NOTE_FRAMES
+    alphas = [(k + 1) / (fade_in + 1) for k in range(fade_in)] + [1.0] * stay + \
+        [1 - (k + 1) / (fade_out + 1) for k in range(fade_out)]
+    poses = [('stop', [])]
+    for k, a in enumerate(alphas):
+        poses.append(('goto 1' if k == len(alphas) - 1 else '', [C('why', 'book_tabnote_why', 0, 0, alpha=round(a, 3))]))
+    art.symbol('book_tabnote', poses,
+               note='the note on a page tab that cannot open: 1 = none; played from 2 it shows for a moment, back to 1')
 
 
 def draw_slot_card():
@@ -408,18 +463,66 @@ def draw_marks():
           el('ellipse', cx=cx + 6 * s, cy=cy - 22 * s, rx=6 * s, ry=3.4 * s, fill=sil))
     empty = save('mark_empty', d)
 
+    # found: the check that goes on the corner of the student's portrait (a child view)
     d = Doc(mw, mh)
-    d.add(el('circle', cx=cx, cy=cy + 2, r=r, fill=OUT, fill_opacity=0.18))
-    d.add(el('circle', cx=cx, cy=cy, r=r, fill=d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), **line_style(2.6)))
-    d.add(el('circle', cx=cx, cy=cy, r=r - 5, fill=d.rad([(0, '#f4fbe9'), (1, '#c6ee9e')], 0.4, 0.35, 0.7), **line_style(2)))
-    d.add(sprout(d, cx, cy + 13 * s, 0.62 * s))
-    d.add(el('ellipse', cx=cx, cy=cy + 14 * s, rx=10 * s, ry=3.5 * s, fill=SOIL, **line_style(1.6)))
     d.add(el('circle', cx=cx + 18 * s, cy=cy + 18 * s, r=10, fill=d.lin([(0, CORAL_HI), (1, CORAL_LO)], 0, 0, 0, 1), **line_style(2.2)))
     d.add(check_mark(cx + 18 * s, cy + 18 * s, 0.56))
-    # the sparkle on the right: the number tag has the top left
-    d.add(sparkle(cx + 21 * s, cy - 20 * s, 6, WHITE, 1, GOLD_D))
-    found = save('mark_found', d)
-    return empty, found, (mw, mh)
+    check = save('mark_check', d)
+    return empty, check, (mw, mh)
+
+
+# A found slot's portrait: a square of the student's drawing (100 x 130 at PORTRAIT_S, its head
+# and sprout) in a gold frame where the stamp of a slot not found yet is
+PORTRAIT = (STAMP_X - STAMP_R, STAMP_Y - STAMP_R, 2 * STAMP_R)   # x, y, side in the mark
+PORTRAIT_S = 0.5
+PORTRAIT_AT = (-1, -2)     # where the drawing's top-left goes in the square
+PORTRAIT_SKY = {'common': ('#f4fbe9', '#c6ee9e'), 'withered': ('#f3ede2', '#d8ccb4'),
+                'fancy': ('#eefcf6', '#a9e6e2'), 'rare': ('#fffbe0', '#ffd36e'), 'legendary': ('#fff4d6', '#ffb3c0')}
+NAME_SIZES = (17, 16, 15, 14, 13)   # a found student's name beside it, at the first size that fits
+
+
+def draw_portrait_parts():
+    """The back of a portrait per rarity (its shadow and sky) and the gold frame over it."""
+    side = PORTRAIT[2]
+    backs = {}
+    for t, (top, low) in PORTRAIT_SKY.items():
+        d = Doc(side + 4, side + 5)
+        d.add(rrect(2, 4, side, side, 9, fill=OUT, fill_opacity=0.18),
+              rrect(0, 0, side, side, 9, fill=d.lin([(0, top), (1, low)], 0, 0, 0, 1)))
+        backs[t] = save('portrait_back_%s' % t, d)
+    d = Doc(side, side)
+    ring = 'M 0 9 Q 0 0 9 0 L %s 0 Q %s 0 %s 9 L %s %s Q %s %s %s %s L 9 %s Q 0 %s 0 %s Z ' % tuple(
+        fmt(v) for v in (side - 9, side, side, side, side - 9, side, side, side - 9, side, side, side, side - 9))
+    ring += 'M 4.5 9 Q 4.5 4.5 9 4.5 L %s 4.5 Q %s 4.5 %s 9 L %s %s Q %s %s %s %s L 9 %s Q 4.5 %s 4.5 %s Z' % tuple(
+        fmt(v) for v in (side - 9, side - 4.5, side - 4.5, side - 4.5, side - 9, side - 4.5, side - 4.5, side - 9,
+                         side - 4.5, side - 4.5, side - 4.5, side - 9))
+    d.add(el('path', d=ring, fill=d.lin([(0, '#ffe88a'), (1, GOLD_D)], 0, 0, 0, 1), fill_rule='evenodd', **line_style(1.8)))
+    d.add(sparkle(side - 5, 5, 6, WHITE, 1, GOLD_D))
+    return backs, save('portrait_frame', d)
+
+
+def draw_portrait(out_dir, k):
+    """Kind k's drawing cut to the portrait's square: its own picture, so nothing spills out."""
+    side = PORTRAIT[2]
+    x, y = PORTRAIT_AT
+    return save('portrait_%02d' % k, Written(composed(
+        out_dir, [(student_picture(k), x, y, 100 * PORTRAIT_S, 130 * PORTRAIT_S)], side, side)))
+
+
+def name_layers(x, y, w, h, name):
+    """A found student's name in the box: on one line if it fits at one of NAME_SIZES, else on
+    two lines split at a blank (at the largest size both lines fit)."""
+    for size in NAME_SIZES:
+        if text_w(name, size, True) <= w:
+            return [T(x, y + h / 2 - size * 0.7, w, size * 1.4, size, TEXT, 'center', name, True)]
+    for size in NAME_SIZES:
+        for cut in [i for i, ch in enumerate(name) if ch == ' ']:
+            top, low = name[:cut], name[cut + 1:]
+            if max(text_w(top, size, True), text_w(low, size, True)) <= w:
+                lh = size * 1.25
+                y0 = y + h / 2 - lh
+                return [T(x, y0, w, lh, size, TEXT, 'center', top, True), T(x, y0 + lh, w, lh, size, TEXT, 'center', low, True)]
+    raise SystemExit('a name does not fit its slot: %r' % name)
 
 
 def draw_entry_parts():
@@ -531,7 +634,7 @@ def draw_coin_icon():
     return save('coin', d)
 
 
-def build_book(art):
+def build_book(art, out_dir):
     desk = draw_desk()
     static = [I(desk, 0, 0, W, H)] + title_banner('title_ribbon', BOOK_WORDS['title'], LEAF)
     lx, ly, lw, lh = LEFT_PAGE
@@ -552,16 +655,25 @@ def build_book(art):
         art.symbol('book_slot%d' % j, poses,
                    note='slot button %d of the page shown: up, hover, pressed, inactive (its kind not found yet)' % j)
 
-    empty, found, (mw, mh) = draw_marks()
+    empty, check, (mw, mh) = draw_marks()
     tx = STAMP_X + STAMP_R + 4     # the words beside the stamp
     tw = mw - tx - 2
     ty, th = STAMP_Y - 18, 36
+    # a found slot's student: the portrait where the stamp is, the name beside it
+    backs, frame = draw_portrait_parts()
+    PORTRAITS.update({k: draw_portrait(out_dir, k) for k in KINDS_RANGE}, frame=frame)   # the help shows them too
+    px, py, side = PORTRAIT
+    art.symbol('book_mark_who', [
+        [I(backs[tier(k, jackpot='legendary')], px, py, side + 4, side + 5), I(PORTRAITS[k], px, py, side, side),
+         I(frame, px, py, side, side)] + name_layers(tx, 0, tw, mh, KINDS[k].name)
+        for k in KINDS_RANGE
+    ], note='over a found slot: pose k = the portrait and name of student kind k')
     art.symbol('book_mark', [
         [I(empty, 0, 0, mw, mh),
          T(STAMP_X - STAMP_R, STAMP_Y - STAMP_R, 2 * STAMP_R, 2 * STAMP_R, 24, '#bda77f', 'center', BOOK_WORDS['unknown'], True),
          T(tx, ty, tw, th, 24, '#cdb995', 'center', BOOK_WORDS['unknown_name'], True)],
-        [I(found, 0, 0, mw, mh), T(tx, ty, tw, th, 18, '#4f9a3a', 'center', BOOK_WORDS['found'], True)],
-    ], note='tick mark of a slot: 1 = not found yet, 2 = found')
+        [C('who', 'book_mark_who', 0, 0), I(check, 0, 0, mw, mh)],
+    ], note='tick mark of a slot: 1 = not found yet, 2 = found (its child shows who)')
 
     # tabs: the open page's tab is a child the code poses, over the tab's own look
     tab_colours = (LEAF, TEAL, VIOLET)
@@ -578,6 +690,9 @@ def build_book(art):
         for state, (dx, dy) in (('up', (0, 0)), ('hover', (0, 0)), ('pressed', (3, 2)), ('inactive', (0, 0))):
             poses.append(looks[state] + [C('open', 'book_%s_open' % name, dx, dy, pose=2 if n == 0 else 1)])
         art.symbol('book_%s' % name, poses, note='page tab "%s": up, hover, pressed, inactive (nothing found on its page)' % label)
+
+    # why a tab does not open: a note beside it for a moment after a refused click
+    build_tab_note(art, tab_colours)
 
     # the entry view
     parts = draw_entry_parts()
@@ -642,6 +757,7 @@ def build_book(art):
         places.append(('bt_zukan%d' % (11 + n), 'book_tab%d' % (n + 1), TAB_X, TAB_Y + n * TAB_DY, 'button'))
     places.append(('zentai', 'book_entry', ENTRY_X, ENTRY_Y, 'pose 1'))
     places.append(('bt_zukan14', 'book_bt_back', BACK_POS[0], BACK_POS[1], 'button'))
+    places.append(('tabnote', 'book_tabnote', TAB_NOTE_X, 0, 'pose 1'))
     art.scene(BOOK_SCENE, places, note='the collection book (timeline label zukan)')
 
 
@@ -1059,10 +1175,9 @@ def ill_goal(sheet):
 def ill_garden(sheet):
     cx0, cy0, cardw, cardh = card_origin()
     ill = [I(PLAIN_CARD, cx0, cy0, cardw, cardh)]
-    kinds = {1: 1, 3: 12, 6: 2, 8: 5, 9: 9, 11: 4}
-    for r in range(3):
-        for c in range(4):
-            ill += plot_layers(kinds.get(r * 4 + c, 0), cx0 + 18 + c * 82, cy0 + 84 + r * 86, 0.75)
+    gw, gh = GARDEN_BOX[2] * GARDEN_MINI, GARDEN_BOX[3] * GARDEN_MINI
+    top = cy0 + 74   # below the tag, in the middle of the grass under it
+    ill.append(I(GARDEN_PICTURE, cx0 + (cardw - gw) / 2, top + (cy0 + cardh - 12 - top - gh) / 2, gw, gh))
     ill.append(I(TAG, cx0 + cardw / 2 - 56, cy0 + 22, 112, 40))
     ill.append(T(cx0 + cardw / 2 - 54, cy0 + 26, 104, 28, 20, TEXT, 'center', sheet.words['count'], True))
     return ill
@@ -1159,6 +1274,35 @@ def frame_pic(x, y, size, pic, color, inset=10):
 MAIN_MINI = (339, 226)    # the main screen in small: 960 x 640 at 339 / 960, in whole pixels
 
 
+PLOTS_AT = (34, 146)                # the main screen's first plot; then three rows of nine
+GARDEN_BOX = (12, 146, 936, 332)    # the part of the main screen the help shows of its garden
+GARDEN_MINI = 0.35                  # at this scale
+
+
+def draw_garden_bed():
+    """The raised bed behind a row of plots, as the main screen's lawn has it (924 x 46 from its
+    top-left, the shadow below included)."""
+    d = Doc(928, 48)
+    d.add(rrect(3, 7, 920, 40, 10, fill=OUT, fill_opacity=0.15),
+          rrect(1.25, 1.25, 921.5, 37.5, 10, fill=WOOD_B, **line_style(2.5)),
+          rrect(6, 4, 912, 28, 8, fill=d.lin([(0, SOIL_D), (1, '#7f5232')], 0, 0, 0, 1)))
+    return save('ill_garden_bed', d)
+
+
+def garden_parts():
+    """The main screen's plots as it places them (file, x, y, w, h), a few with students."""
+    parts = []
+    kinds = {2: 1, 5: 12, 11: 2, 15: 5, 20: 9, 24: 4}
+    for i in range(PLOT_COUNT):
+        x, y = PLOTS_AT[0] + 100 * (i % 9), PLOTS_AT[1] + 110 * (i // 9)
+        if i in kinds:
+            parts += [('main/plot_soil.svg', x, y, 92, 104), (student_picture(kinds[i]), x + 6, y, 80, 104),
+                      ('main/plot_rim.svg', x, y, 92, 104)]
+        else:
+            parts.append(('main/plot_empty.svg', x, y, 92, 104))
+    return parts
+
+
 def main_screen_parts():
     """The pictures of the main screen as it places them (file, x, y, w, h), with a few students
     in the plots, for the help's picture of that screen."""
@@ -1166,17 +1310,12 @@ def main_screen_parts():
              ('main/icon_clock.svg', 268, 17, 44, 44), ('main/timebar_fill.svg', 318, 38, 197, 17.5),
              ('main/btn_sound_shadow_up.svg', 539, 8, 68, 64), ('main/btn_sound_up.svg', 541, 10, 64, 56),
              ('main/sound_level_5.svg', 548, 14, 50, 30)]
-    for (x, y), icon in zip(((616, 10), (772, 10), (866, 10)), ('council', 'book', 'help')):
+    for (x, y), icon in zip(((616, 10), (866, 10)), ('council', 'help')):
         parts += [('main/btn_nav_up.svg', x, y, 84, 56), ('main/icon_%s.svg' % icon, x + 27, y + 4, 30, 30)]
-    parts += [('main/roster_closed.svg', 707, 8, 62, 60), ('main/roster_tag.svg', 706, 60, 104, 56)]
-    kinds = {2: 1, 5: 12, 11: 2, 15: 5, 20: 9, 24: 4}
-    for i in range(PLOT_COUNT):
-        x, y = 34 + 100 * (i % 9), 146 + 110 * (i // 9)
-        if i in kinds:
-            parts += [('main/plot_soil.svg', x, y, 92, 104), (student_picture(kinds[i]), x + 6, y, 80, 104),
-                      ('main/plot_rim.svg', x, y, 92, 104)]
-        else:
-            parts.append(('main/plot_empty.svg', x, y, 92, 104))
+    # the Book button still locked, its tag hanging from it
+    parts += [('main/roster_closed.svg', 707, 8, 62, 60), ('main/book_lock_tag.svg', 749, 58, 130, 56),
+              ('main/btn_nav_locked.svg', 772, 10, 84, 56), ('main/icon_book_locked.svg', 799, 14, 30, 30)]
+    parts += garden_parts()
     for n in range(5):
         parts += [('main/lamp_off.svg', 37 + 84 * n, 508, 36, 36), ('main/btn_run_up.svg', 17 + 84 * n, 554, 76, 60)]
     for x, key in zip((446, 544, 642, 740), ('secretary', 'instructor', 'facility', 'roomchief')):
@@ -1186,14 +1325,15 @@ def main_screen_parts():
 
 
 def composed(out_dir, parts, w, h):
-    """One SVG of w x h holding other SVGs of the art being written, each moved and scaled into
-    its box (x, y, w, h); the gradients of each keep to their own picture."""
+    """One SVG of w x h holding other SVGs of the art being written (already in out_dir, or kept
+    by this run), each moved and scaled into its box (x, y, w, h); the gradients of each keep to
+    their own picture."""
     ns = 'http://www.w3.org/2000/svg'
     ET.register_namespace('', ns)
     root = ET.Element('{%s}svg' % ns, {'width': fmt(w), 'height': fmt(h), 'viewBox': '0 0 %s %s' % (fmt(w), fmt(h))})
     defs = ET.SubElement(root, '{%s}defs' % ns)
     for n, (file, x, y, bw, bh) in enumerate(parts):
-        src = ET.parse(os.path.join(out_dir, file)).getroot()
+        src = ET.fromstring(WRITTEN[file]) if file in WRITTEN else ET.parse(os.path.join(out_dir, file)).getroot()
         vx, vy, vw, vh = (float(v) for v in src.get('viewBox').split())
         prefix = 'p%d' % n
         for e in src.iter():
@@ -1465,12 +1605,7 @@ def ill_item_use(sheet):
 
 @picture
 def ill_book(sheet):
-    cx0, cy0, cardw, cardh = card_origin()
-    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
-    wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(student_picture(14), cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
-    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    return ill
+    return mini_book_layers(student_picture(14))
 
 
 @picture
@@ -1555,12 +1690,7 @@ def ill_tip_bonus(sheet):
 
 @picture
 def ill_tip_hints(sheet):
-    cx0, cy0, cardw, cardh = card_origin()
-    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
-    wx, wy, ww, wh = MINI_WINDOW
-    ill.append(I(SILHOUETTES[14], cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
-    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
-    return ill
+    return mini_book_layers(SILHOUETTES[14])
 
 
 @picture
@@ -1803,6 +1933,22 @@ def draw_item_icon(n):
     return save('ill_item_%d' % n, d)
 
 
+MINI_FOUND = []   # the mini book's found slots: kind, x, y and side of its portrait
+
+
+def mini_book_layers(student):
+    """The help's small open book: the found students' portraits in their slots, the student
+    (a picture 100 x 130: a drawing or a shadow) in the entry window."""
+    cx0, cy0, cardw, cardh = card_origin()
+    ill = [I(MINI_BOOK, cx0, cy0, cardw, cardh)]
+    for k, x, y, side in MINI_FOUND:
+        ill += [I(PORTRAITS[k], cx0 + x, cy0 + y, side, side), I(PORTRAITS['frame'], cx0 + x, cy0 + y, side, side)]
+    wx, wy, ww, wh = MINI_WINDOW
+    ill.append(I(student, cx0 + wx + ww / 2 - 40, cy0 + wy + wh - 104, 80, 104))
+    ill.append(I(MINI_BOOK_FRONT, cx0, cy0, cardw, cardh))
+    return ill
+
+
 def draw_mini_book(w, h):
     """A small open collection book for the help page: back (book and slots) and front (stamps)."""
     d = Doc(w, h)
@@ -1827,9 +1973,8 @@ def draw_mini_book(w, h):
             x, y = sx0 + c * (sw + 6), sy0 + r * (sh + 3)
             d.add(rrect(x, y, sw, sh, 5, fill='#fffdf6', stroke='#d5bf96', stroke_width=1.6))
             found = (r * 2 + c) in (0, 1, 3, 4, 7)
-            if found:
-                d.add(el('circle', cx=x + sh / 2 + 2, cy=y + sh / 2, r=sh / 2 - 3, fill=GOLD, **line_style(1.4)))
-                d.add(check_mark(x + sh / 2 + 2, y + sh / 2, 0.42))
+            if found:   # the found student's portrait goes here (mini_book_layers)
+                MINI_FOUND.append((r * 2 + c + 1, x + 3, y + 3, int(sh - 6)))
             else:
                 d.add(el('circle', cx=x + sh / 2 + 2, cy=y + sh / 2, r=sh / 2 - 3, fill='#f3e9d2', stroke='#cdb995', stroke_width=1.4,
                          stroke_dasharray='3 2'))
@@ -1941,7 +2086,7 @@ def draw_more_help_pieces(out_dir):
     """The pictures of the pages of the help's later chapters."""
     global GARDEN_CARD, CAP_FILE, RUN_CARDS, METERS, NIGHT_CARD, SHOP_PLAIN, SPARKS, COIN_PILE, POINTS_PANEL
     global OFFER_FRAMES, OFFER_GLOW, NAME_PLATE, ROSETTE, BUBBLE, FINALE_SMALL, DIPLOMA_PIC, BIG_CLOCK, RUN_BUTTON
-    global STAR_BADGE, GAUGE, HEART, LICENCE_PICS, SILHOUETTES, MAIN_PICTURE
+    global STAR_BADGE, GAUGE, HEART, LICENCE_PICS, SILHOUETTES, MAIN_PICTURE, GARDEN_PICTURE
     cardw, cardh = CARD[2], CARD[3]
 
     GARDEN_CARD = garden_card('ill_garden', cardw, cardh, grass_y=cardh * 0.46, with_school=True)
@@ -2105,6 +2250,12 @@ def draw_more_help_pieces(out_dir):
     scale = MAIN_MINI[0] / W
     MAIN_PICTURE = save('ill_main_screen', Written(composed(
         out_dir, [(f, x * scale, y * scale, w * scale, h * scale) for f, x, y, w, h in main_screen_parts()], *MAIN_MINI)))
+    gx, gy, gs = GARDEN_BOX[0], GARDEN_BOX[1], GARDEN_MINI
+    bed = draw_garden_bed()
+    GARDEN_PICTURE = save('ill_garden_plots', Written(composed(
+        out_dir, [(f, (x - gx) * gs, (y - gy) * gs, w * gs, h * gs) for f, x, y, w, h in
+                  [(bed, 18, PLOTS_AT[1] + 62 + 110 * r, 928, 48) for r in range(3)] + garden_parts()],
+        GARDEN_BOX[2] * gs, GARDEN_BOX[3] * gs)))
 
 
 def draw_licence_picture(n, w, h):
@@ -2165,7 +2316,7 @@ def main():
     art = ArtFile(['Sprout Academy: the collection book and the help pages.',
                    'Written by tools/art/gen_book.py; edit the script, not this file.'],
                   'book_', pictures=WRITTEN, own_symbols=True, art_dir=out)
-    build_book(art)
+    build_book(art, out)
     draw_help_pieces()
     draw_more_help_pieces(out)
     figures = help_pages(art, out)

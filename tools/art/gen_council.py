@@ -34,8 +34,10 @@ from artkit import (  # noqa: E402
 from content import (  # noqa: E402
     LEVELS, LEVELS_RANGE, SECRETARIES, SECRETARY_PRICE, ITEMS, ITEM_PRICE, TRACKS, TRACK_PRICE,
     DEPARTMENTS, department, level_name, level_of_text, rank_needed, price_text, points_text,
-    item_bonus_text, COUNCIL_TITLE, RANK_LINE, PAGE_HINTS, TRACK_EFFECT, SECRETARY_NOTE, ITEM_NOTE, DIALOG,
-    DIALOG_LATER, DIALOG_BROKE, POINTS_LABEL, BACK_TO_GARDEN, BACK, ITEM, numbered, COUNCIL_WORDS)
+    item_bonus_text, COUNCIL_TITLE, RANK_LINE, PAGE_HINTS, TRACK_EFFECT, ITEM_NOTE, DIALOG,
+    DIALOG_LATER, PICK_FIRST, POINTS_LABEL, BACK_TO_GARDEN, BACK, ITEM, NO_ITEM, numbered, COUNCIL_WORDS,
+    council_filled_words, fill, ITEM_SPROUTS, sprout_odds, wither_odds, number_text, RUNS_RANGE, SECRETARY_RANGE, ITEM_RANGE,
+    STAFF_ROLL_BONUS, ITEM_BONUS)
 
 SOFT = '#8a6a4a'     # quieter text on paper
 BROWN = '#8a5a2e'    # captions on wood and paper
@@ -82,12 +84,8 @@ TRACK_LOOK = {  # track: colour, its first offer button, its back/ok/yes/no butt
     'facility': (LEAF, 28, (38, 39, 40, 41)),
     'roomchief': (VIOLET, 42, (52, 53, 54, 55)),
 }
-DEPT_LOOK = {  # hub cards: picture, colour
-    'secretary': (staff_picture('secretary', 2), CORAL),
-    'instructor': (staff_picture('instructor', 5), TEAL),
-    'facility': (staff_picture('facility', 5), LEAF),
-    'roomchief': (staff_picture('roomchief', 5), VIOLET),
-    'items': (None, GOLD_D),
+DEPT_COLOR = {  # hub cards (their pictures are the cnc_hub_face_ symbols the code poses)
+    'secretary': CORAL, 'instructor': TEAL, 'facility': LEAF, 'roomchief': VIOLET, 'items': GOLD_D,
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -170,7 +168,8 @@ def draw_dim():
 def draw_title_ribbon(w, color=CORAL):
     d = Doc(w + 100, 86)
     d.add(ribbon(d, (w + 100) / 2, 40, w, 54, color))
-    d.add(sprout(d, (w + 100) / 2, 16, 0.55))
+    # the sprout stands on the ribbon's top edge (y 13), low enough to be whole in the picture
+    d.add(sprout(d, (w + 100) / 2, 22, 0.42))
     return save('ribbon_%d' % w, d), w + 100, 86
 
 
@@ -202,7 +201,10 @@ def points_layers():
             T(x + 64, y + 11, 80, 18, 15, BROWN, 'left', POINTS_LABEL, True)]
 
 
-FIELD = (POINTS_BOX[0] + 62, POINTS_BOX[1] + 25, 160, 34, 28)   # x y w h size: 8 digits fit
+# x y w h size: 8 digits end as far from the paper's right edge as the coin starts from its left
+FIELD_RIGHT = POINTS_BOX[0] + POINTS_BOX[2] - 20
+FIELD = (FIELD_RIGHT - 152, POINTS_BOX[1] + 25, 152, 34, 27)
+assert text_w('9' * 8, FIELD[4], True) <= FIELD[2], 'eight digits fit the points box'
 
 
 RANK_LOOK = {  # rank: petal colour, disc ring colour, petal rings
@@ -309,8 +311,9 @@ class _Poses:
         self.name, self.poses, self.note = name, poses, note
 
 
-def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False):
-    """A button as make_button draws it, with a fourth pose: its inactive look (icon: one of ARROWS)."""
+def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_right=False, caption=None):
+    """A button as make_button draws it, with a fourth pose: its inactive look (icon: one of ARROWS),
+    with the caption below it that says why it can do nothing."""
     kept = _Poses()
     size_out = _make_button(kept, sym, name, w, h, palette, label, size, icon, icon_right, **BUTTON_PARTS)
     look = BUTTON_PARTS['look']
@@ -332,6 +335,8 @@ def make_inactive_button(art, sym, name, w, h, palette, label, size, icon, icon_
     th = size * 1.3
     cy = top + bh / 2
     inactive = [I(file, 0, 0, W2, H2), T(tx, cy - th / 2, tw, th, size, INACTIVE_TEXT, 'center', label, True)]
+    if caption:
+        inactive.append(T(-30, H2, W2 + 60, 20, 15, INACTIVE_TEXT, 'center', caption, True))
     art.symbol(sym, kept.poses + [inactive], note='button "%s": up, hover, pressed, inactive' % label)
     return size_out
 
@@ -374,21 +379,33 @@ def draw_items_pic():
     return save('items_pic', d)
 
 
+HUB_FACE = 112   # the picture on a hub card
+
+
+def hub_faces(art):
+    """The pictures of the hub's cards, which the code poses: the secretary in use (1..4), the
+    level in use (1..10), the item in force (1..4; 5: none, the shop's shelf)."""
+    s = HUB_FACE
+    art.symbol('cnc_hub_face_secretary', [[I(staff_picture('secretary', n), 0, 0, s, s)] for n in SECRETARY_RANGE],
+               note='hub card picture: the secretary in use 1..4')
+    for key in TRACKS:
+        art.symbol('cnc_hub_face_%s' % key, [[I(staff_picture(key, lv), 0, 0, s, s)] for lv in LEVELS_RANGE],
+                   note='hub card picture: the %s level in use 1..10' % key)
+    poses = [[I(ITEMS_PIC, 0, 0, s, s), I(item_picture(n), 16, 10, 80, 80)] for n in ITEM_RANGE]
+    poses.append([I(ITEMS_PIC, 0, 0, s, s), I(item_picture(1), 6, 20, 52, 52), I(item_picture(4), 52, 16, 56, 56)])
+    art.symbol('cnc_hub_face_items', poses, note='hub card picture: the item in force 1..4, 5 none')
+
+
 def hub_card(art, key, sym):
-    (label, hint), (pic, color) = DEPARTMENTS[key], DEPT_LOOK[key]
+    (label, hint), color = DEPARTMENTS[key], DEPT_COLOR[key]
     w, h = 164, 218
     poses = []
     for state in ('up', 'hover', 'pressed'):
         f, top = draw_card('hubcard_' + key, w, h, color, state, header=36)
         layers = [I(f, 0, 0, w, h)]
         layers += shadowed(8, top + 6, w - 16, 26, 19, WHITE, shade(color, -0.45), 'center', label)
-        px, py, ps = (w - 112) / 2, top + 44, 112
-        if pic:
-            layers.append(I(pic, px, py, ps, ps))
-        else:
-            layers.append(I(ITEMS_PIC, px, py, ps, ps))
-            layers.append(I(item_picture(1), px + 6, py + 20, 52, 52))
-            layers.append(I(item_picture(4), px + 52, py + 16, 56, 56))
+        layers.append(C('face', 'cnc_hub_face_%s' % key, (w - HUB_FACE) / 2, top + 44,
+                        pose=5 if key == 'items' else None))
         layers.append(T(8, top + 162, w - 16, 22, 15, SOFT, 'center', hint, True))
         poses.append(layers)
     art.symbol(sym, poses, note='hub card "%s": up, hover, pressed' % label)
@@ -677,6 +694,26 @@ def draw_big_icon(kind):
     return save('big_%s' % kind, d)
 
 
+QUESTION_Y = 190   # the question's first line (the field the code fills), below the big icon
+FILLED_SIZE = 23    # the filled first line of the question and of the not-enough answer
+
+
+def filled_line(name, top=QUESTION_Y):
+    x, y, w, h = PANEL
+    return F(name, x + 20, y + top, w - 40, FILLED_SIZE * 1.3, FILLED_SIZE, TEXT, 'center', '', True)
+
+
+def ask_layers(lines):
+    """The question's fixed lines below its filled first line."""
+    x, y, w, h = PANEL
+    ty = y + QUESTION_Y + FILLED_SIZE * 1.3 + 8
+    lay = []
+    for line in lines:
+        lay.append(T(x + 30, ty, w - 60, 22 * 1.3, 22, TEXT, 'center', line, True))
+        ty += 22 * 1.3 + 2
+    return lay
+
+
 def wording_layers(lines):
     """The words of a question or an answer below its big icon: a bold first line, smaller ones after."""
     x, y, w, h = PANEL
@@ -689,20 +726,23 @@ def wording_layers(lines):
     return lay
 
 
-def dialog_symbol(art, sym, descriptions, cases, plates=None, later=DIALOG_LATER, broke=DIALOG_BROKE):
+def dialog_symbol(art, sym, descriptions, cases, plates=None, later=DIALOG_LATER):
     """mcsentakusi: poses = the descriptions, then question, success, declined, not enough points.
 
     Every pose dims the page and shows the panel; OK, Yes and No go on top of it in the scene. The
     words that follow the staged copy are children the code poses (see purchase_dialog.h), in every
     pose and seen in their own: "ask" (the question), "done" (the success), one pose for each case
-    of cases ((question lines, success lines) each); with plates (where each description's price
-    plate lies) also "plate", which covers the price of an offer already owned.
+    of cases ((question lines, success lines) each; the question's first line is the field
+    "question" the code fills); with plates (where each description's price plate lies) also
+    "plate", which covers the price of an offer already owned. The field "short" says how many
+    points a refused purchase lacks.
     """
     panel, pw, ph = PANEL_FILE
     x, y, w, h = PANEL
     base = [I(DIM, 0, 0, W, H), I(panel, x - 4, y - 4, pw, ph)]
     ask, done = sym + '_ask', sym + '_done'
-    art.symbol(ask, [wording_layers(q) for q, _ in cases], note='the dialog\'s question, one pose for each case')
+    art.symbol(ask, [ask_layers(q[1:]) for q, _ in cases],
+               note='the dialog\'s question below its filled first line, one pose for each case')
     art.symbol(done, [wording_layers(d) for _, d in cases], note='the dialog\'s success, one pose for each case')
 
     def children(seen, plate_at=None):
@@ -715,12 +755,19 @@ def dialog_symbol(art, sym, descriptions, cases, plates=None, later=DIALOG_LATER
     for k, desc in enumerate(descriptions):
         poses.append(base + desc + children('desc', plates[k] if plates else None))
     cx = x + w / 2
-    for icon, seen, lines in ((BIG['question'], 'ask', []), (BIG['done'], 'done', []),
-                              (BIG['later'], None, [later]), (BIG['broke'], None, [broke])):
+    for icon, seen, lines, field in ((BIG['question'], 'ask', [], 'question'), (BIG['done'], 'done', [], None),
+                                     (BIG['later'], None, [later], None), (BIG['broke'], None, [], 'short')):
         lay = base + [I(icon, cx - 75, y + 34, 150, 150)]
         if lines:
             lay += wording_layers(lines)
+        if field:
+            lay.append(filled_line(field, QUESTION_Y if field == 'question' else 200))
         poses.append(lay + children(seen))
+    boxes = {}
+    for pose in poses:
+        for layer in pose:
+            if layer[0] == 'field':
+                assert boxes.setdefault(layer[1], layer[2:6]) == layer[2:6], ('a field moves between poses', layer[1])
     art.symbol(sym, poses, note='the dialog: descriptions 1..%d, then question, success, declined, not enough points'
                % len(descriptions))
 
@@ -748,24 +795,44 @@ def plate_symbol(art):
     ], note='over the price in a description: 1 for sale (nothing), 2 owned, 3 in use')
 
 
-def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14):
+EFFECT_COLOR = '#24777f'   # an offer's effect in numbers
+EFFECT_SIZE, EFFECT_STEP = 16, 23
+EFFECT_W = PANEL[2] - 228 - 22   # from the text column to just inside the paper
+RUN_SIZE, RUN_STEP = 15, 21
+
+
+def desc_layers(title, subtitle, pic, frame, head, rest, price, pic_inset=14, effects=1, run_note=False, head_lines=1):
     """A description pose: the title, a framed picture on the left, words and the price on the right;
-    returns its layers and the top left corner of its price plate."""
+    returns its layers and the top left corner of its price plate. Below the bold head go the
+    fields the code fills with the offer's effect: effects lines (effect1, effect2) and, with
+    run_note, the run they are for (effect_run). A field keeps its box in every pose, so the head
+    ends where head_lines lines would (the most any offer of the page has) and the fields start at
+    the same place on every description of a page."""
     x, y, w, h = PANEL
     lay = [T(x + 30, y + 26, w - 60, 38, 30, TEXT, 'center', title, True),
            T(x + 30, y + 64, w - 60, 24, 18, SOFT, 'center', subtitle, True),
            I(frame, x + 36, y + 104, 170, 170),
            I(pic, x + 40 + pic_inset, y + 108 + pic_inset, 160 - 2 * pic_inset, 160 - 2 * pic_inset)]
     tx, tw = x + 228, w - 228 - 30
-    ty = y + 118
+    assert len(head) <= head_lines, head
+    ty = y + 118 + 29 * (head_lines - len(head))
     for line in head:
         lay.append(T(tx, ty, tw, 27, 20, TEXT, 'left', line, True))
         ty += 29
     ty += 4
+    for k in range(1, effects + 1):
+        lay.append(F('effect%d' % k, tx, ty, EFFECT_W, EFFECT_STEP, EFFECT_SIZE, EFFECT_COLOR, 'left', '', True))
+        ty += EFFECT_STEP
+    if run_note:
+        lay.append(F('effect_run', tx, ty, EFFECT_W, RUN_STEP, RUN_SIZE, SOFT, 'left', ''))
+        ty += RUN_STEP
+    if effects or run_note:
+        ty += 4
     for line in rest:
         lay.append(T(tx, ty, tw, 23, 17, SOFT, 'left', line))
         ty += 25
-    ty = max(ty + 14, y + 226)
+    ty = max(ty + 8, y + 226)
+    assert ty + 46 <= y + PANEL[3] - 96, ('the price plate runs into the buttons', title)
     plate = (tx - 6, ty - 6)
     lay.append(I(PRICE_PLATE, tx - 6, ty - 6, 236, 52))
     if price == 0:
@@ -830,10 +897,28 @@ def hub_plates(art):
                           I(pips_picture(lv), 30, 35, 104, 14)])
         art.symbol('cnc_kazu_%s' % key, poses, note='hub: %s level 1..10' % key)
     f = draw_plate(w, h, GOLD_D)
-    art.symbol('cnc_items_plate', [[I(f, 0, 0, w, h + 4),
-                                    T(24, 8, w - 40, 24, 19, TEXT, 'center', COUNCIL_WORDS['shop'], True),
-                                    T(24, 30, w - 40, 20, 15, SOFT, 'center', COUNCIL_WORDS['one_at_a_time'], True)]],
-               note='hub: the plate under the Items card')
+    names = [name for name, _, _ in ITEMS] + [NO_ITEM[0]]
+    size = name_size(names, w - 40, 19)
+    poses = []
+    for n, name in enumerate(names, 1):
+        lay = [I(f, 0, 0, w, h + 4), T(24, 8, w - 40, 24, size, TEXT, 'center', name, True)]
+        if n <= len(ITEMS):
+            lay.append(F('left', 24, 30, w - 40, 20, ITEM_LEFT_SIZE, SOFT, 'center', '', True))
+        else:
+            lay.append(T(24, 30, w - 40, 20, 15, SOFT, 'center', COUNCIL_WORDS['none_in_use'], True))
+        poses.append(lay)
+    art.symbol('cnc_items_plate', poses, note='hub: the plate under the Items card: the item in force 1..4 with '
+               'its sprouts left (the field left), 5 none')
+
+
+ITEM_LEFT_SIZE = 14
+
+
+def name_size(names, width, size):
+    """The largest size up to size at which every name fits the width."""
+    while any(text_w(n, size, True) > width for n in names):
+        size -= 1
+    return size
 
 
 # ---------------------------------------------------------------------------------------------
@@ -859,6 +944,7 @@ HUB_CARD_Y = 96
 
 
 def build_hub(art):
+    hub_faces(art)
     hub_keys = COUNCIL_PAGES
     for key in hub_keys:
         hub_card(art, key, 'cnc_bt_hub_%s' % key)
@@ -880,7 +966,7 @@ def build_hub(art):
         places.append(('bt_menu%d' % (i + 1), 'cnc_bt_hub_%s' % key, HUB_CARD_X[i], HUB_CARD_Y, 'button'))
     for i, key in enumerate(hub_keys[:4]):
         places.append(('kazu%d' % (i + 1), 'cnc_kazu_%s' % key, HUB_CARD_X[i], HUB_CARD_Y + 226, 'pose 1'))
-    places.append(('itemsplate', 'cnc_items_plate', HUB_CARD_X[4], HUB_CARD_Y + 226))
+    places.append(('itemsplate', 'cnc_items_plate', HUB_CARD_X[4], HUB_CARD_Y + 226, 'pose 5'))
     places.append(('rankmc', 'cnc_rank', 162, 520, 'pose 1'))
     scene(art, COUNCIL_SCENES[0], places, note='the council room (timeline label seitokai1)')
 
@@ -900,12 +986,12 @@ def page_bg(art, sym, title, hint, foot=None):
 RANK_SMALL = (612, 0)   # the rank rosette on the pages, beside the points panel
 
 
-def dialog_buttons(art, key):
-    """OK, Yes and No of a page's dialog; returns their places."""
+def dialog_buttons(art, key, caption=None):
+    """OK, Yes and No of a page's dialog (caption: under OK while it is inactive); returns their places."""
     x, y, w, h = PANEL
     bw = 150
     make_inactive_button(art, 'cnc_bt_%s_ok' % key, '%s_ok' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['ok'], 24, 'ok',
-                         icon_right=True)
+                         icon_right=True, caption=caption)
     make_button(art, 'cnc_bt_%s_yes' % key, '%s_yes' % key, bw, 60, CORAL_SET, COUNCIL_WORDS['yes'], 24, 'yes')
     make_button(art, 'cnc_bt_%s_no' % key, '%s_no' % key, bw, 60, TEAL_SET, COUNCIL_WORDS['no'], 24, 'no')
     return x + 36, x + 36 + bw + 8 + 16, x + w - 36 - bw - 8
@@ -935,7 +1021,8 @@ PERSON_Y = 132
 Offer = collections.namedtuple('Offer', 'title sub picture badge badge_note subtitle head rest price')
 
 
-def people_page(art, key, color, card, sym, first, buttons, offers, cases, kept, note, pic_size=120, pic_inset=14):
+def people_page(art, key, color, card, sym, first, buttons, offers, cases, kept, note, pic_size=120, pic_inset=14,
+                effects=1, run_note=False):
     """The secretary or items page: four cards in a row (buttons bt_menuFIRST on), each with its
     badge below and what the dialog says of it; buttons: back, ok, yes, no; cases and kept: see
     dialog_symbol (kept: the dialog has its plate)."""
@@ -951,10 +1038,11 @@ def people_page(art, key, color, card, sym, first, buttons, offers, cases, kept,
         cards.append(('bt_menu%d' % (first + i), 'cnc_bt_%s%d' % (sym, n), PERSON_X[i], PERSON_Y, 'button'))
         art.symbol('cnc_badge_%s%d' % (sym, n), o.badge(w, h), note=o.badge_note % n)
         badges.append(('buy%d' % n, 'cnc_badge_%s%d' % (sym, n), PERSON_X[i], PERSON_Y + h, 'pose 1'))
-        desc, plate = desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset)
+        desc, plate = desc_layers(o.sub[0], o.subtitle, o.picture, frame, o.head, o.rest, o.price, pic_inset=pic_inset,
+                                  effects=effects, run_note=run_note, head_lines=max(len(p.head) for p in offers))
         descs.append(desc)
         plates.append(plate)
-    dialog_buttons(art, key)
+    dialog_buttons(art, key, caption=PICK_FIRST)
     dialog_symbol(art, 'cnc_dialog_%s' % key, descs, cases, plates if kept else None)
     back, ok, yes, no = buttons
     scene(art, COUNCIL_SCENES[1 + COUNCIL_PAGES.index(key)],
@@ -971,9 +1059,9 @@ def build_secretary(art):
         offers.append(Offer(numbered(department('secretary'), n), (name, role), staff_picture('secretary', n),
                             badge, 'secretary %d badge: price tag, owned, in use',
                             '%s - %s' % (role, numbered(department('secretary'), n)), wrap(effect + '.', 20, 318, True),
-                            SECRETARY_NOTE, price))
+                            [], price))
     people_page(art, 'secretary', CORAL, 'seccard', 'sec', 6, (10, 11, 12, 13), offers, DIALOG['secretary'], True,
-                note='the secretary page (timeline label seitokai2)')
+                note='the secretary page (timeline label seitokai2)', effects=2, run_note=True)
 
 
 def build_items(art):
@@ -1019,7 +1107,8 @@ def build_levels(art, key):
         if rank_needed(lv) > 1:
             rest.append(COUNCIL_WORDS['opens_at'] % rank_needed(lv))
         desc, plate = desc_layers('%s %s' % (title, level_name(lv)), level_of_text(lv), staff_picture(key, lv),
-                                  frame, effect[:1], rest, prices[lv])
+                                  frame, effect[:1], rest, prices[lv], effects=2 if key == 'roomchief' else 1,
+                                  run_note=key != 'roomchief')
         descs.append(desc)
         plates.append(plate)
     dialog_buttons(art, key)
@@ -1030,6 +1119,47 @@ def build_levels(art, key):
 
 
 # ---------------------------------------------------------------------------------------------
+# The words the code fills, each checked against its field with the longest figures it can take
+
+def must_fit(width, size, texts, bold=True):
+    for text in texts:
+        if text_w(text, size, bold) > width + 0.5:
+            raise SystemExit('filled words do not fit their field (%.1f > %s): %r'
+                             % (text_w(text, size, bold), fmt(width), text))
+
+
+def council_words(art):
+    words = council_filled_words()
+    things = [(fill(words['council_secretary_%d' % n]), SECRETARY_PRICE[n], 'hire') for n in SECRETARY_RANGE]
+    things += [(fill(words['council_item_%d' % n]), ITEM_PRICE[n], 'buy') for n in ITEM_RANGE]
+    things += [(fill(words['council_level_%s' % key], level=lv), TRACK_PRICE[key][lv], 'buy')
+               for key in TRACKS for lv in LEVELS_RANGE]
+    asked = []
+    for thing, price, verb in things:
+        asked.append(fill(words['council_ask_%s' % verb], thing=thing, price=number_text(price)))
+        asked.append(fill(words['council_ask_%s' % ('work' if verb == 'hire' else 'use')], thing=thing))
+    most = max(max(SECRETARY_PRICE), max(ITEM_PRICE), *[max(TRACK_PRICE[k]) for k in TRACKS])
+    must_fit(PANEL[2] - 40, FILLED_SIZE, asked + [fill(words['council_short'], missing=number_text(most))])
+    staff = [dict(secretary=sec, instructor=lv, facility=lv) for sec in SECRETARY_RANGE for lv in LEVELS_RANGE]
+    sprouts = [number_text(sprout_odds(run, **st)) for run in RUNS_RANGE for st in staff]
+    withers = [number_text(wither_odds(run, **st)) for run in RUNS_RANGE for st in staff]
+    effects = []
+    for key, figures in (('sprouts', sprouts), ('withering', withers)):
+        widest = max(figures, key=len)
+        effects += [fill(words['council_' + key], now=widest, then=widest), fill(words['council_%s_same' % key], now=widest)]
+    top_roll = (LEVELS + max(SECRETARY_RANGE)) * STAFF_ROLL_BONUS + max(ITEM_BONUS.values())
+    effects += [fill(words['council_roll'], now=top_roll, then=top_roll), fill(words['council_roll_same'], now=top_roll)]
+    for now in LEVELS_RANGE:
+        effects.append(fill(words['council_rank_same'], now=now))
+        for then in LEVELS_RANGE:
+            key = 'council_rank_up' if now < then else 'council_rank_down'
+            effects.append(fill(words[key], now=now, then=then, first=28, last=30))
+    must_fit(EFFECT_W, EFFECT_SIZE, effects)
+    must_fit(EFFECT_W, RUN_SIZE, [words[k] for k in words if k.startswith('council_run_')], bold=False)
+    must_fit(PLATE[0] - 40, ITEM_LEFT_SIZE, [fill(words['council_item_left'], left=ITEM_SPROUTS),
+                                             words['council_item_left_one']])
+    art.words(words, note='the words the code fills at run time ({name}: a blank it fills)')
+
 
 def main():
     global CLICK_ICON, ROOM, BOARD, DIM, PANEL_FILE, BIG, PRICE_PLATE, CHECK_ICON, STAR_ICON, ITEMS_PIC
@@ -1055,6 +1185,7 @@ def main():
     for key in TRACKS:
         build_levels(art, key)
     build_items(art)
+    council_words(art)
 
     write_out(out, ['council'], WRITTEN, {'council.art': art.text()})
     print('wrote %d pictures and council.art' % len(WRITTEN))

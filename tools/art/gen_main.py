@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artkit import (  # noqa: E402
     W, H, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS, MAIN_SCENE,
-    student_picture, staff_picture, pips_picture, item_picture, POINTS_ICON, output_dir, write_out, picture_saver, fmt, pt, mix, flatten, StretchDoc, g, polar, rotate,
+    student_picture, staff_picture, pips_picture, item_picture, POINTS_ICON, output_dir, write_out, picture_saver, fmt, pt, mix, shade, flatten, StretchDoc, g, polar, rotate,
     arc_c, arc_d, smooth, poly, star_pts, circle, ellipse, rect, path, line, ArtFile, I, T, shadowed,
     child_layer, P, F, quote, text_w, _box_words)
 
@@ -27,11 +27,12 @@ from artkit import (  # noqa: E402
 from artkit import (  # noqa: E402
     OUT, PAPER, SKY_TOP, SKY_LOW, GRASS, GRASS_D, LEAF, SOIL, SOIL_D, SOIL_L, WOOD, WOOD_B,
     WOOD_D, CORAL, CORAL_HI, CORAL_LO, TEAL, TEAL_HI, TEAL_LO, TEXT, WHITE, GOLD, GOLD_D, RUBY, VIOLET,
-    WITHER, WITHER_D)
+    WITHER, WITHER_D, DISABLED)
 from content import (  # noqa: E402
     tier, KINDS_RANGE, LEVELS_RANGE, PLOT_COUNT, RUN_MINUTES, SECRETARIES, ITEMS, NO_ITEM, run_words,
     level_name, department, sentence_case, POINTS_LABEL, GROWTH_RUN, ITEM, MAIN_WORDS, SOUND, ONE_MOMENT,
-    ROSTER_LOCKED, WELCOME_WORDS, welcome_longest)
+    WELCOME_WORDS, welcome_longest, KINDS, POINTS, PULL_WORDS, NEW_STUDENT, BOOK_LOCKED, GUIDE_CARDS,
+    GUIDE_WORDS, RUN_HINT, RUN_HINT_OK, RUN_TIME_WORDS, RUN_TIME_LONGEST, ITEM_LEFT_WORDS, ITEM_SPROUTS)
 MOUTH_RED = '#b8464e'
 BLUSH = '#ff8c8c'
 
@@ -975,7 +976,19 @@ SOUND_AT = (541, 10)                 # the sound button, between the growth time
 LOADING = (266, 76, 158, 32)         # the small sign under the growth time card
 WELCOME = (315, 212, 330, 192)       # the welcome-back card over the middle of the garden
 WELCOME_BAND, WELCOME_RULES = 42, (74, 159)   # its head's depth; the rules round what happened
-ROSTER_TAG = (-1, 52, 104, 56)        # the roster's "pull a student" tag, in the roster's units
+BOOK_LOCK = (749, 58, 130, 56)       # the Book button's "find student No. 1" tag, hanging from it
+BOOK_GLOW = 10                        # how far the Book button's glow reaches past its edges
+GAIN = (-2, 2, 96, 30)                # the "+N" pill over a plot, in plot units, before it rises
+GAIN_RISE, GAIN_FRAMES = 46, 24       # how far it rises, in how many frames (about a second)
+RIBBON = (480, 492, 490, 62)          # the new student's ribbon: its centre on the stage, its size
+TIME_LEFT = (404, 15, 114, 18)        # the time left, on the growth time card's caption line
+RUN_GLOW = 5                          # how far the lit run's glow reaches round its button
+GUIDE = (250, 186, 460, 214)          # the guide's cards and the hint, over the middle of the garden
+GUIDE_BAND = 44                       # the depth of a card's head
+GUIDE_PICTURE = (22, 62, 84, 84)      # a card's picture, in the card's units
+GUIDE_TEXT_X = 122                    # where a card's lines start, in the card's units
+GUIDE_BTN_H = 40
+GUIDE_NEXT_W, GUIDE_SKIP_W = 118, 84
 
 
 def plot_pos(i):
@@ -1442,38 +1455,38 @@ def icon_svg(name):
 
 
 def meibo_svg(open_):
+    """The roster as a note pinned up in the top bar, a little askew: a picture, not a button
+    (the Book button beside it is what opens the book). The roll book on it is shut and faded
+    until student No. 1 is found, then open with the class inside."""
     w, h = MEIBO[2], MEIBO[3]
     doc = StretchDoc(w, h)
-    doc.add(ellipse(w / 2.0, h - 4, w / 2.0 - 4, 3.5, '#3a2414', opacity=.25))
+    book = []
     if not open_:
-        doc.add(rect(12, 6, 38, 46, doc.lg(0, 6, 0, 52, (0, '#a98bf0'), (1, '#6e50b8')), 4, OUT, 2.2))
-        doc.add(rect(12, 6, 8, 46, '#5e43a0', 3, OUT, 2))
-        doc.add(rect(47, 9, 4, 40, PAPER, 1, OUT, 1.4))
-        doc.add(circle(35, 22, 8.5, None, GOLD, 2))
-        doc.add(path(leaf_d((35, 27), (30, 17), 3.5), LEAF, OUT, 1.3),
-                path(leaf_d((35, 27), (40, 17), 3.5), LEAF, OUT, 1.3))
-        # strap and padlock: not opened yet
-        doc.add(rect(44, 30, 12, 8, '#c98f58', 2, OUT, 1.6))
-        doc.add(path('M 47,42 L 47,38 C 47,33 55,33 55,38 L 55,42', None, OUT, 3.6),
-                path('M 47,42 L 47,38 C 47,33 55,33 55,38 L 55,42', None, '#cfd5de', 1.8))
-        doc.add(rect(44.5, 41, 13, 10, GOLD, 2, OUT, 1.6), circle(51, 45.5, 1.6, OUT))
+        book.append(rect(17, 11, 26, 32, doc.lg(0, 11, 0, 43, (0, '#cbbfe6'), (1, '#a597c8')), 3, WOOD_D, 1.8))
+        book.append(rect(17, 11, 6, 32, '#9a8cbd', 2, WOOD_D, 1.5))
+        book.append(rect(40, 13, 3, 28, PAPER, 1, WOOD_D, 1.1))
+        book.append(circle(32, 22, 6, None, '#e9dca8', 1.6))
+        book += [path(leaf_d((32, 26), (28, 18), 2.8), '#b7d6a8', WOOD_D, 1.1),
+                 path(leaf_d((32, 26), (36, 18), 2.8), '#b7d6a8', WOOD_D, 1.1)]
     else:
-        doc.add(path('M 31,12 C 22,8 10,8 3,11 L 3,50 C 10,47 22,47 31,51 Z', PAPER, OUT, 2))
-        doc.add(path('M 31,12 C 40,8 52,8 59,11 L 59,50 C 52,47 40,47 31,51 Z', PAPER, OUT, 2))
-        doc.add(path('M 3,50 C 10,47 22,47 31,51 C 40,47 52,47 59,50 L 59,54 C 52,51 40,51 31,55 '
-                     'C 22,51 10,51 3,54 Z', '#8e6bd8', OUT, 2))
-        doc.add(line(31, 12, 31, 51, '#d9cdb6', 1.5))
-        faces = [('#ffe2c6', '#8a5a32'), ('#f7c9a0', '#f08a3c'), ('#e3a878', '#3b2a22'),
-                 ('#ffe2c6', '#f59ac0'), ('#bd7c4e', '#231c20'), ('#ffe2c6', '#3fb3bf')]
+        book += [path('M 29,13 C 23,10 14,10 9,12 L 9,41 C 14,39 23,39 29,42 Z', WHITE, OUT, 1.6),
+                 path('M 29,13 C 35,10 44,10 49,12 L 49,41 C 44,39 35,39 29,42 Z', WHITE, OUT, 1.6),
+                 path('M 9,41 C 14,39 23,39 29,42 C 35,39 44,39 49,41 L 49,44 C 44,42 35,42 29,45 '
+                      'C 23,42 14,42 9,44 Z', VIOLET, OUT, 1.6),
+                 line(29, 13, 29, 42, '#d9cdb6', 1.2)]
+        faces = [('#ffe2c6', '#8a5a32'), ('#f7c9a0', '#f08a3c'), ('#e3a878', '#3b2a22'), ('#ffe2c6', '#f59ac0')]
         for i, (sk, hc) in enumerate(faces):
-            x = 10 + (i % 2) * 11 if i < 4 else 40 + (i % 2) * 11
-            y = 18 + (i // 2 % 2) * 14 if i < 4 else 18
-            doc.add(circle(x, y + 2, 4.2, sk, OUT, 1), path(arc_d(x, y + 2, 4.4, 4.4, 190, 350), None, hc, 2.6),
-                    path('M %s Q %s %s' % (pt((x, y - 2)), pt((x - .5, y - 4)), pt((x + 1.5, y - 5.5))),
-                         None, '#4f9a3a', 1.2))
+            x, y = 15 + (i % 2) * 8, 20 + (i // 2) * 11
+            book += [circle(x, y, 3.2, sk, OUT, .9), path(arc_d(x, y, 3.4, 3.4, 190, 350), None, hc, 2)]
         for k in range(3):
-            doc.add(line(38, 32 + k * 5, 53, 32 + k * 5, '#cbbfa6', 1.4))
-        doc.add(twinkle(55, 6, 4, WHITE, GOLD_D), twinkle(6, 6, 3, WHITE, GOLD_D))
+            book.append(line(34, 20 + k * 6, 45, 20 + k * 6, '#cbbfa6', 1.2))
+    sc = .8
+    note = [rect(-23, -21, 48, 46, '#3a2414', 2, opacity=.2),
+            rect(-25, -24, 48, 46, '#fdf6e3', 2, '#d8c6a4', 1.4),
+            line(-20, 17, 18, 17, '#efe3c8', 1.4),
+            g(book, tx=-29 * sc - 1, ty=-28 * sc - 1, s=sc)]
+    doc.add(g(note, tx=w / 2.0, ty=h / 2.0 + 1, rot=-5))
+    doc.add(circle(w / 2.0 + 1, 10, 4.2, RUBY, OUT, 1.4), circle(w / 2.0, 9, 1.4, WHITE, opacity=.8))
     return doc
 
 
@@ -1584,17 +1597,149 @@ def welcome_svg():
     return doc
 
 
-# ------------------------------------------------------------------ the roster's lock
-def roster_tag_svg():
-    """The tag on the roster's padlock: its string runs from the lock down to it."""
-    w, h = ROSTER_TAG[2], ROSTER_TAG[3]
+# ------------------------------------------------------------------ the lit run and the guide
+def run_glow_svg():
+    """The glow round the duration button of the run in force, behind the button."""
+    w, h = DUR_BTN_W + 2 * RUN_GLOW, DUR_BTN_H + 2 * RUN_GLOW + 4
+    doc = StretchDoc(w, h)
+    doc.add(rect(0.5, 0.5, w - 1, h - 1, '#fff3a8', 17, opacity=.55))
+    doc.add(rect(2, 2, w - 4, h - 4, '#ffd54a', 15, GOLD_D, 2.2))
+    return doc
+
+
+def guide_cover_svg():
+    """The shade over the screen while a guide card or the hint shows."""
+    doc = StretchDoc(W, H)
+    doc.add(rect(0, 0, W, H, '#2b2118', opacity=.42))
+    return doc
+
+
+def guide_card_svg():
+    """A guide card: paper with a warm head, as the welcome-back card has."""
+    w, h = GUIDE[2], GUIDE[3]
+    doc = StretchDoc(w, h)
+    bw, bh, r, band = w - 6, h - 7, 16, GUIDE_BAND
+    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=.22))
+    doc.add(rect(1.5, 1.5, bw, bh, PAPER, r, WOOD_B, 2.5))
+    top = 'M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
+        pt((2.75, band)), pt((2.75, r)), pt((2.75, 8)), pt((8, 2.75)), pt((r, 2.75)), pt((bw + 1.5 - r, 2.75)),
+        pt((bw - 6.5, 2.75)), pt((bw + .25, 8)), pt((bw + .25, r)), pt((bw + .25, band)))
+    doc.add(path(top, doc.lg(0, 0, 0, band, (0, '#fff6cf'), (1, '#ffe9a6'))))
+    doc.add(line(2.75, band, bw + .25, band, WOOD_B, 1.5))
+    px, py, pw, ph = GUIDE_PICTURE
+    doc.add(rect(px - 6, py - 6, pw + 12, ph + 12, '#eaf6dc', 14, '#cfe3b8', 1.6))
+    doc.add(twinkle(w - 30, 22, 4.5, WHITE, GOLD_D))
+    doc.add(rect(1.5, 1.5, bw, bh, None, r, WOOD_B, 2.5))
+    return doc
+
+
+def guide_sweep_svg():
+    """The second card's picture: three plots and the sweep across them."""
+    pw, ph = GUIDE_PICTURE[2], GUIDE_PICTURE[3]
+    doc = StretchDoc(pw, ph)
+    for i, cx in enumerate((16, 42, 68)):
+        doc.add(ellipse(cx, 62, 13, 6, SOIL, SOIL_D, 1.6))
+        doc.add(path(leaf_d((cx, 58), (cx - 8, 48 - 3 * i), 4), LEAF, OUT, 1.3),
+                path(leaf_d((cx, 58), (cx + 8, 47 - 3 * i), 4), '#86d860', OUT, 1.3))
+    arc = 'M 8,34 Q 42,10 74,30'
+    doc.add(path(arc, None, OUT, 6.5), path(arc, None, GOLD, 3.4))
+    doc.add(path('M 66,22 L 77,31 L 63,35 Z', GOLD, OUT, 1.6))
+    return doc
+
+
+def guide_card_layers(card, picture, title, lines, step=None):
+    """The layers of a card with its picture, title and two lines (and its step when given)."""
+    w, h = GUIDE[2], GUIDE[3]
+    px, py, pw, ph = GUIDE_PICTURE
+    tx = GUIDE_TEXT_X
+    lay = [I(card, 0, 0, w, h), I(picture, px, py, pw, ph),
+           T(20, 11, w - 66, 24, 18, TEXT, 'left', title, bold=True)]
+    for n, text in enumerate(lines):
+        lay.append(T(tx, 70 + 24 * n, w - tx - 22, 20, 14, TEXT, 'left', text))
+    if step:
+        lay.append(T(tx, h - 46, 80, 18, 12, '#9a7a58', 'left', GUIDE_WORDS['step'] % step, bold=True))
+    return lay
+
+
+# ------------------------------------------------------------------ the Book button's lock
+def padlock(cx, cy, s=1.0, body=GOLD, shackle='#cfd5de'):
+    """A small padlock, its body centred at cx, cy."""
+    corners = [(-4, -1), (-4, -5), (-4, -11), (4, -11), (4, -5), (4, -1)]
+    arc = 'M %s L %s C %s %s %s L %s' % tuple(pt((cx + dx * s, cy + dy * s)) for dx, dy in corners)
+    return [path(arc, None, OUT, 3.6 * s), path(arc, None, shackle, 1.8 * s),
+            rect(cx - 6.5 * s, cy - 2 * s, 13 * s, 10 * s, body, 2 * s, OUT, 1.6),
+            circle(cx, cy + 2.5 * s, 1.5 * s, OUT), line(cx, cy + 3 * s, cx, cy + 5.5 * s, OUT, 1.4)]
+
+
+def book_locked_icon_svg():
+    """The Book button's icon while the book is locked: the book faded, a padlock over it."""
+    doc = StretchDoc(30, 30)
+    edge = '#8d8478'
+    doc.add(rect(6, 4, 19, 23, '#cdc5dc', 3, edge, 1.8), rect(6, 4, 5, 23, '#b9b0cc', 2, edge, 1.6),
+            rect(23, 6, 3, 19, PAPER, 1, edge, 1.2))
+    doc.add(padlock(17.5, 18, 1.05))
+    return doc
+
+
+def book_lock_tag_svg():
+    """The tag under the locked Book button: its string runs up to the button."""
+    w, h = BOOK_LOCK[2], BOOK_LOCK[3]
     doc = StretchDoc(w, h)
     cx = w / 2.0
-    doc.add(path('M %s C %s %s %s' % (pt((cx, 0)), pt((cx - 2, 6)), pt((cx + 2, 10)), pt((cx, 17))), None,
+    doc.add(path('M %s C %s %s %s' % (pt((cx, 0)), pt((cx - 2, 4)), pt((cx + 2, 8)), pt((cx, 13))), None,
                  '#8a5a2e', 1.6))
-    doc.add(rect(2.5, 18, w - 4, h - 20, '#3a2414', 7, opacity=.16))
-    doc.add(rect(1, 16, w - 4, h - 20, PAPER, 7, WOOD_B, 1.8))
-    doc.add(circle(cx, 20.5, 2, '#d9c8a8', WOOD_B, 1))
+    doc.add(rect(2.5, 14, w - 4, h - 16, '#3a2414', 7, opacity=.16))
+    doc.add(rect(1, 12, w - 4, h - 16, PAPER, 7, WOOD_B, 1.8))
+    doc.add(circle(cx, 16.5, 2, '#d9c8a8', WOOD_B, 1))
+    return doc
+
+
+def book_glow_svg():
+    """A warm glow round the Book button, drawn behind it: rings fading outwards."""
+    gw, gh = NAV_W + 2 * BOOK_GLOW, NAV_H + 2 * BOOK_GLOW
+    doc = StretchDoc(gw, gh)
+    for i in range(BOOK_GLOW):
+        inset = i
+        doc.add(rect(inset, inset, gw - 2 * inset, gh - 2 * inset, GOLD, 14 + BOOK_GLOW - i, opacity=.07 + .035 * i))
+    return doc
+
+
+def book_sparkle_svg():
+    doc = StretchDoc(20, 20)
+    doc.add(twinkle(10, 10, 9, WHITE, GOLD_D))
+    return doc
+
+
+# ------------------------------------------------------------------ what a pull says
+def gain_pill_svg():
+    """The pill behind a pull's "+N": a coin on the left, room for the points on the right."""
+    w, h = GAIN[2], GAIN[3]
+    doc = StretchDoc(w, h + 3)
+    r = h / 2.0
+    doc.add(rect(2, 3, w - 3, h - 1, '#3a2414', r, opacity=.2))
+    doc.add(rect(1, 1, w - 3, h - 2, doc.lg(0, 0, 0, h, (0, WHITE), (1, '#fff4d0')), r - 1, GOLD_D, 2))
+    cx, cy, cr = r, h / 2.0, r - 6
+    doc.add(circle(cx, cy, cr, doc.lg(0, cy - cr, 0, cy + cr, (0, '#fff1a8'), (.5, GOLD), (1, GOLD_D)), OUT, 1.6))
+    doc.add(path(leaf_d((cx, cy + 5), (cx - 4, cy - 4), 2.8), LEAF, OUT, 1),
+            path(leaf_d((cx, cy + 5), (cx + 4, cy - 5), 2.8), LEAF, OUT, 1))
+    return doc
+
+
+def ribbon_svg():
+    """The banner of the ribbon for a student found the first time: folded ends, a gold edge."""
+    w, h = RIBBON[2], RIBBON[3]
+    doc = StretchDoc(w, h + 6)
+    tail = 34
+    for flip in (0, 1):
+        x0 = 0 if flip == 0 else w
+        sgn = 1 if flip == 0 else -1
+        pts_ = [(x0, 14), (x0 + sgn * (tail + 8), 14), (x0 + sgn * (tail + 8), h + 2), (x0, h + 2),
+                (x0 + sgn * 12, (14 + h + 2) / 2.0)]
+        doc.add(path(poly(pts_), CORAL_LO, OUT, 2.2))
+    face = rect(tail, 4, w - 2 * tail, h - 8, doc.lg(0, 4, 0, h - 4, (0, CORAL_HI), (1, CORAL)), 10, OUT, 2.5)
+    doc.add(rect(tail + 3, 9, w - 2 * tail, h - 8, '#3a2414', 10, opacity=.2), face)
+    doc.add(rect(tail + 6, 8, w - 2 * tail - 12, h - 16, None, 7, GOLD, 1.6, opacity=.9))
+    doc.add(twinkle(tail + 16, 16, 5, WHITE, GOLD_D), twinkle(w - tail - 14, h - 16, 4, WHITE, GOLD_D))
     return doc
 
 
@@ -1688,7 +1833,15 @@ def instructor_params(level):
 
 
 def chief_params(level):
+    if level == 1:
+        # new to the post: no tie, no armband yet, a small sprout, an easy smile
+        return K(skin=SKINS['l'], hair='#2e3f73', front='side', eyes='dot', mouth='smile', uniform='#4a6fa5',
+                 tie=None, sprout='leaf2', sprout_y=40.0, sprout_scale=.8, acc=[])
     acc = [('armband', [GREENU, GREENU, TEAL, TEAL, CORAL, CORAL, GOLD, GOLD, GOLD, GOLD][level - 1])]
+    if level == 2:
+        acc.append(('headband', CORAL))
+    if level == 3:
+        acc += [('sash', GOLD), ('clipboard',)]
     if level >= 3:
         acc.append(('star_pin', GOLD, 27, 46))
     if level >= 4:
@@ -1985,7 +2138,7 @@ def build(out):
             files['sh_' + st] = save('btn_%s_shadow_%s' % (tag, st), button_shadow_svg(w, h, st))
         return files
 
-    def button_symbol(name, files, w, h, draw):
+    def button_symbol(name, files, w, h, draw, inactive=None, note=None):
         poses = []
         for st, dy in (('up', 0), ('hover', -2), ('pressed', 2)):
             lay = [I(files['sh_' + st], -2, -2, w + 4, h + 8)]
@@ -1994,7 +2147,9 @@ def build(out):
             else:
                 lay.append(I(files[st], 0, dy, w, h))
             poses.append(lay + draw(dy))
-        art.symbol(name, poses)
+        if inactive:
+            poses.append(inactive)
+        art.symbol(name, poses, note=note)
 
     coral = (CORAL, CORAL_HI, CORAL_LO)
     teal = (TEAL, TEAL_HI, TEAL_LO)
@@ -2008,22 +2163,99 @@ def build(out):
 
     nfiles = button_files('nav', teal, NAV_W, NAV_H)
     icons = {n: save('icon_%s' % n, icon_svg(n)) for n in ('council', 'book', 'help')}
+    # the Book button while the book is locked (its inactive pose): greyed, with a padlock
+    grey = (mix(TEAL, DISABLED, .8), mix(TEAL_HI, DISABLED, .8), mix(TEAL_LO, DISABLED, .8))
+    locked_face = save('btn_nav_locked', button_svg(grey, NAV_W, NAV_H, 'up'))
+    locked_icon = save('icon_book_locked', book_locked_icon_svg())
+    book_locked = [I(nfiles['sh_pressed'], -2, -2, NAV_W + 4, NAV_H + 8), I(locked_face, 0, 0, NAV_W, NAV_H),
+                   I(locked_icon, (NAV_W - 30) / 2, 4, 30, 30)] + \
+        shadowed(0, 34, NAV_W, 16, 14, '#f4f1ec', shade(grey[2], -.3), 'center', MAIN_WORDS['book'])
     for key in ('council', 'book', 'help'):
         def draw(dy, key=key, label=MAIN_WORDS[key]):
             return [I(icons[key], (NAV_W - 30) / 2, 4 + dy, 30, 30)] + \
                 shadowed(0, 34 + dy, NAV_W, 16, 14, WHITE, '#24777f', 'center', label)
-        button_symbol('main_bt_%s' % key, nfiles, NAV_W, NAV_H, draw)
+        if key == 'book':
+            button_symbol('main_bt_book', nfiles, NAV_W, NAV_H, draw, book_locked,
+                          note='The Book button: up, hover, pressed, and locked (until student No. 1 is found).')
+        else:
+            button_symbol('main_bt_%s' % key, nfiles, NAV_W, NAV_H, draw)
 
-    # ---- roster picture: closed, with a tag on its lock that says how it opens; open
+    # the caption that hangs from the locked Book button
+    lock_tag = save('book_lock_tag', book_lock_tag_svg())
+    lx, ly, lw, lh = BOOK_LOCK
+    art.symbol('main_book_lock', [[
+        I(lock_tag, 0, 0, lw, lh),
+        T(5, 20, lw - 12, 14, 11, TEXT, 'center', BOOK_LOCKED[0], bold=True),
+        T(5, 34, lw - 12, 14, 11, WOOD_D, 'center', BOOK_LOCKED[1], bold=True)]],
+        note='The tag under the Book button while the book is locked.')
+
+    # the glow round the Book button after a new find: 1 rests (nothing), 2..25 pulse and go round
+    glow_file = save('book_glow', book_glow_svg())
+    sparkle = save('book_sparkle', book_sparkle_svg())
+    gw, gh = NAV_W + 2 * BOOK_GLOW, NAV_H + 2 * BOOK_GLOW
+    poses = [('stop', [])]
+    beats = 24
+    for i in range(beats):
+        t = (1 - math.cos(2 * math.pi * i / beats)) / 2       # 0 -> 1 -> 0 over the beat
+        lay = [I(glow_file, 0, 0, gw, gh, alpha=.35 + .65 * t)]
+        r = 6 + 5 * t
+        lay.append(I(sparkle, gw - 12 - r, 2 - r / 2, 2 * r, 2 * r, alpha=.4 + .6 * t))
+        poses.append(('goto 2' if i == beats - 1 else '', lay))
+    art.symbol('main_book_glow', poses,
+               note='Glow round the Book button: 1 rests, 2..%d pulse and go round again.' % (beats + 1))
+
+    # ---- roster picture: a framed picture of the roll book, shut or open
     mb = [save('roster_closed', meibo_svg(False)), save('roster_open', meibo_svg(True))]
-    tag = save('roster_tag', roster_tag_svg())
-    gx, gy, gw, gh = ROSTER_TAG
-    art.symbol('main_roster', [
-        [I(mb[0], 0, 0, MEIBO[2], MEIBO[3]), I(tag, gx, gy, gw, gh),
-         T(gx + 2, gy + 24, gw - 8, 13, 11, TEXT, 'center', ROSTER_LOCKED[0], bold=True),
-         T(gx + 2, gy + 37, gw - 8, 13, 11, WOOD_D, 'center', ROSTER_LOCKED[1], bold=True)],
-        [I(mb[1], 0, 0, MEIBO[2], MEIBO[3])]],
-        note='The roster beside the Book button: 1 locked (no student pulled yet), 2 open.')
+    art.symbol('main_roster', [[I(mb[0], 0, 0, MEIBO[2], MEIBO[3])], [I(mb[1], 0, 0, MEIBO[2], MEIBO[3])]],
+               note='The roster picture beside the Book button: 1 shut (book locked), 2 open.')
+
+    # ---- what a pull says: the points it added rise over the plot and fade (the game fills them in)
+    art.words(PULL_WORDS, note='The points a pull added, over its plot.')
+    pill = save('gain_pill', gain_pill_svg())
+    gx, gy, gw, gh = GAIN
+    art.symbol('main_gain_text', [[I(pill, 0, 0, gw, gh + 3)]],
+               note='The "+N" pill; its field holds the points.')
+    assert art.lines[-2:] == ['end', '']
+    amount_box = _box_words(gh - 4, 4, gw - gh, gh - 7, 16, '#a86e00', 'center', True)
+    art.lines[-2:-2] = ['field amount %s %s' % (amount_box, quote(''))]
+    assert text_w(PULL_WORDS['pull_points'].replace('{points}', '{:,}'.format(int(max(POINTS)))), 16, True) <= gw - gh
+    poses = [('stop', [])]
+    for i in range(GAIN_FRAMES):
+        t = (i + 1) / float(GAIN_FRAMES)
+        rise = GAIN_RISE * (1 - (1 - t) ** 2)            # quick at first, then slowing
+        pop = 1 + .25 * max(0.0, 1 - i / 3.0)            # a little pop as it appears
+        al = 1.0 if t <= .55 else max(0.0, (1 - t) / .45)
+        last = i == GAIN_FRAMES - 1
+        lay = [] if last else [child_layer('rise', 'main_gain_text', gx + gw / 2.0 * (1 - pop), gy - rise,
+                                           scale=(pop, pop), alpha=al)]
+        poses.append(('goto 1' if last else '', lay))
+    art.symbol('main_gain', poses,
+               note='The points of a pull over its plot: 1 rests (nothing), 2..%d rise and fade.' % (GAIN_FRAMES + 1))
+
+    # ---- the ribbon for a student found the first time: poses 1..30 name the kind
+    band = save('ribbon', ribbon_svg())
+    rw, rh = RIBBON[2], RIBBON[3]
+    poses = []
+    for k in KINDS_RANGE:
+        words = NEW_STUDENT % KINDS[k].name
+        poses.append([I(band, -rw / 2.0, -rh / 2.0, rw, rh + 6),
+                      I(studs[k], -rw / 2.0 + 44, -rh / 2.0 - 12, 54, 70)] +
+                     shadowed(-rw / 2.0 + 96, -rh / 2.0 + 16, rw - 136, 30, 20, WHITE, '#b94f27', 'center', words))
+    art.symbol('main_ribbon_banner', poses, note='The new student ribbon for kind 1..30, centred on its origin.')
+    poses = [('stop', [])]
+    frames = 56                      # about two and a half seconds at 24 frames a second
+    for i in range(frames):
+        if i < 5:                    # drops in with a little overshoot
+            sc, al = (.6, .78, .95, 1.06, 1.0)[i], (.3, .6, .9, 1, 1)[i]
+        elif i >= frames - 8:        # then fades away
+            sc, al = 1.0, (frames - i - 1) / 8.0
+        else:
+            sc, al = 1.0, 1.0
+        last = i == frames - 1
+        lay = [] if last else [child_layer('banner', 'main_ribbon_banner', 0, 0, scale=(sc, sc), alpha=al)]
+        poses.append(('goto 1' if last else '', lay))
+    art.symbol('main_ribbon', poses,
+               note='The ribbon for a new student: 1 rests (nothing), 2..%d show it and fade.' % (frames + 1))
 
     # ---- staff cards
     def staff_symbol(name, role, head_col, picture_files, captions, with_pips):
@@ -2068,13 +2300,16 @@ def build(out):
     poses = []
     for n in range(len(names)):
         nm, sub = names[n]
+        pic = [I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76)]
+        if n < len(ITEMS):   # an item in force: a smaller picture over its boosted sprouts left
+            pic = [I(items[n], (iw - 3 - 62) / 2.0, 25, 62, 62), item_left_field(iw)]
         poses.append([I(icard, 0, 0, iw, ih),
-                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', ITEM, bold=True),
-                      I(items[n], (iw - 3 - 76) / 2.0, 28, 76, 76),
-                      T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
+                      T(0, 4, iw - 3, 16, 12, WOOD_D, 'center', ITEM, bold=True)] + pic +
+                     [T(0, 110, iw - 3, 16, 12.5 if len(nm) > 11 else 14, TEXT if n < len(ITEMS) else '#9a8a74', 'center',
                         nm, bold=True),
                       T(0, 129, iw - 3, 14, 11, '#9a7a58', 'center', sub)])
-    art.symbol('main_item', poses)
+    art.symbol('main_item', poses, note='The item card: 1..4 the item in force (the field left: its sprouts left), 5 none.')
+    art.words(ITEM_LEFT_WORDS, note='The item card\'s sprouts left ({left}: the game fills it).')
 
     # ---- the sign shown on arrival until the first tick: it says only to wait a moment
     lo = save('loading', loading_svg())
@@ -2113,6 +2348,49 @@ def build(out):
     art.lines[-2:-2] = ['field %s %s %s' % (name, _box_words(x, y, w, h, size, col, 'center', bold), quote(text))
                         for name, x, y, w, h, size, col, bold, text in fields]
 
+    # ---- the lit run: a glow behind the button of the run in force (pose 2), none at pose 1
+    glow = save('run_glow', run_glow_svg())
+    art.symbol('main_run_glow', [[], [I(glow, 0, 0, DUR_BTN_W + 2 * RUN_GLOW, DUR_BTN_H + 2 * RUN_GLOW + 4)]],
+               note='Behind a duration button: 1 unlit, 2 lit while its run is in force.')
+    assert text_w(RUN_TIME_LONGEST, 12, True) <= TIME_LEFT[2]
+    for text in RUN_TIME_WORDS.values():
+        assert text_w(text.replace('{minutes}', '59').replace('{seconds}', '59').replace('{hours}', '8'),
+                      12, True) <= TIME_LEFT[2], text
+    art.words(RUN_TIME_WORDS, note='The time left of the growth run, beside its bar.')
+
+    # ---- the guide of a first start and the hint after the first run: cards over a shade
+    cover = save('guide_cover', guide_cover_svg())
+    art.symbol('main_guide_cover', [[I(cover, 0, 0, W, H)]], note='The shade under a guide card or the hint.')
+    gcard = save('guide_card', guide_card_svg())
+    sweep = save('guide_sweep', guide_sweep_svg())
+    pictures = [studs[1], sweep, clock]
+    count = len(GUIDE_CARDS)
+    art.symbol('main_guide', [guide_card_layers(gcard, pictures[n], title, lines, (n + 1, count))
+                              for n, (title, lines) in enumerate(GUIDE_CARDS)],
+               note='The guide of a first start: poses 1..%d are its cards.' % count)
+    art.symbol('main_hint', [guide_card_layers(gcard, clock, RUN_HINT[0], RUN_HINT[1])],
+               note='The hint after the first growth run ended with the game open.')
+    gfiles = button_files('guide', coral, GUIDE_NEXT_W, GUIDE_BTN_H)
+    sfiles = button_files('guideskip', teal, GUIDE_SKIP_W, GUIDE_BTN_H)
+    for name, files, bw, text, dark in (('next', gfiles, GUIDE_NEXT_W, GUIDE_WORDS['next'], '#b94f27'),
+                                        ('done', gfiles, GUIDE_NEXT_W, GUIDE_WORDS['done'], '#b94f27'),
+                                        ('ok', gfiles, GUIDE_NEXT_W, RUN_HINT_OK, '#b94f27'),
+                                        ('skip', sfiles, GUIDE_SKIP_W, GUIDE_WORDS['skip'], '#24777f')):
+        def draw(dy, bw=bw, text=text, dark=dark):
+            return shadowed(0, 9 + dy, bw, 22, 17, WHITE, dark, 'center', text)
+        button_symbol('main_bt_guide%s' % name, files, bw, GUIDE_BTN_H, draw)
+    gx, gy, gw, gh = GUIDE
+    nx, ny = gx + gw - 26 - GUIDE_NEXT_W, gy + gh - 21 - GUIDE_BTN_H
+    art.scene('overlay_guide', [
+        P('guidecover', 'main_guide_cover', 0, 0),
+        P('guidecard', 'main_guide', gx, gy, pose=1),
+        P('hintcard', 'main_hint', gx, gy),
+        P('bt_guideskip', 'main_bt_guideskip', nx - 12 - GUIDE_SKIP_W, ny, button=True),
+        P('bt_guidenext', 'main_bt_guidenext', nx, ny, button=True),
+        P('bt_guidedone', 'main_bt_guidedone', nx, ny, button=True),
+        P('bt_hintok', 'main_bt_guideok', nx, ny, button=True)],
+        note='Over the main screen: the guide of a first start and the hint, each over the shade.')
+
     # ================================================================ scene
     places = [P('bg', 'main_bg', 0, 0), P('labels', 'main_labels', 0, 0)]
     for i in range(PLOT_COUNT):
@@ -2121,12 +2399,18 @@ def build(out):
     for i in range(PLOT_COUNT):
         x, y = plot_pos(i)
         places.append(P('zen%d' % (i + 1), 'main_harvest', x, y, pose=1))
+    for i in range(PLOT_COUNT):   # over every plot and harvest, each plot's points of its own
+        x, y = plot_pos(i)
+        places.append(P('plus%d' % (i + 1), 'main_gain', x, y, pose=1))
     sx, sy, sw, sh = SCORE_PANEL
     places.append(F('text_field', sx + 58, sy + 24, sw - 72, 34, 30, TEXT, 'right', '0', bold=True))
     places.append(P('timkaku', 'main_timeframe', TIME_BAR[0], TIME_BAR[1], scale=(TIME_BAR[2], TIME_BAR[3])))
+    lx, ly, lw, lh = TIME_LEFT
+    places.append(F('timeleft', lx, ly, lw, lh, 12, WOOD_D, 'right', RUN_TIME_WORDS['run_time_none'], bold=True))
     lamps = ['min15', 'min30', 'hr1', 'hr3', 'hr8']
     for i in range(5):
         x = DUR_X0 + DUR_DX * i
+        places.append(P('runglow%d' % (i + 1), 'main_run_glow', x - RUN_GLOW, DUR_BTN_Y - RUN_GLOW, pose=1))
         places.append(P(lamps[i], 'main_lamp', x + (DUR_BTN_W - LAMP) / 2.0, LAMP_Y, pose=1))
         places.append(P('bt_entersita%d' % (i + 1), 'main_bt_run%d' % (i + 1), x, DUR_BTN_Y, button=True))
     places += [P('hisyo', 'main_secretary', CARD_X[0], CARD_Y, pose=1),
@@ -2136,13 +2420,27 @@ def build(out):
                P('itemmc', 'main_item', ITEM_CARD[0], ITEM_CARD[1], pose=5),
                P('bt_enterue1', 'main_bt_council', NAV['council'][0], NAV['council'][1], button=True),
                P('meibo', 'main_roster', MEIBO[0], MEIBO[1], pose=1),
+               P('bookglow', 'main_book_glow', NAV['book'][0] - BOOK_GLOW, NAV['book'][1] - BOOK_GLOW, pose=1),
+               P('booklock', 'main_book_lock', BOOK_LOCK[0], BOOK_LOCK[1]),
                P('bt_enterue3', 'main_bt_book', NAV['book'][0], NAV['book'][1], button=True),
                P('bt_enterue4', 'main_bt_help', NAV['help'][0], NAV['help'][1], button=True),
                P('bt_sound', 'main_bt_sound', SOUND_AT[0], SOUND_AT[1], button=True),
                P('welcomecard', 'main_welcome', WELCOME[0], WELCOME[1]),
-               P('loadmc', 'main_loading', LOADING[0], LOADING[1])]
+               P('loadmc', 'main_loading', LOADING[0], LOADING[1]),
+               P('newstudent', 'main_ribbon', RIBBON[0], RIBBON[1], pose=1)]
     art.scene(MAIN_SCENE, places, note='The main screen.')
     return written, art
+
+
+ITEM_LEFT_SIZE = 11
+
+
+def item_left_field(iw):
+    """The item card's field of boosted sprouts left, sized for the most an item has."""
+    w = iw - 3
+    for text in (ITEM_LEFT_WORDS['item_left'].replace('{left}', str(ITEM_SPROUTS)), ITEM_LEFT_WORDS['item_left_one']):
+        assert text_w(text, ITEM_LEFT_SIZE, True) <= w - 8, text
+    return F('left', 0, 90, w, 15, ITEM_LEFT_SIZE, '#3d7a2a', 'center', '', bold=True)
 
 
 def main():

@@ -28,9 +28,9 @@ from artkit import (  # noqa: E402
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
     picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
-from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, QUIT_QUESTION, TITLE_WORDS  # noqa: E402
+from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, QUIT_QUESTION, TITLE_WORDS, LEVEL_WORDS  # noqa: E402
 # the sound button is the main screen's, pictures and all (gen_main.py runs first)
-from gen_main import SOUND_W, sound_button_poses, sound_level_poses  # noqa: E402
+from gen_main import SOUND_W, SOUND_STEPS, SOUND_ICON, sound_button_poses, sound_level_poses  # noqa: E402
 
 
 def lerp(a, b, t):
@@ -171,15 +171,23 @@ def soil_fill(d):
     return d.lin([(0, SOIL_L), (0.35, SOIL), (1, SOIL_D)], 0, 0, 0, 1)
 
 
+PLANK_W = 160          # the boards of a bed's front: a seam every PLANK_W, the first at PLANK_W / 2
+NAIL_OFF, NAIL_R = 10, 3   # a nail either side of each seam
+
+
+def plank_seams(w=W):
+    return range(PLANK_W // 2, w + PLANK_W // 2 + 1, PLANK_W)
+
+
 def wood_plank_front(d, y, h, w=W):
     """The front board of a garden bed, reaching the bottom of the picture."""
     board = d.lin([(0, '#f3d39e'), (0.5, WOOD), (1, '#d9ab68')], 0, 0, 0, 1)
     it = [el('rect', x=-10, y=y, width=w + 20, height=h, fill=board, **line_style(3)),
           el('path', d='M -10 %s L %s %s' % (fmt(y + 5), fmt(w + 10), fmt(y + 5)), stroke='#fff1cf', stroke_width=3, stroke_opacity=0.8)]
-    for k in range(0, w + 1, 160):
-        it.append(el('path', d='M %s %s L %s %s' % (fmt(k + 80), fmt(y + 2), fmt(k + 80), fmt(y + h)), stroke=WOOD_B, stroke_width=2.4))
-        it.append(el('circle', cx=k + 70, cy=y + h * 0.45, r=3, fill=WOOD_D))
-        it.append(el('circle', cx=k + 90, cy=y + h * 0.45, r=3, fill=WOOD_D))
+    for x in plank_seams(w):
+        it.append(el('path', d='M %s %s L %s %s' % (fmt(x), fmt(y + 2), fmt(x), fmt(y + h)), stroke=WOOD_B, stroke_width=2.4))
+        it.append(el('circle', cx=x - NAIL_OFF, cy=y + h * 0.45, r=NAIL_R, fill=WOOD_D))
+        it.append(el('circle', cx=x + NAIL_OFF, cy=y + h * 0.45, r=NAIL_R, fill=WOOD_D))
     for k in range(0, w, 53):
         it.append(el('path', d='M %s %s q 14 3 28 0' % (fmt(k + 10), fmt(y + h * 0.72)), fill='none', stroke=WOOD_B, stroke_width=1.6, stroke_opacity=0.6))
     return it
@@ -275,8 +283,8 @@ LOOK = ButtonLook(states=(('up', 4, 0.2, 6), ('hover', 2, 0.17, 0), ('pressed', 
                   icon_w=34, gap=6, pad=14, pressed_shine=0.28, round_y=False)
 
 
-def make_button(art, name, w, h, palette, label, size, icon):
-    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, save=save,
+def make_button(art, name, w, h, palette, label, size, icon, icon_right=False):
+    return _make_button(art, 'scr_btn_' + name, name, w, h, palette, label, size, icon, icon_right, save=save,
                         draw_icon=button_icon, look=LOOK)
 
 # ---------------------------------------------------------------------------------------------
@@ -508,6 +516,13 @@ SOUND_AT = (W - SOUND_W - 14, 12)   # the sound button, in the top right corner
 GAUGE_AT, GAUGE_S = (280, 424), 4
 
 
+def version_layer():
+    """The version, on the last whole board of the bed's front, clear of its seams and nails."""
+    seams = [x for x in plank_seams() if x <= W]
+    left, right = seams[-2] + NAIL_OFF + NAIL_R + 4, seams[-1] - NAIL_OFF - NAIL_R - 4
+    return T(left, H - 27, right - left, 18, 13, '#6b4a30', 'center', 'Version ' + game_version(), True)
+
+
 def build_front_screens(art):
     deco, crown = draw_logo()
     art.symbol('scr_logo', [logo_layers(deco)],
@@ -584,7 +599,7 @@ def build_front_screens(art):
     title = garden() + [I(crown, LOGO_X + SPROUT_BOX[0] * LOGO_S, LOGO_Y + SPROUT_BOX[1] * LOGO_S,
                           SPROUT_BOX[2] * LOGO_S, SPROUT_BOX[3] * LOGO_S),
                         C('logo', 'scr_logo', LOGO_X, LOGO_Y, LOGO_S),
-                        T(W - 212, H - 27, 200, 18, 13, '#6b4a30', 'right', 'Version ' + game_version(), True)]
+                        version_layer()]
     art.symbol('scr_title_look', [title], note='title screen picture, with the version in its corner')
 
     lf = draw_curtain_half(5, False)
@@ -792,7 +807,7 @@ def build_clear(art):
     art.symbol('scr_clear_title', [otext(-350, -46, 700, 88, 68, GOLD, 'center', TITLE_WORDS['congratulations'], rim=5.5, depth=7,
                                          bevel=('#fff4b8', '#f2a900'))],
                note='"%s", origin in its middle' % TITLE_WORDS['congratulations'])
-    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next')
+    make_button(art, 'next', 170, 62, (CORAL, CORAL_HI, CORAL_LO), NEXT, 28, 'next', icon_right=True)
 
     plan = confetti_plan(17, 64, CLEAR_FRAMES, 10)
     last = CLEAR_FRAMES - 1
@@ -1136,6 +1151,37 @@ def build_notice_question(art):
               note='laid over every screen, under the notice, while the game asks whether to quit without saving')
 
 
+# The sound level, shown for a moment over any screen when a key changes it: a small card with
+# the speaker and its words, held a second, then fading away.
+LEVEL_AT = (380, 82)
+LEVEL_W, LEVEL_H = 200, 52
+LEVEL_HOLD, LEVEL_FADE = 30, 10      # frames at 24 a second
+
+
+def build_level_card(art):
+    d = Doc(LEVEL_W, LEVEL_H)
+    d.add(el('rect', x=3, y=5, width=LEVEL_W - 5, height=LEVEL_H - 6, rx=16, fill=OUT, fill_opacity=0.25))
+    d.add(el('rect', x=1.5, y=1.5, width=LEVEL_W - 5, height=LEVEL_H - 6, rx=16,
+             fill=d.lin([(0, TEAL_HI), (1, TEAL)], 0, 0, 0, 1), **line_style(2.6)))
+    card = save('level_card', d)
+    iw, ih = SOUND_ICON[2], SOUND_ICON[3]
+    faces = []
+    for level, speaker in enumerate(sound_level_poses()):
+        text = LEVEL_WORDS['level'] % (level, SOUND_STEPS) if level else LEVEL_WORDS['off']
+        faces.append([I(card, 0, 0, LEVEL_W, LEVEL_H), I(speaker[0][1], 12, (LEVEL_H - 6 - ih) / 2.0, iw, ih)] +
+                     shadowed(68, 13, LEVEL_W - 82, 22, 17, WHITE, '#24777f', 'left', text))
+    art.symbol('scr_level_face', faces, note='the sound level card: 1 muted, 2..6 the volume steps 1..5')
+    poses = [('stop', [C('face', 'scr_level_face', 0, 0, alpha=0)])]
+    for n in range(LEVEL_HOLD + LEVEL_FADE):
+        alpha = 1.0 if n < LEVEL_HOLD else 1.0 - (n - LEVEL_HOLD + 1) / (LEVEL_FADE + 1.0)
+        last = n == LEVEL_HOLD + LEVEL_FADE - 1
+        poses.append(('goto 1' if last else '', [C('face', 'scr_level_face', 0, 0, alpha=alpha)]))
+    art.symbol('scr_level_card', poses, note='1 shows nothing; playing from 2 shows the face, then fades it out')
+    x, y = LEVEL_AT
+    art.scene('overlay_level', [('levelcard', 'scr_level_card', x, y)],
+              note='laid over every screen: the sound level, for a moment after a key changed it')
+
+
 def main():
     out = output_dir(__doc__)
     art = ArtFile(['Sprout Academy: loading, intro, title, clear sequence.',
@@ -1145,6 +1191,7 @@ def main():
     build_diploma(art)
     build_notice(art)
     build_notice_question(art)
+    build_level_card(art)
     timeline = ArtFile(['Sprout Academy timeline: one line per position 1..86 (24 per second).',
                         'Written by tools/art/gen_screens.py; edit the script, not this file.'], 'scr_')
     positions = []

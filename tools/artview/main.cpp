@@ -29,6 +29,7 @@ const char* kUsage =
     "  --width NAME=W    set a view's display width\n"
     "  --text NAME=TEXT  set the text of a field\n"
     "  --hide NAME       hide a view\n"
+    "  --show NAME       show a view (an overlay's, which is hidden until shown)\n"
     "  --frames N        advance N frames after the options (playing views move on)\n"
     "  --art DIR         read the art from DIR instead of assets/art beside the program\n"
     "  --list            print the views of the screen with their poses and stage boxes\n";
@@ -92,7 +93,7 @@ int run(int argc, char** argv) {
       frames = static_cast<int>(n);
     } else if (a == "--art") {
       artDir = v;
-    } else if (a == "--hide") {
+    } else if (a == "--hide" || a == "--show") {
       ops.push_back({a, v, ""});
     } else if (a == "--set" || a == "--play" || a == "--width" || a == "--text") {
       auto eq = v.find('=');
@@ -138,6 +139,8 @@ int run(int argc, char** argv) {
     bool numeric = number(op.value, n);
     if (op.kind == "--hide") {
       v->hide();
+    } else if (op.kind == "--show") {
+      v->show();
     } else if (op.kind == "--text") {
       v->setText(op.value);
     } else if (!numeric) {
@@ -158,6 +161,7 @@ int run(int argc, char** argv) {
     std::printf("position %d (%s) scene %s\n", runtime.position(), runtime.label().c_str(),
                 runtime.sceneName().c_str());
     for (auto& r : runtime.roots()) list(*r, 1, r->name());
+    for (auto& o : runtime.overlays()) list(*o, 1, o->name());
   }
 
   int w = static_cast<int>(std::lround(rt::Runtime::kStageWidth * scale));

@@ -52,6 +52,14 @@ std::unique_ptr<sprout::Game> start(rt::Runtime& runtime) {
   return g;
 }
 
+// The player's settings of one who has seen the guide of a first start and the hint: every run
+// starts so, its first start over a screen free to play.
+void markGuideSeen(rt::Settings& settings) { sprout::Guide::markSeen(settings); }
+void forgetGuide(std::map<std::string, std::string>& settings) {
+  settings.erase(sprout::Guide::kGuideSetting);
+  settings.erase(sprout::Guide::kHintSetting);
+}
+
 // The window is closed; true when the program ends at once.
 bool closeWindow(sprout::Game& g) { return g.closeWindow(); }
 
@@ -144,6 +152,7 @@ class Runner {
     if (!prepareStorage()) return 2;
     platform_ = std::make_unique<platform::headless::HeadlessPlatform>(
         opt_.assetDir + "/sounds", storage_, [this](const std::string& l) { out_ << l << "\n"; });
+    game::markGuideSeen(*platform_->services().settings);
     std::string line;
     int status = 0;
     while (std::getline(in, line)) {
@@ -202,6 +211,7 @@ class Runner {
         {"release", "", &Runner::release},
         {"key", "escape | left | right | 1..5 | m | minus | plus", &Runner::key},
         {"setting", "NAME=VALUE ...", &Runner::setting},
+        {"new-player", "", &Runner::newPlayer},
         {"expect-setting", "NAME=VALUE ...", &Runner::expectSetting},
         {"expect-volume", "LEVEL", &Runner::expectVolume},
         {"background", "", &Runner::focus},
@@ -494,6 +504,12 @@ class Runner {
       if (eq == std::string::npos || eq == 0) malformed("expected NAME=VALUE");
       platform_->settings[l.w[i].substr(0, eq)] = l.w[i].substr(eq + 1);
     }
+  }
+
+  // A player who has not seen the guide or the hint yet (a run starts with both seen).
+  void newPlayer(const Line& l) {
+    if (l.w.size() != 1) malformed("new-player takes no words");
+    game::forgetGuide(platform_->settings);
   }
 
   void expectSetting(const Line& l) {

@@ -94,10 +94,13 @@ shot title title "bt_enter bt_entervv clearbtn" --set clearbtn=1
 from=$(log_lines)
 click title bt_enter
 settle_main "$from"
-shot main main "bt_enterue1 bt_enterue3 bt_enterue4"
+# Student No. 1 is found on this save: the game puts the locked Book button's tag away.
+main_look=("bt_enterue1 bt_enterue3 bt_enterue4" --hide booklock)
+shot main main "${main_look[@]}"
 
 click main bt_enterue1
-hub=(seitokai1 "itemsplate bt_enterue2")
+# The item plate shows item 2 in force with its boosted sprouts left (31 less the 4 counted).
+hub=(seitokai1 "itemsplate bt_enterue2" --set itemsplate=2 --text "itemsplate.left=27 sprouts left")
 shot council_hub "${hub[@]}"
 
 # The five pages as the game shows them on this save: rank 2 (levels 3, 2 and 4 bought, the
@@ -155,19 +158,20 @@ wait_screen hub_again "${hub[@]}"
 from=$(log_lines)
 click seitokai1 bt_enterue2
 settle_main "$from"
-wait_screen main_again main "bt_enterue1 bt_enterue3 bt_enterue4"
+wait_screen main_again main "${main_look[@]}"
 
-# The book opens on page 1 with entry 1; slot 5 shows kind 5 (found marks: kinds 1 2 3 5 8).
+# The book opens on page 1 with entry 1; slot 5 shows kind 5 (found marks, each with its
+# student: kinds 1 2 3 5 8).
+mapfile -t o_found < <(for n in 1 2 3 5 8; do printf -- '--set\nck%s=2\n--set\nck%s.who=%s\n' "$n" "$n" "$n"; done)
 click main bt_enterue3
 shot book zukan "bt_zukan14 zentai"
 click zukan bt_zukan5
-shot book_entry zukan "zentai" --set zentai=5 --set ck1=2 --set ck2=2 --set ck3=2 --set ck5=2 \
-  --set ck8=2
+shot book_entry zukan "zentai" --set zentai=5 "${o_found[@]}"
 
 from=$(log_lines)
 click zukan bt_zukan14
 settle_main "$from"
-wait_screen main_again main "bt_enterue1 bt_enterue3 bt_enterue4"
+wait_screen main_again main "${main_look[@]}"
 
 click main bt_enterue4
 shot help_1 help "mckaisetu bt_kaisetu3" --set bt_kaisetu1=4

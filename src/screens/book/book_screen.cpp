@@ -44,7 +44,14 @@ void BookScreen::tabClick(int page) {
   int lowest = 0;
   for (int j = kSlots; j >= 1; --j)
     if (found(kSlots * (page - 1) + j)) lowest = kSlots * (page - 1) + j;
-  if (lowest == 0) return;
+  if (lowest == 0) {
+    // Refused: the page stays shut and nothing sounds, but a note beside the tab says for a
+    // moment what opens it.
+    rt_.view("tabnote.why").setPose(page);
+    rt_.view("tabnote").play(2);
+    return;
+  }
+  rt_.view("tabnote").play(1);  // a page opens: any note on a tab goes
   screen_.bookPage = page;
   screen_.bookEntry = lowest;
   rt_.view("zentai").setPose(lowest);
@@ -92,7 +99,10 @@ void BookScreen::showTicks() {
     mark.setPose(1);
     bool onPage = false;
     for (int p = 1; p <= kPages; ++p) onPage = onPage || screen_.bookPage == p;
-    if (onPage && found(kindOf(screen_.bookPage, j))) mark.setPose(2);
+    double kind = kindOf(screen_.bookPage, j);
+    // The found look shows who was found: the portrait and name of the slot's kind.
+    if (onPage) rt_.view("ck" + std::to_string(j) + ".who").setPose(kind);
+    if (onPage && found(kind)) mark.setPose(2);
   }
 }
 

@@ -19,7 +19,8 @@ class BookScreen {
 
   // Entry actions of every arrival at "zukan".
   void arrive();
-  // Poses the ten tick marks of the page shown.
+  // Poses the ten tick marks of the page shown, each found one with the portrait and name of
+  // its slot's kind.
   void showTicks();
 
  private:
@@ -32,6 +33,8 @@ class BookScreen {
   // Left (-1) and Right (+1): the click on the tab of the page before or after the open one.
   void turnPage(int step);
   void slotClick(int slot);
+  // Opens page p when one of its kinds has been found; otherwise changes nothing and plays no
+  // sound, but plays the note beside the tab (tabnote) that says what opens the page.
   void tabClick(int page);
   void backClick();
 

@@ -1,5 +1,6 @@
 // What the council screens work with: the runtime, the staged copy they edit, the pages' and the
-// dialog's state, the session (for the commit marker) and the click sound.
+// dialog's state, the session (for the commit marker), the click sound and the live progress
+// (read only: the run in force, whose odds the offers quote).
 #pragma once
 
 #include "audio/sound_bank.h"
@@ -17,6 +18,7 @@ struct Council {
   ScreenState& screen;
   Session& run;
   SoundBank& sound;
+  const Progress& live;
 };
 
 }  // namespace sprout

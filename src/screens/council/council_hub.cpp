@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/council/council_pages.h"
+#include "screens/council/offer_words.h"
 #include "state/tables.h"
 
 namespace sprout {
@@ -73,6 +74,17 @@ void redrawHub(Council& c) {
   rt.view("kazu2").setPose(shown.instructor);
   rt.view("kazu3").setPose(shown.facility);
   rt.view("kazu4").setPose(shown.roomChief);
+  // The cards' pictures: the secretary and the levels in use, the item in force (5: none).
+  rt.view("bt_menu1.face").setPose(shown.secretary);
+  rt.view("bt_menu2.face").setPose(shown.instructor);
+  rt.view("bt_menu3.face").setPose(shown.facility);
+  rt.view("bt_menu4.face").setPose(shown.roomChief);
+  int item = 5;
+  for (int n = 1; n <= 4; ++n)
+    if (staged.itemInForce == 1 && staged.item == n) item = n;
+  rt.view("bt_menu5.face").setPose(item);
+  rt.view("itemsplate").setPose(item);
+  rt.view("itemsplate.left").setText(item == 5 ? "" : itemSproutsLeftText(rt, staged.itemUses));
 }
 
 }  // namespace sprout

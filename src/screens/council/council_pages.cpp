@@ -170,6 +170,7 @@ void redrawItemsPage(Council& c) {
 }
 
 const CouncilPage kSecretaryPage{.label = "seitokai2",
+                                 .kind = OfferKind::Secretary,
                                  .offers = 4,
                                  .firstOffer = 6,
                                  .back = 10,
@@ -184,6 +185,7 @@ const CouncilPage kSecretaryPage{.label = "seitokai2",
                                  .kept = true};
 const CouncilPage kInstructorPage{
     .label = "seitokai3",
+    .kind = OfferKind::Instructor,
     .offers = tables::kLevels,
     .firstOffer = 14,
     .back = 24,
@@ -198,6 +200,7 @@ const CouncilPage kInstructorPage{
     .kept = true};
 const CouncilPage kFacilityPage{
     .label = "seitokai4",
+    .kind = OfferKind::Facility,
     .offers = tables::kLevels,
     .firstOffer = 28,
     .back = 38,
@@ -212,6 +215,7 @@ const CouncilPage kFacilityPage{
     .kept = true};
 const CouncilPage kRoomChiefPage{
     .label = "seitokai5",
+    .kind = OfferKind::RoomChief,
     .offers = tables::kLevels,
     .firstOffer = 42,
     .back = 52,
@@ -225,6 +229,7 @@ const CouncilPage kRoomChiefPage{
     .wording = [](const Council& c, int n) { return levelWording(c, kRoomChief, n); },
     .kept = true};
 const CouncilPage kItemsPage{.label = "seitokai6",
+                             .kind = OfferKind::Item,
                              .offers = 4,
                              .firstOffer = 56,
                              .back = 60,

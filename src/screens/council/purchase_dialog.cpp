@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "screens/council/offer_words.h"
+
 namespace sprout {
 
 namespace {
@@ -34,6 +36,7 @@ void offer(Council& c, const CouncilPage& p, int n) {
   rt::View& overlay = c.rt.view("mcsentakusi");
   overlay.setPose(n);
   setWording(c, p, n);
+  writeOfferWords(c, p, n);
   overlay.show();
   c.screen.*p.selected = n;
   if (p.levelPage) c.rt.view(button(p.confirm)).show();
@@ -73,8 +76,11 @@ void yes(Council& c, const CouncilPage& p) {
   if (in(c, kAsking)) {
     c.sound.click(false);
     double n = c.screen.*p.selected;
-    for (int i = 1; i <= p.offers; ++i)
-      if (n == i) p.outcome(c, p, i);
+    for (int i = 1; i <= p.offers; ++i) {
+      if (n != i) continue;
+      p.outcome(c, p, i);
+      if (c.rt.view("mcsentakusi").pose() == p.question() + 3) writeShortOf(c, p, i);
+    }
   }
   p.redraw(c);
 }

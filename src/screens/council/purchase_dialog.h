@@ -2,7 +2,8 @@
 // Selected, 2 Asking, 3 Answered) and five kinds of button, with what differs between pages in a
 // table. What the dialog says of an offer follows the staged copy: its children "ask" (on the
 // question), "done" (on the success) and, where offers are kept once bought, "plate" (over the
-// price of the description) show the pose the page's wording rule gives.
+// price of the description) show the pose the page's wording rule gives; its fields say the
+// offer's effect, the question and the shortfall in numbers (see offer_words.h).
 #pragma once
 
 #include "screens/council/council.h"
@@ -10,8 +11,12 @@
 
 namespace sprout {
 
+// What a page sells.
+enum class OfferKind { Secretary, Instructor, Facility, RoomChief, Item };
+
 struct CouncilPage {
-  const char* label;             // the page's timeline label
+  const char* label;  // the page's timeline label
+  OfferKind kind;
   int offers;                    // 4 or 10
   int firstOffer;                // the bt_menu number of offer 1
   int back, confirm, yes, no;    // bt_menu numbers

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "persistence/lifecycle.h"
+#include "runtime/words.h"
+#include "screens/main/run_time.h"
 #include "simulation/live_tick.h"
 #include "simulation/odds.h"
+#include "simulation/plot_rules.h"
 #include "state/tables.h"
 
 namespace sprout {
@@ -24,7 +27,9 @@ MainScreen::MainScreen(rt::Runtime& runtime, GameState& state, SoundBank& sound,
       save_(save),
       display_(runtime),
       growth_{state, state, runtime.randomSource(), runtime.clock(), runtime.log(), display_},
-      welcome_(runtime) {}
+      welcome_(runtime),
+      feedback_(runtime),
+      guide_(runtime, sound) {}
 
 void MainScreen::arrive() {
   rt_.stop();
@@ -38,8 +43,13 @@ void MainScreen::arrive() {
   // The first arrival after a start replays the time the game was closed; a later one, the
   // time another screen showed.
   s_.backFromAway = !arrivedBefore_;
+  bool firstArrival = !arrivedBefore_;
   arrivedBefore_ = true;
   welcome_.hide();
+  feedback_.arrive();
+  runWasAhead_ = s_.runDeadline - rt_.now() > 0;
+  guide_.bind();
+  if (firstArrival && save_.startedWithoutSave()) guide_.offer();
   rt_.bindClick("bt_enterue1", "toCouncil", [this] { toCouncil(); });
   rt_.bindClick("bt_enterue3", "toBook", [this] { toBook(); });
   rt_.bindClick("bt_enterue4", "toHelp", [this] { toHelp(); });
@@ -77,6 +87,14 @@ void MainScreen::showLook(const rt::Runtime::ViewFinder& view) {
   // The time bar as the coming second will show it, not the art's full bar until then.
   double width;
   if (timeBarWidth(s_, rt_.now(), width)) v.timeBar->setWidth(width);
+  showRunTime(v);
+}
+
+void MainScreen::showRunTime(MainViews& v) {
+  double left = s_.runDeadline.real() - rt_.now();  // NaN while no run was ever chosen
+  v.timeLeft->setText(runTimeText(left, rt_.art()));
+  int lit = left > 0 ? runOf(s_.runDuration) : 0;
+  for (int n = 1; n <= 5; ++n) v.runGlow[n]->setPose(n == lit ? 2 : 1);
 }
 
 void MainScreen::showState(MainViews& v) const {
@@ -90,7 +108,14 @@ void MainScreen::showState(MainViews& v) const {
     v.item->setPose(5);
   else
     v.item->setPose(s_.item);
+  // The boosted sprouts the item in force has left (the card shows them on its item poses).
+  long long left = s_.item == 0 || s_.itemInForce == 0 ? 0 : itemRollsLeft(s_.itemUses);
+  v.itemLeft->setText(
+      left == 0   ? ""
+      : left == 1 ? rt_.word("item_left_one")
+                  : rt::fillWords(rt_.word("item_left"), {{"left", rt::withThousands(left)}}));
   if (s_.foundKinds[1] == 1) v.roster->setPose(2);
+  feedback_.showBook(v, s_.foundKinds[1] == 1);
 }
 
 void MainScreen::chooseRun(int n) {
@@ -98,6 +123,8 @@ void MainScreen::chooseRun(int n) {
   s_.runDuration = n;
   s_.runDeadline = rt_.now() + 60000 * tables::kDurations[n];
   setGrowthOdds(growth_);
+  runWasAhead_ = true;
+  showRunTime(display_.views());
   sound_.click(true);
 }
 
@@ -111,6 +138,11 @@ void MainScreen::onTimer() {
 
 void MainScreen::liveSecond() {
   liveTick(growth_);
+  showRunTime(display_.views());
+  // The first run that ends while the game is open brings the hint about longer runs.
+  bool ahead = s_.runDeadline - rt_.now() > 0;
+  if (runWasAhead_ && !ahead) guide_.offerHint();
+  runWasAhead_ = ahead;
   commitCouncilIfDue();
   display_.views().loadingOverlay->hide();
   rt_.log("ロード完了");
@@ -145,6 +177,7 @@ void MainScreen::toCouncil() {
 
 void MainScreen::toBook() {
   if (s_.foundKinds[1] != 1) return;
+  feedback_.bookOpened();
   leaveFor(kToBook);
 }
 

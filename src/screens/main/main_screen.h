@@ -9,7 +9,9 @@
 #include "audio/sound_bank.h"
 #include "persistence/save_file.h"
 #include "runtime/runtime.h"
+#include "screens/main/guide.h"
 #include "screens/main/main_views.h"
+#include "screens/main/pull_feedback.h"
 #include "screens/main/welcome_card.h"
 #include "simulation/growth.h"
 #include "state/game_state.h"
@@ -54,9 +56,12 @@ class MainScreen {
   // The growth rules as they run on this screen (for tests and benchmarks).
   Growth& growth() { return growth_; }
   const WelcomeCard& welcomeCard() const { return welcome_; }
+  const PullFeedback& pullFeedback() const { return feedback_; }
 
  private:
   void showState(MainViews& v) const;
+  // The time left beside the time bar, and the glow behind the button of the run in force.
+  void showRunTime(MainViews& v);
   // The council's commit once the hub's way back has made it due: the staged values in force,
   // the views and the odds following them.
   void commitCouncilIfDue();
@@ -71,6 +76,9 @@ class MainScreen {
   MainDisplay display_;
   Growth growth_;
   WelcomeCard welcome_;
+  PullFeedback feedback_;
+  Guide guide_;
+  bool runWasAhead_ = false;    // the run's deadline was ahead at the last live second
   bool arrivedBefore_ = false;  // an arrival since the program started
   static constexpr int kAutosaveTicks = 60;
   int ticksSinceArrival_ = 0;  // the timer's passing ticks

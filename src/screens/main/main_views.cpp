@@ -17,9 +17,15 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
     plots[n] = &view("mk" + i);
     harvests[n] = &view("zen" + i);
     harvestKinds[n] = &view("zen" + i + ".hito");
+    gains[n] = &view("plus" + i);
+    gainAmounts[n] = &view("plus" + i + ".rise.amount");
   }
   const char* indicators[6] = {"", "min15", "min30", "hr1", "hr3", "hr8"};
-  for (int n = 1; n <= 5; ++n) indicator[n] = &view(indicators[n]);
+  for (int n = 1; n <= 5; ++n) {
+    indicator[n] = &view(indicators[n]);
+    runGlow[n] = &view("runglow" + std::to_string(n));
+  }
+  timeLeft = &view("timeleft");
   timeBar = &view("timkaku.timbar");
   loadingOverlay = &view("loadmc");
   score = &view("text_field");
@@ -28,7 +34,13 @@ void MainViews::lookUp(const rt::Runtime::ViewFinder& view) {
   facility = &view("sisetumc");
   roomChief = &view("situtyoumc");
   item = &view("itemmc");
+  itemLeft = &view("itemmc.left");
   roster = &view("meibo");
+  bookButton = &view("bt_enterue3");
+  bookLock = &view("booklock");
+  bookGlow = &view("bookglow");
+  ribbon = &view("newstudent");
+  ribbonKind = &view("newstudent.banner");
 }
 
 }  // namespace sprout

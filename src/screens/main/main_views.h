@@ -16,8 +16,13 @@ struct MainViews {
   std::array<rt::View*, tables::kPlots + 1> plots{};
   std::array<rt::View*, tables::kPlots + 1> harvests{};
   std::array<rt::View*, tables::kPlots + 1> harvestKinds{};
+  // Per plot, [1..27]: the points a pull there added, rising over it, and the field they go in.
+  std::array<rt::View*, tables::kPlots + 1> gains{};
+  std::array<rt::View*, tables::kPlots + 1> gainAmounts{};
   std::array<rt::View*, 6> indicator{};  // min15, min30, hr1, hr3, hr8 as [1..5]
   rt::View* timeBar = nullptr;
+  rt::View* timeLeft = nullptr;
+  std::array<rt::View*, 6> runGlow{};  // behind the duration buttons, as [1..5]
   rt::View* loadingOverlay = nullptr;
   rt::View* score = nullptr;
   rt::View* secretary = nullptr;
@@ -25,7 +30,13 @@ struct MainViews {
   rt::View* facility = nullptr;
   rt::View* roomChief = nullptr;
   rt::View* item = nullptr;
+  rt::View* itemLeft = nullptr;  // the item card's sprouts left
   rt::View* roster = nullptr;
+  rt::View* bookButton = nullptr;
+  rt::View* bookLock = nullptr;    // the caption under the Book button while the book is locked
+  rt::View* bookGlow = nullptr;    // the Book button's pulse after a new find
+  rt::View* ribbon = nullptr;      // the ribbon for a kind found the first time
+  rt::View* ribbonKind = nullptr;  // its banner, posed at the kind it names
 
   // Looks the views up again when the screen's views have been made anew. A view missing from
   // the art resolves to a detached stand-in, so it is never null.
