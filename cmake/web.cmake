@@ -34,14 +34,16 @@ target_link_options(sprout-academy PRIVATE
 set_target_properties(sprout-academy PROPERTIES LINK_DEPENDS
                       "${SPROUT_WEB_PAGE}/sprout_library.js;${SPROUT_ART_TEXTS}")
 
-# The page and what it fetches, beside the program. The font is Debian's DejaVu Sans.
+# The page and what it fetches, beside the program: the pictures packed in one file, the sounds,
+# the font (Debian's DejaVu Sans).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SPROUT_FONT_DIR /usr/share/fonts/truetype/dejavu)
 add_custom_target(sprout_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SPROUT_WEB_PAGE}/index.html
           ${SPROUT_WEB_PAGE}/sprout.js ${SPROUT_WEB_PAGE}/manifest.webmanifest ${SPROUT_WEB_OUT}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${SPROUT_WEB_PAGE}/icons ${SPROUT_WEB_OUT}/icons
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/art
-          ${SPROUT_WEB_OUT}/art
+  COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/web/pack_art.py
+          ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_WEB_OUT}/art.pack
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/sounds
           ${SPROUT_WEB_OUT}/sounds
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SPROUT_WEB_OUT}/fonts
@@ -50,7 +52,6 @@ add_custom_target(sprout_web_page ALL
   COMMENT "Copying the page, the art, the sounds and the font beside the program")
 
 # Last, once every file of the page is in place: the service worker that keeps them all.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(sprout_web_offline ALL
   COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/web/make_service_worker.py
           ${SPROUT_WEB_OUT} ${SPROUT_WEB_PAGE}/service-worker.js.in

@@ -41,6 +41,21 @@ after(async () => {
   await server.close();
 });
 
+// A fresh profile of a player who has seen the first start's guide (as the desktop's tests start),
+// unless firstStart.
+async function gameContext(options = {}, firstStart = false) {
+  const context = await browser.newContext(options);
+  if (!firstStart) await guideSeen(context);
+  return context;
+}
+
+async function guideSeen(context) {
+  await context.addInitScript(() => {
+    const key = 'sprout-academy.settings';
+    if (localStorage.getItem(key) === null) localStorage.setItem(key, 'guide=seen\nrun_hint=seen\n');
+  });
+}
+
 // The page opened on a fresh profile with the test hooks; resolves once the title is up and
 // still. clock: a function of the real time giving the page's wall clock.
 async function openGame(context, query = '?test') {
@@ -53,11 +68,12 @@ async function openGame(context, query = '?test') {
   return page;
 }
 
+// Waits until the screen is up and still, every picture it asked for drawn.
 async function waitForScreen(page, scene) {
   await page.waitForFunction((s) => {
     if (!window.sproutTest) return false;
     const st = window.sproutTest.state();
-    return st && st.scene === s && !st.playing;
+    return st && st.scene === s && !st.playing && window.sproutTest.settled();
   }, scene, WAIT);
 }
 
@@ -120,7 +136,7 @@ async function gardenWithTwoSprouts(context) {
 }
 
 test('the title matches the art viewer\'s, in the same font', async () => {
-  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const context = await gameContext({ viewport: { width: 960, height: 640 } });
   const page = await openGame(context);
   assert.ok(await page.evaluate(() => document.fonts.check('16px "Sprout Sans"') &&
     document.fonts.check('bold 16px "Sprout Sans"')), 'the page\'s DejaVu Sans is loaded');
@@ -141,7 +157,7 @@ test('the title matches the art viewer\'s, in the same font', async () => {
 });
 
 test('Start reaches the main screen', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const context = await gameContext({ viewport: { width: 1280, height: 720 } });
   const page = await openGame(context);
   await clickView(page, 'bt_enter');
   await waitForScreen(page, 'main');
@@ -151,7 +167,7 @@ test('Start reaches the main screen', async () => {
 
 test('a touch sweep across two sprouted plots pulls both, and the save follows the hide',
   async () => {
-    const context = await browser.newContext({ viewport: { width: 844, height: 390 },
+    const context = await gameContext({ viewport: { width: 844, height: 390 },
       hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
     const garden = await gardenWithTwoSprouts(context);
     await context.addInitScript(([k, v]) => {
@@ -199,7 +215,7 @@ async function playAndHide(context) {
 
 test('a reload three hours later replays the time away and welcomes the player back',
   async () => {
-    const context = await browser.newContext();
+    const context = await gameContext();
     const page = await playAndHide(context);
     const shift = 3 * 3600 * 1000 + 60 * 1000;
     await context.addInitScript((ms) => {
@@ -218,7 +234,7 @@ test('a reload three hours later replays the time away and welcomes the player b
 
 test('a second tab says the game is open in another and starts once that one closes',
   async () => {
-    const context = await browser.newContext();
+    const context = await gameContext();
     const first = await openGame(context);
     const second = await context.newPage();
     await second.goto(server.url + 'index.html?test');
@@ -234,7 +250,7 @@ test('a second tab says the game is open in another and starts once that one clo
 
 test('a save that finds the storage full shows the notice, and the next save in room clears it',
   async () => {
-    const context = await browser.newContext();
+    const context = await gameContext();
     const page = await playAndHide(context);
     await setHidden(page, false);
     // Storage filled to its last byte, the save's own place taken too.
@@ -266,6 +282,7 @@ test('installable, and with the network cut a reload plays on from the same save
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sprout-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), args: BROWSER_ARGS });
+  await guideSeen(context);
   const page = await playAndHide(context);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, WAIT);
   const cdp = await context.newCDPSession(page);
@@ -288,3 +305,25 @@ test('installable, and with the network cut a reload plays on from the same save
   await context.close();
   fs.rmSync(profile, { recursive: true, force: true });
 });
+
+test('a first start shows the guide over the garden, a tap on its Skip puts it away for good',
+  async () => {
+    const context = await gameContext({ viewport: { width: 844, height: 390 }, hasTouch: true,
+      isMobile: true }, true);
+    const page = await openGame(context);
+    const start = await middleOf(page, 'bt_enter');
+    await page.touchscreen.tap(start.x, start.y);
+    await waitForScreen(page, 'main');
+    await page.waitForFunction(() => window.sproutTest.view('guidecard').shown, null, WAIT);
+    const skip = await middleOf(page, 'bt_guideskip');
+    await page.touchscreen.tap(skip.x, skip.y);
+    await page.waitForFunction(() => !window.sproutTest.view('guidecard').shown, null, WAIT);
+    assert.match(await page.evaluate(() => localStorage.getItem('sprout-academy.settings')),
+      /guide=seen/);
+    await page.reload();
+    await waitForScreen(page, 'title');
+    await clickView(page, 'bt_enter');
+    await waitForScreen(page, 'main');
+    assert.equal(await page.evaluate(() => window.sproutTest.view('guidecard').shown), false);
+    await context.close();
+  });

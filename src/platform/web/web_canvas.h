@@ -4,22 +4,25 @@
 
 #include <string>
 
-#include "runtime/art.h"
 #include "runtime/services.h"
 
 namespace platform::web {
 
 class WebCanvas : public rt::Canvas {
  public:
-  // Asks the page to fetch and decode every picture the art names, so that no screen waits for
-  // one; the game starts once they are in (see sprout.js).
-  static void prepare(const rt::Art& art);
   // A whole picture of the stage: begin, the runtime's drawing, end.
   void begin();
   void end();
+  // While preparing, what is drawn is not drawn but asked of the page ahead of need: each picture
+  // decoded and rasterised at the size it is drawn at (a browser holds a decoded SVG as a whole
+  // document, so only the pictures of the screens at hand are).
+  void setPreparing(bool preparing) { preparing_ = preparing; }
   void image(const std::string& file, const rt::Rect& box, double alpha) override;
   void text(const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
             double alpha) override;
+
+ private:
+  bool preparing_ = false;
 };
 
 }  // namespace platform::web

@@ -39,7 +39,6 @@ bool WebPlatform::prepare() {
     std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
     return false;
   }
-  WebCanvas::prepare(art_);
   return true;
 }
 
@@ -56,7 +55,17 @@ void WebPlatform::start(double now) {
 double WebPlatform::period() const { return 1000.0 / std::max(runtime_->frameRate(), 0.01); }
 double WebPlatform::interval() const { return std::max(runtime_->timerInterval(), 1.0); }
 
+void WebPlatform::preparePictures() {
+  if (runtime_->position() == preparedAt_) return;
+  preparedAt_ = runtime_->position();
+  canvas_.setPreparing(true);
+  runtime_->draw(canvas_);
+  runtime_->drawAhead(canvas_);
+  canvas_.setPreparing(false);
+}
+
 void WebPlatform::draw() {
+  preparePictures();
   canvas_.begin();
   runtime_->draw(canvas_);
   canvas_.end();
@@ -161,9 +170,15 @@ EMSCRIPTEN_KEEPALIVE void sprout_start(double now) { thePlatform->start(now); }
 
 EMSCRIPTEN_KEEPALIVE void sprout_step(double now) { thePlatform->step(now); }
 
-// The page's size or pixel ratio changed: the next step draws the whole stage again.
-EMSCRIPTEN_KEEPALIVE void sprout_redraw() {
-  if (thePlatform) thePlatform->redraw();
+// The page's size or pixel ratio changed: the next step draws the whole stage again, its
+// pictures asked for at their new size.
+EMSCRIPTEN_KEEPALIVE void sprout_resized() {
+  if (thePlatform) thePlatform->resized();
+}
+
+// A picture came in: the next step draws the stage again.
+EMSCRIPTEN_KEEPALIVE void sprout_repaint() {
+  if (thePlatform) thePlatform->repaint();
 }
 
 // A pointer on the stage, in stage units: 0 move, 1 press, 2 release.

@@ -27,12 +27,17 @@ class WebPlatform {
 
   WebPlatform();
   rt::Services services();
-  // Reads the art and asks the page for its pictures; false (after a line on the console) when
-  // the art cannot be read.
+  // Reads the art; false (after a line on the console) when it cannot be read.
   bool prepare();
   void start(double now);
   void step(double now);
-  void redraw() { needDraw_ = true; }
+  // The page's size changed: the stage drawn whole again, its pictures asked for at the new size.
+  void resized() {
+    needDraw_ = true;
+    preparedAt_ = 0;
+  }
+  // A picture came in: the stage drawn again.
+  void repaint() { needDraw_ = true; }
   void pointer(int what, double x, double y);
   void key(int key);
   void visible(bool shown);
@@ -49,6 +54,9 @@ class WebPlatform {
   double period() const;
   double interval() const;
   void draw();
+  // The pictures of the screen shown and of those that may come next, asked of the page when
+  // the timeline has moved since it last asked.
+  void preparePictures();
 
   rt::EventQueue queue_;
   WebClock clock_;
@@ -65,6 +73,7 @@ class WebPlatform {
   double lastFrame_ = 0, nextTick_ = 0;
   std::uint64_t epoch_ = 0;
   bool needDraw_ = true;
+  int preparedAt_ = 0;  // the timeline position the pictures were last asked for at
 };
 
 }  // namespace platform::web

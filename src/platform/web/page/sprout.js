@@ -14,39 +14,86 @@ var SproutPage = (function () {
 
   var canvas = null, ctx = null;
   var scale = 1, offsetX = 0, offsetY = 0, ratio = 1;
-  var pictures = new Map();  // address: decoded image
-  var waiting = [];          // the pictures still being decoded
-
-  // Each picture rasterised once at the size it is drawn at, in device pixels, and kept: drawing
-  // an SVG into the canvas rasterises it again every time.
-  var rasters = new Map();  // address + size: canvas
+  // The art's pictures: their SVG texts from the page's one pack of them (art.pack), each
+  // rasterised once at each size it is drawn at, in device pixels, and kept. A decoded SVG is a
+  // whole document to the browser (hundreds of them slow it down badly), so each is let go of as
+  // soon as it has been rasterised; the game asks ahead for the pictures of the screens at hand.
+  var pack = null;           // address: SVG text
+  var rasters = new Map();   // address@WxH: canvas, the most recently used last
+  var pending = new Map();   // address@WxH: its rasterising under way
+  var latest = new Map();    // address: the key of its newest raster, a stand-in at other sizes
   var rasterBytes = 0;
-  var RASTER_BUDGET = 256 * 1024 * 1024;
-  function raster(address, pw, ph) {
-    var img = pictures.get(address);
-    if (!img || !img.complete || img.naturalWidth === 0) return null;
-    var w = Math.max(1, Math.round(pw)), h = Math.max(1, Math.round(ph));
-    if (w * h > 4096 * 4096) return img;
-    var key = address + '@' + w + 'x' + h;
-    var kept = rasters.get(key);
-    if (kept) {
-      rasters.delete(key);  // the most recently used last
-      rasters.set(key, kept);
-      return kept;
-    }
-    var c = document.createElement('canvas');
-    c.width = w;
-    c.height = h;
-    c.getContext('2d').drawImage(img, 0, 0, w, h);
+  var repaintDue = false;    // a picture came in since the stage was last drawn
+  var RASTER_BUDGET = 384 * 1024 * 1024;
+  var MAX_SIDE = 4096;
+
+  function rasterKey(address, pw, ph) {
+    return address + '@' + Math.max(1, Math.round(pw)) + 'x' + Math.max(1, Math.round(ph));
+  }
+
+  function keep(key, address, c) {
     rasters.set(key, c);
-    rasterBytes += w * h * 4;
+    latest.set(address, key);
+    rasterBytes += c.width * c.height * 4;
     while (rasterBytes > RASTER_BUDGET && rasters.size > 1) {
       var oldest = rasters.keys().next().value;
       var o = rasters.get(oldest);
       rasterBytes -= o.width * o.height * 4;
       rasters.delete(oldest);
     }
-    return c;
+  }
+
+  // Rasterises a picture at a size (device pixels) unless it is kept or under way; resolves once
+  // it is kept.
+  function rasterise(address, pw, ph) {
+    if (!(pw >= 0.5 && ph >= 0.5)) return Promise.resolve();  // nothing to see (or no number)
+    var key = rasterKey(address, pw, ph);
+    if (rasters.has(key)) return Promise.resolve();
+    if (pending.has(key)) return pending.get(key);
+    if (!pack || pack[address] === undefined) return Promise.resolve();
+    var w = Math.min(MAX_SIDE, Math.max(1, Math.round(pw)));
+    var h = Math.min(MAX_SIDE, Math.max(1, Math.round(ph)));
+    var url = URL.createObjectURL(new Blob([pack[address]], { type: 'image/svg+xml' }));
+    var img = new Image();
+    img.src = url;
+    var done = img.decode().then(function () {
+      var c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      c.getContext('2d').drawImage(img, 0, 0, w, h);
+      keep(key, address, c);
+      // A picture the screen may be showing a stand-in for (or nothing): drawn again.
+      repaintDue = true;
+      if (page.started) Module._sprout_repaint();
+    }).catch(function () {}).then(function () {
+      URL.revokeObjectURL(url);
+      pending.delete(key);
+    });
+    pending.set(key, done);
+    return done;
+  }
+
+  // The raster of a picture at a size, or its newest at another size meanwhile (asked for at
+  // this one); null while there is none.
+  function raster(address, pw, ph) {
+    if (!(pw >= 0.5 && ph >= 0.5)) return null;
+    var key = rasterKey(address, pw, ph);
+    var kept = rasters.get(key);
+    if (kept) {
+      rasters.delete(key);
+      rasters.set(key, kept);
+      return kept;
+    }
+    rasterise(address, pw, ph);
+    var other = latest.get(address);
+    return other ? rasters.get(other) || null : null;
+  }
+
+  function loadPack() {
+    return fetch('art.pack').then(function (r) {
+      if (!r.ok) throw new Error('art.pack: ' + r.status);
+      return r.json();
+    }).then(function (p) { pack = p; });
   }
 
   function fitCanvas() {
@@ -59,7 +106,7 @@ var SproutPage = (function () {
     scale = Math.min(canvas.width / STAGE_W, canvas.height / STAGE_H);
     offsetX = (canvas.width - STAGE_W * scale) / 2;
     offsetY = (canvas.height - STAGE_H * scale) / 2;
-    if (Module._sprout_redraw) Module._sprout_redraw();
+    if (Module._sprout_resized) Module._sprout_resized();
   }
 
   // A point of the page in stage units.
@@ -165,6 +212,8 @@ var SproutPage = (function () {
       random: function (value) { Module._sprout_test_random(value, 0); },
       randomAlways: function (value) { Module._sprout_test_random(value, 1); },
       state: function () { return JSON.parse(text('sprout_test_state', [])); },
+      // Every picture asked for is in and on the stage.
+      settled: function () { return pending.size === 0 && !repaintDue; },
       view: function (path) { return JSON.parse(text('sprout_test_view', [path])); },
       stage: function () {
         return { scale: scale / ratio, left: offsetX / ratio, top: offsetY / ratio };
@@ -177,6 +226,7 @@ var SproutPage = (function () {
     requestAnimationFrame(frame);
   }
 
+  var firstPictures = [];
   var page = {
     started: false,
     // The clock the game reads as the wall clock (a test may move it).
@@ -224,25 +274,30 @@ var SproutPage = (function () {
       // A face that cannot be fetched leaves the browser's own: the game still starts.
       var fonts = [document.fonts.load('16px "' + FONT + '"').catch(function () {}),
                    document.fonts.load('bold 16px "' + FONT + '"').catch(function () {})];
-      Promise.all(waiting.concat(fonts)).then(function () {
-        waiting = [];
+      // The first screen is drawn once its pictures (asked for by the start) are in.
+      Promise.all([loadPack()].concat(fonts)).then(function () {
         bindInput();
         if (new URLSearchParams(location.search).has('test')) offerTestHooks();
         Module._sprout_start(performance.now());
+        return Promise.all(firstPictures);
+      }).then(function () {
         page.started = true;
+        Module._sprout_repaint();
         requestAnimationFrame(frame);
+      }, function () {
+        document.getElementById('problem').textContent =
+          'The game\'s pictures could not be fetched. Reload the page to try again.';
       });
     },
 
-    preload: function (address) {
-      if (pictures.has(address)) return;
-      var img = new Image();
-      img.src = address;
-      pictures.set(address, img);
-      waiting.push(img.decode().catch(function () {}));
+    // A picture the game may draw soon, at that size in stage units.
+    preload: function (address, w, h) {
+      var p = rasterise(address, w * scale, h * scale);
+      if (!page.started) firstPictures.push(p);
     },
 
     drawBegin: function () {
+      repaintDue = false;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = BACKDROP;
