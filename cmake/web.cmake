@@ -38,6 +38,9 @@ set_target_properties(sprout-academy PROPERTIES LINK_DEPENDS
 # the font (Debian's DejaVu Sans).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SPROUT_FONT_DIR /usr/share/fonts/truetype/dejavu)
+# The font is cut to the characters the game shows by Debian's fonttools, which lives with
+# Debian's own python3 (the one on PATH may be another).
+set(SPROUT_SYSTEM_PYTHON /usr/bin/python3)
 add_custom_target(sprout_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SPROUT_WEB_PAGE}/index.html
           ${SPROUT_WEB_PAGE}/sprout.js ${SPROUT_WEB_PAGE}/manifest.webmanifest ${SPROUT_WEB_OUT}
@@ -47,8 +50,12 @@ add_custom_target(sprout_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/sounds
           ${SPROUT_WEB_OUT}/sounds
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SPROUT_WEB_OUT}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SPROUT_FONT_DIR}/DejaVuSans.ttf
-          ${SPROUT_FONT_DIR}/DejaVuSans-Bold.ttf ${SPROUT_WEB_OUT}/fonts
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/subset_font.py
+          ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_FONT_DIR}/DejaVuSans.ttf
+          ${SPROUT_WEB_OUT}/fonts/DejaVuSans.ttf
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/subset_font.py
+          ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_FONT_DIR}/DejaVuSans-Bold.ttf
+          ${SPROUT_WEB_OUT}/fonts/DejaVuSans-Bold.ttf
   COMMENT "Copying the page, the art, the sounds and the font beside the program")
 
 # Last, once every file of the page is in place: the service worker that keeps them all.
