@@ -1,18 +1,23 @@
 # Two commands for a fresh machine: `make run` (install, build, play) and `make test`.
 #
 #   make run    installs the [build] packages, builds the game alone in build-game/ and starts it
-#   make test   installs the [build] and [test] packages, runs the linters (make lint) and builds
-#               and tests three trees:
+#   make test   installs the [build], [test] and [web] packages, runs the linters (make lint) and
+#               builds and tests three trees and the browser build:
 #                 build/           the plain build, warnings as errors: every test but the fuzzing
 #                 build-sanitize/  ASan and UBSan on everything: the unit tests, the scenarios and
 #                                  the end-to-end tests (the real game and its helpers)
 #                 build-fuzz/      clang++ with libFuzzer: the fuzz tests (the save reader and the
 #                                  start-up path)
+#                 build-web/       the browser build, tested in Debian's chromium (make test-web)
 #               the linters and each tree run even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
 #   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8, clang-format and clang-tidy
 #   make lint-tidy  clang-tidy alone, on build/'s compile database (configures build/ first)
+#   make web    installs the [web] packages and builds the game for web browsers into build-web/
+#               (the build's own files in build-web-tree/) with Debian's emscripten: a folder to
+#               put on any static host
+#   make web-run  builds it and serves it on 127.0.0.1 (the address is printed)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 BUILD_TYPE ?= RelWithDebInfo
@@ -34,7 +39,7 @@ deps:
 	@tools/install-deps.sh build
 
 test-deps:
-	@tools/install-deps.sh build test
+	@tools/install-deps.sh build test web
 
 game: deps
 	$(CONFIGURE) -B $(GAME_BUILD) -DSPROUT_TESTS=OFF -DSPROUT_BENCH=OFF -DSPROUT_WERROR=OFF \
@@ -75,7 +80,7 @@ test-fuzz: test-deps
 
 test: test-deps
 	@failed=""; \
-	for t in lint test-plain test-sanitize test-fuzz; do \
+	for t in lint test-plain test-sanitize test-fuzz test-web; do \
 	  $(MAKE) $$t || failed="$$failed $$t"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed"; exit 1; fi
@@ -89,5 +94,31 @@ PACKAGE_BUILD ?= build-package
 package: deps
 	packaging/make-package.sh $(PACKAGE_BUILD)
 
+# The browser build: emscripten's tools find Debian's node modules (its optimizer uses acorn)
+# through NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_TREE ?= build-web-tree
+WEB_PORT ?= 8000
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+.PHONY: web web-deps web-run test-web
+web-deps:
+	@tools/install-deps.sh web
+
+web: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
+	  -DSPROUT_WEB_OUT=$(CURDIR)/$(WEB_BUILD)
+	$(WEB_ENV) cmake --build $(WEB_TREE) -j $(JOBS)
+
+# The page in a real browser: Debian's chromium driven by playwright-core, at the version pinned
+# in tests/web/package-lock.json; the title is compared with the desktop's art viewer of build/.
+test-web: web build
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	SPROUT_WEB_PAGE=$(CURDIR)/$(WEB_BUILD) SPROUT_ARTVIEW=$(CURDIR)/$(BUILD)/sprout-academy-artview \
+	  node --test tests/web/
+
+web-run: web
+	@echo "Sprout Academy is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WEB_TREE)

@@ -96,6 +96,12 @@ bool Game::closeWindow() {
   return false;
 }
 
+void Game::saveAsAtQuit() {
+  GameState before = s_;
+  saveAtQuit();
+  s_ = before;
+}
+
 QuitReport Game::quit() {
   if (saveAtQuit()) return {};
   return quitReport(save_.saveProblem(), save_.savingTo());

@@ -33,6 +33,10 @@ class Game {
   // fails the game goes on as it was instead (false), and the notice asks whether to quit
   // without saving (the runtime's endRequested then) or keep playing.
   bool closeWindow();
+  // The program may end here without another word (a page going away, which may yet come back):
+  // the game saves as at the quit and goes on from the state before, as closeWindow does when
+  // its save fails, asking nothing.
+  void saveAsAtQuit();
   // The system asks the program to end (a signal), with no one to ask: the game saves, and the
   // report says how the program ends.
   QuitReport quit();

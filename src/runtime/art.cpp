@@ -2,7 +2,7 @@
 #include "runtime/art.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,8 +171,14 @@ struct SharedParts {
       it = files.emplace(name, std::make_shared<const std::string>(name)).first;
     return it->second;
   }
+  static std::uint64_t bitsOf(double d) {
+    static_assert(sizeof(std::uint64_t) == sizeof(double));
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+  }
   std::shared_ptr<const Layer::Words> text(const std::string& text, const TextStyle& st) {
-    WordsKey key{text, std::bit_cast<std::uint64_t>(st.size), st.rgba, st.align, st.bold};
+    WordsKey key{text, bitsOf(st.size), st.rgba, st.align, st.bold};
     auto it = words.find(key);
     if (it == words.end())
       it = words.emplace(key, std::make_shared<const Layer::Words>(Layer::Words{text, st})).first;

@@ -40,6 +40,19 @@ std::int32_t wrapToInt32(double v);
 // Number formatting shared by Value::text and the debug log.
 std::string numberText(double v);
 
+// The shortest decimal digits that read back as a finite, positive v, and the power of ten of the
+// first: v reads back from d1.d2d3... times 10^exp10. From the C++ library's conversion where it
+// has one for doubles; else shortestDigitsBySearch.
+struct ShortestDigits {
+  char digits[24];
+  int count = 0;
+  int exp10 = 0;
+};
+ShortestDigits shortestDigits(double v);
+// The same found by printing 1 to 17 digits, nearest and the next ones either side of v, until one
+// reads back as v: for C++ libraries without a shortest conversion of doubles.
+ShortestDigits shortestDigitsBySearch(double v);
+
 // Parses the text of a save-file value. Integer fields: decimal, surrounding white space ignored,
 // empty is 0, not-a-number is 0, cut toward zero and wrapped. Real fields: the same without
 // cutting; not-a-number text gives NaN.

@@ -27,6 +27,7 @@ ALLOWED = {
     "screens/*": ["state", "runtime", "simulation", "persistence", "audio"],
     "app": ["runtime", "state", "simulation", "persistence", "audio", "screens/*"],
     "main.cpp": ["*"],
+    "web_main.cpp": ["*"],
 }
 
 SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp", ".inc")
@@ -37,8 +38,8 @@ def folder_of(rel):
     """The folder of a path relative to src/ (a/b/c.h), or None when the table has no place for
     it."""
     parts = rel.split("/")
-    if parts == ["main.cpp"]:
-        return "main.cpp"
+    if parts in (["main.cpp"], ["web_main.cpp"]):
+        return parts[0]
     if len(parts) < 2:
         return None
     top = parts[0]

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace sprout {
 namespace {
@@ -117,6 +120,45 @@ TEST(ValueText, ShortestFormReadsBack) {
   for (double v : {90.5, 0.1, 1.0 / 3, 123456.789, -1e-5, 2.5e15 + 0.5}) {
     EXPECT_EQ(parseReal(numberText(v)), v) << numberText(v);
   }
+}
+
+// The search that stands in for the library's shortest conversion (where a C++ library has none)
+// gives the same digits: on the values where the gap below differs from the one above (powers of
+// two), the ends of the range, and a fixed spread of bit patterns over every exponent.
+TEST(ValueText, ShortestDigitsBySearchMatchTheLibrary) {
+  std::vector<double> values = {5e-324,
+                                2.2250738585072014e-308,
+                                1.7976931348623157e308,
+                                0.1,
+                                0.3,
+                                1.0 / 3,
+                                2.5,
+                                9.5,
+                                1e23,
+                                5e-310,
+                                123456.789,
+                                8.41e21};
+  for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
+  std::uint64_t bits = 0x9e3779b97f4a7c15ULL;
+  for (int n = 0; n < 200000; ++n) {
+    bits ^= bits << 13;  // xorshift: the same spread every run
+    bits ^= bits >> 7;
+    bits ^= bits << 17;
+    double v;
+    std::uint64_t positive = bits & 0x7fffffffffffffffULL;
+    std::memcpy(&v, &positive, sizeof v);
+    if (std::isfinite(v) && v > 0) values.push_back(v);
+  }
+  int differ = 0;
+  for (double v : values) {
+    ShortestDigits lib = shortestDigits(v), search = shortestDigitsBySearch(v);
+    bool same = lib.count == search.count && lib.exp10 == search.exp10 &&
+                std::string(lib.digits, lib.count) == std::string(search.digits, search.count);
+    if (!same && ++differ <= 5)
+      ADD_FAILURE() << v << ": " << std::string(lib.digits, lib.count) << "e" << lib.exp10
+                    << " but " << std::string(search.digits, search.count) << "e" << search.exp10;
+  }
+  EXPECT_EQ(differ, 0) << "of " << values.size();
 }
 
 }  // namespace

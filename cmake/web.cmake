@@ -1,0 +1,66 @@
+# The game in a web browser, built by Debian's emscripten (emcmake cmake): the core sources that
+# the desktop builds (state, simulation, persistence, audio, screens, app, runtime) with the
+# browser platform of src/platform/web/, and the page in SPROUT_WEB_OUT: index.html, the
+# script, the .js and .wasm, the art, the sounds and the font.
+add_compile_options(-Wall -Wextra -fexceptions)
+if(SPROUT_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+file(GLOB_RECURSE SPROUT_WEB_CORE CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+     src/state/*.cpp src/simulation/*.cpp src/persistence/*.cpp src/audio/*.cpp
+     src/screens/*.cpp src/app/*.cpp src/runtime/*.cpp)
+file(GLOB SPROUT_WEB_PLATFORM CONFIGURE_DEPENDS src/platform/web/*.cpp)
+# The page's folder, kept apart from the build's own files so that it can go to a host as it is.
+set(SPROUT_WEB_OUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the built page goes")
+add_executable(sprout-academy src/web_main.cpp ${SPROUT_WEB_CORE} ${SPROUT_WEB_PLATFORM})
+set_target_properties(sprout-academy PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SPROUT_WEB_OUT})
+target_include_directories(sprout-academy PRIVATE src)
+set(SPROUT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
+# The .art texts are read through the file system, so they go into emscripten's, preloaded; the
+# pictures and sounds the page fetches itself.
+file(GLOB SPROUT_ART_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.art)
+set(SPROUT_WEB_PRELOAD "")
+foreach(art ${SPROUT_ART_TEXTS})
+  get_filename_component(name ${art} NAME)
+  list(APPEND SPROUT_WEB_PRELOAD "SHELL:--preload-file ${art}@/assets/art/${name}")
+endforeach()
+target_link_options(sprout-academy PRIVATE
+  -fexceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  "SHELL:--js-library ${SPROUT_WEB_PAGE}/sprout_library.js"
+  ${SPROUT_WEB_PRELOAD})
+set_target_properties(sprout-academy PROPERTIES LINK_DEPENDS
+                      "${SPROUT_WEB_PAGE}/sprout_library.js;${SPROUT_ART_TEXTS}")
+
+# The page and what it fetches, beside the program: the pictures packed in one file, the sounds,
+# the font (Debian's DejaVu Sans).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(SPROUT_FONT_DIR /usr/share/fonts/truetype/dejavu)
+# The font is cut to the characters the game shows by Debian's fonttools, which lives with
+# Debian's own python3 (the one on PATH may be another).
+set(SPROUT_SYSTEM_PYTHON /usr/bin/python3)
+add_custom_target(sprout_web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SPROUT_WEB_PAGE}/index.html
+          ${SPROUT_WEB_PAGE}/sprout.js ${SPROUT_WEB_PAGE}/manifest.webmanifest ${SPROUT_WEB_OUT}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${SPROUT_WEB_PAGE}/icons ${SPROUT_WEB_OUT}/icons
+  COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/web/pack_art.py
+          ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_WEB_OUT}/art.pack
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/sounds
+          ${SPROUT_WEB_OUT}/sounds
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SPROUT_WEB_OUT}/fonts
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/subset_font.py
+          ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_FONT_DIR}/DejaVuSans.ttf
+          ${SPROUT_WEB_OUT}/fonts/DejaVuSans.ttf
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/subset_font.py
+          ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_FONT_DIR}/DejaVuSans-Bold.ttf
+          ${SPROUT_WEB_OUT}/fonts/DejaVuSans-Bold.ttf
+  COMMENT "Copying the page, the art, the sounds and the font beside the program")
+
+# Last, once every file of the page is in place: the service worker that keeps them all.
+add_custom_target(sprout_web_offline ALL
+  COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/web/make_service_worker.py
+          ${SPROUT_WEB_OUT} ${SPROUT_WEB_PAGE}/service-worker.js.in
+  COMMENT "Writing the service worker for every file of the page")
+add_dependencies(sprout_web_offline sprout-academy sprout_web_page)

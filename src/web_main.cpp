@@ -1,0 +1,23 @@
+// Sprout Academy in a web browser: the browser platform and the game. The page's script goes on
+// from here (sprout.js: the art's pictures and the font fetched, then the start and the frames).
+#include <emscripten.h>
+
+#include <memory>
+
+#include "app/game.h"
+#include "platform/web/web_platform.h"
+
+int main() {
+  static std::unique_ptr<sprout::Game> game;
+  platform::web::WebPlatform::install({
+      [](rt::Runtime& runtime) {
+        game = std::make_unique<sprout::Game>(runtime);
+        game->start();
+      },
+      [] {
+        if (game) game->saveAsAtQuit();
+      },
+  });
+  emscripten_exit_with_live_runtime();
+  return 0;
+}

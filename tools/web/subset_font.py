@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""Cuts a font down to the characters the game can show, for the browser build's page: every
+character in the art's texts, fields and words, and printable ASCII (the numbers, names and
+signs the game writes at run time are made of those). Needs Debian's python3-fonttools.
+
+usage: subset_font.py ART_DIR FONT OUT
+"""
+
+import os
+import re
+import sys
+
+from fontTools import subset
+
+QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def art_characters(art_dir):
+    """Every character inside double quotes in the .art files (texts, fields, words)."""
+    chars = set(chr(c) for c in range(0x20, 0x7f))
+    for name in sorted(os.listdir(art_dir)):
+        if name.endswith('.art'):
+            with open(os.path.join(art_dir, name), encoding='utf-8') as f:
+                for m in QUOTED.finditer(f.read()):
+                    chars.update(m.group(1).replace('\\"', '"').replace('\\\\', '\\'))
+    chars.discard('\n')
+    return chars
+
+
+def main(argv):
+    if len(argv) != 4:
+        sys.stderr.write(__doc__)
+        return 2
+    art_dir, font, out = argv[1:]
+    options = subset.Options()
+    options.layout_features = ['*']
+    options.name_IDs = ['*']      # the licence and copyright lines of the face stay in it
+    options.name_languages = ['*']
+    options.notdef_outline = True
+    f = subset.load_font(font, options)
+    sub = subset.Subsetter(options)
+    sub.populate(unicodes=[ord(c) for c in sorted(art_characters(art_dir))])
+    sub.subset(f)
+    subset.save_font(f, out + '.tmp', options)
+    os.replace(out + '.tmp', out)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
