@@ -1573,17 +1573,25 @@ def sound_button_poses(level_symbol):
 
 
 # ------------------------------------------------------------------ the welcome-back card
-def welcome_svg():
-    w, h = WELCOME[2], WELCOME[3]
+def paper_card(w, h, band, shadow):
+    """A card of paper with a warm head band band deep and a shadow of that opacity under it: the
+    welcome-back card's and the guide's. Returns the document and the paper's width and height."""
     doc = StretchDoc(w, h)
-    bw, bh, r, band = w - 6, h - 7, 16, WELCOME_BAND
-    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=.18))
+    bw, bh, r = w - 6, h - 7, 16
+    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=shadow))
     doc.add(rect(1.5, 1.5, bw, bh, PAPER, r, WOOD_B, 2.5))
     top = 'M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
         pt((2.75, band)), pt((2.75, r)), pt((2.75, 8)), pt((8, 2.75)), pt((r, 2.75)), pt((bw + 1.5 - r, 2.75)),
         pt((bw - 6.5, 2.75)), pt((bw + .25, 8)), pt((bw + .25, r)), pt((bw + .25, band)))
     doc.add(path(top, doc.lg(0, 0, 0, band, (0, '#fff6cf'), (1, '#ffe9a6'))))
     doc.add(line(2.75, band, bw + .25, band, WOOD_B, 1.5))
+    return doc, bw, bh
+
+
+def welcome_svg():
+    w, h = WELCOME[2], WELCOME[3]
+    r = 16
+    doc, bw, bh = paper_card(w, h, WELCOME_BAND, .18)
     # a sprout on each side of the title, and a twinkle
     for cx, flip in ((44, 1), (w - 50, -1)):
         doc.add(path('M %s Q %s %s' % (pt((cx, 35)), pt((cx + flip * 1.5, 29)), pt((cx, 23))), None, '#4f9a3a', 2.2))
@@ -1617,15 +1625,8 @@ def guide_cover_svg():
 def guide_card_svg():
     """A guide card: paper with a warm head, as the welcome-back card has."""
     w, h = GUIDE[2], GUIDE[3]
-    doc = StretchDoc(w, h)
-    bw, bh, r, band = w - 6, h - 7, 16, GUIDE_BAND
-    doc.add(rect(4, 7, bw, bh, '#3a2414', r, opacity=.22))
-    doc.add(rect(1.5, 1.5, bw, bh, PAPER, r, WOOD_B, 2.5))
-    top = 'M %s L %s C %s %s %s L %s C %s %s %s L %s Z' % (
-        pt((2.75, band)), pt((2.75, r)), pt((2.75, 8)), pt((8, 2.75)), pt((r, 2.75)), pt((bw + 1.5 - r, 2.75)),
-        pt((bw - 6.5, 2.75)), pt((bw + .25, 8)), pt((bw + .25, r)), pt((bw + .25, band)))
-    doc.add(path(top, doc.lg(0, 0, 0, band, (0, '#fff6cf'), (1, '#ffe9a6'))))
-    doc.add(line(2.75, band, bw + .25, band, WOOD_B, 1.5))
+    r = 16
+    doc, bw, bh = paper_card(w, h, GUIDE_BAND, .22)
     px, py, pw, ph = GUIDE_PICTURE
     doc.add(rect(px - 6, py - 6, pw + 12, ph + 12, '#eaf6dc', 14, '#cfe3b8', 1.6))
     doc.add(twinkle(w - 30, 22, 4.5, WHITE, GOLD_D))
