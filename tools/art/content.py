@@ -261,6 +261,8 @@ def council_filled_words():
         'council_ask_hire': 'Hire {thing} for {price} points?',
         'council_ask_use': 'Use {thing}?',
         'council_ask_work': 'Put {thing} to work?',
+        'council_ask_keep': 'Keep {thing} in use?',
+        'council_ask_keep_work': 'Keep {thing} at work?',
         'council_short': 'Not enough points: {missing} more needed',
         'council_sprouts': 'Sprouts 1 in {now} -> 1 in {then}',
         'council_sprouts_same': 'Sprouts 1 in {now}, as now',

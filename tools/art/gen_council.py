@@ -1137,7 +1137,8 @@ def council_words(art):
     asked = []
     for thing, price, verb in things:
         asked.append(fill(words['council_ask_%s' % verb], thing=thing, price=number_text(price)))
-        asked.append(fill(words['council_ask_%s' % ('work' if verb == 'hire' else 'use')], thing=thing))
+        for kept in (('work', 'keep_work') if verb == 'hire' else ('use', 'keep')):
+            asked.append(fill(words['council_ask_%s' % kept], thing=thing))
     most = max(max(SECRETARY_PRICE), max(ITEM_PRICE), *[max(TRACK_PRICE[k]) for k in TRACKS])
     must_fit(PANEL[2] - 40, FILLED_SIZE, asked + [fill(words['council_short'], missing=number_text(most))])
     staff = [dict(secretary=sec, instructor=lv, facility=lv) for sec in SECRETARY_RANGE for lv in LEVELS_RANGE]

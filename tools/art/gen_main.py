@@ -2373,12 +2373,16 @@ def build(out):
                note='The hint after the first growth run ended with the game open.')
     gfiles = button_files('guide', coral, GUIDE_NEXT_W, GUIDE_BTN_H)
     sfiles = button_files('guideskip', teal, GUIDE_SKIP_W, GUIDE_BTN_H)
+    # A label as wide as most of its button is set smaller: the button's light top shows round it
+    # and the words stand out from it.
     for name, files, bw, text, dark in (('next', gfiles, GUIDE_NEXT_W, GUIDE_WORDS['next'], '#b94f27'),
                                         ('done', gfiles, GUIDE_NEXT_W, GUIDE_WORDS['done'], '#b94f27'),
                                         ('ok', gfiles, GUIDE_NEXT_W, RUN_HINT_OK, '#b94f27'),
                                         ('skip', sfiles, GUIDE_SKIP_W, GUIDE_WORDS['skip'], '#24777f')):
-        def draw(dy, bw=bw, text=text, dark=dark):
-            return shadowed(0, 9 + dy, bw, 22, 17, WHITE, dark, 'center', text)
+        size = 17 if text_w(text, 17, True) <= 0.7 * bw else 15
+
+        def draw(dy, bw=bw, text=text, dark=dark, size=size):
+            return shadowed(0, 9 + dy, bw, 22, size, WHITE, dark, 'center', text)
         button_symbol('main_bt_guide%s' % name, files, bw, GUIDE_BTN_H, draw)
     gx, gy, gw, gh = GUIDE
     nx, ny = gx + gw - 26 - GUIDE_NEXT_W, gy + gh - 21 - GUIDE_BTN_H

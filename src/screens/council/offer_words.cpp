@@ -196,13 +196,17 @@ void writeOfferWords(Council& c, const CouncilPage& page, int n) {
   rt.view("mcsentakusi.effect1").setText(e.first);
   rt.view("mcsentakusi.effect2").setText(e.second);
   rt.view("mcsentakusi.effect_run").setText(e.run);
-  // The question: to buy at the price, or to put back in use what is owned.
-  bool buying = page.kind == OfferKind::Item || page.wording(c, n) == 1;
+  // The question: to buy at the price, to put back in use what is owned, or to keep in use what
+  // is in use already.
+  int wording = page.kind == OfferKind::Item ? 1 : page.wording(c, n);
+  bool secretary = page.kind == OfferKind::Secretary;
   std::string ask;
-  if (page.kind == OfferKind::Secretary)
-    ask = rt.word(buying ? "council_ask_hire" : "council_ask_work");
+  if (wording == 1)
+    ask = rt.word(secretary ? "council_ask_hire" : "council_ask_buy");
+  else if (wording == 3)
+    ask = rt.word(secretary ? "council_ask_keep_work" : "council_ask_keep");
   else
-    ask = rt.word(buying ? "council_ask_buy" : "council_ask_use");
+    ask = rt.word(secretary ? "council_ask_work" : "council_ask_use");
   rt.view("mcsentakusi.question")
       .setText(rt::fillWords(
           ask, {{"thing", thingOf(rt, page.kind, n)}, {"price", figure(priceOf(page.kind, n))}}));
