@@ -2,10 +2,10 @@
 // names exists.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -321,15 +321,22 @@ TEST_F(ArtCheck, EveryImageFileExists) {
 TEST_F(ArtCheck, HasEveryWordsTheCodeAsksFor) {
   ASSERT_EQ(error_, "");
   namespace fs = std::filesystem;
-  const std::regex asked(R"re(word\("([A-Za-z0-9_]+)"\))re");
+  const std::string call = "word(\"";
   std::vector<std::string> missing;
   for (const auto& e : fs::recursive_directory_iterator(std::string(SPROUT_SOURCE_DIR) + "/src")) {
     if (!e.is_regular_file()) continue;
     std::ifstream in(e.path());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator m(text.begin(), text.end(), asked), end; m != end; ++m)
-      if (!art_.words.count((*m)[1]))
-        missing.push_back(e.path().filename().string() + ": " + std::string((*m)[1]));
+    // Each word("name") with a literal name of letters, digits and underscores.
+    for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+      std::size_t from = at + call.size(), to = from;
+      while (to < text.size() &&
+             (std::isalnum(static_cast<unsigned char>(text[to])) || text[to] == '_'))
+        ++to;
+      if (to == from || text.compare(to, 2, "\")") != 0) continue;
+      std::string name = text.substr(from, to - from);
+      if (!art_.words.count(name)) missing.push_back(e.path().filename().string() + ": " + name);
+    }
   }
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }

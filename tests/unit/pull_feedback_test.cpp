@@ -20,7 +20,7 @@ std::string gainText(HeadlessGame& h, int n) {
 
 // A new game on the main screen with the given kinds in the given plots.
 struct Garden {
-  explicit Garden(std::vector<std::pair<int, int>> plotsAndKinds) {
+  explicit Garden(const std::vector<std::pair<int, int>>& plotsAndKinds) {
     h.startToMain();
     for (auto [n, kind] : plotsAndKinds) h.game->state().plots[n] = kind;
     h.runtime->frame();  // the plots show their students
@@ -74,12 +74,12 @@ TEST(PullPoints, RiseOverThePulledPlotSayingThePointsAdded) {
     rt::Rect plotBox = g.h.runtime->view(plot(c.plot)).stageBox();
     g.pull(c.plot);
     EXPECT_EQ(g.h.game->state().point.real(), sprout::tables::kPoints[c.kind]);
-    rt::View& float_ = g.h.runtime->view(gain(c.plot));
-    EXPECT_TRUE(float_.playing());
+    rt::View& risen = g.h.runtime->view(gain(c.plot));
+    EXPECT_TRUE(risen.playing());
     EXPECT_EQ(gainText(g.h, c.plot), c.text);
     // A view of the stage's own, not part of the plot's view, whose box stays the hit area.
     bool onStage = false;
-    for (const auto& root : g.h.runtime->roots()) onStage = onStage || root.get() == &float_;
+    for (const auto& root : g.h.runtime->roots()) onStage = onStage || root.get() == &risen;
     EXPECT_TRUE(onStage);
     EXPECT_FALSE(isUnder(g.h.runtime->view(plot(c.plot)), gain(c.plot)));
     g.h.runtime->frame();
@@ -89,7 +89,7 @@ TEST(PullPoints, RiseOverThePulledPlotSayingThePointsAdded) {
     EXPECT_EQ(after.w, plotBox.w);
     EXPECT_EQ(after.h, plotBox.h);
     // Over that plot: centred on it across, starting in its upper part.
-    rt::Rect box = float_.stageBox();
+    rt::Rect box = risen.stageBox();
     EXPECT_NEAR(box.x + box.w / 2, plotBox.x + plotBox.w / 2, 2);
     EXPECT_GT(box.y + box.h, plotBox.y);
     EXPECT_LT(box.y, plotBox.y + plotBox.h / 2);
