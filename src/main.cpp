@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/game.h"
+#include "persistence/save_transfer.h"
+#include "platform/posix/instance_lock.h"
+#include "platform/posix/posix_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
@@ -22,6 +25,10 @@ void printHelp(std::FILE* out) {
       "Options:\n"
       "  -h, --help     show this help and end\n"
       "  -v, --version  show the version and end\n"
+      "  --export FILE  write the save (the garden) to FILE and end\n"
+      "  --import FILE  make FILE, when it is a save of this game, the save and end; the\n"
+      "                 save before it is kept as userdata.txt.before-import-<ms>\n"
+      "                 beside it (not while the game runs on that folder)\n"
       "\n"
       "Environment:\n"
       "  SPROUT_ACADEMY_LOG  the debug log: \"stderr\" for standard error, or a file path to\n"
@@ -42,9 +49,34 @@ void printHelp(std::FILE* out) {
       out);
 }
 
+// --export FILE and --import FILE: the save of the data folder out to a file, or in from one.
+int transfer(bool out, const std::string& file) {
+  std::string storage = platform::sdl::storageDirectory();
+  platform::PosixFiles files;
+  rt::EventQueue queue;
+  sprout::TransferResult result;
+  if (out) {
+    result = sprout::exportSave(files, queue, storage, file);
+  } else {
+    // The running game would save over the import: it waits until the game is closed.
+    platform::InstanceLock lock = platform::InstanceLock::take(storage);
+    if (lock.state() == platform::InstanceLock::State::HeldByOther) {
+      std::fprintf(stderr, "sprout-academy: the game is running on %s; close it, then import\n",
+                   storage.c_str());
+      return 1;
+    }
+    platform::sdl::SystemClock clock;
+    result = sprout::importSave(files, queue, storage, file, clock.nowMs());
+  }
+  std::fprintf(result.ok ? stdout : stderr, "sprout-academy: %s\n", result.message.c_str());
+  return result.ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && (std::strcmp(argv[1], "--export") == 0 || std::strcmp(argv[1], "--import") == 0))
+    return transfer(std::strcmp(argv[1], "--export") == 0, argv[2]);
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
