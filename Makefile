@@ -114,7 +114,7 @@ web: web-deps
 test-web: web build
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	SPROUT_WEB_PAGE=$(CURDIR)/$(WEB_BUILD) SPROUT_ARTVIEW=$(CURDIR)/$(BUILD)/sprout-academy-artview \
-	  node --test tests/web/
+	  SPROUT_GAME=$(CURDIR)/$(BUILD)/sprout-academy node --test tests/web/
 
 web-run: web
 	@echo "Sprout Academy is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"

@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "app/game.h"
+#include "persistence/save_codec.h"
 #include "platform/web/web_platform.h"
 
 int main() {
@@ -16,6 +18,10 @@ int main() {
       },
       [] {
         if (game) game->saveAsAtQuit();
+      },
+      [](const std::string& text) {
+        sprout::Progress progress;
+        return sprout::decodeSave(text, progress);
       },
   });
   emscripten_exit_with_live_runtime();

@@ -142,7 +142,9 @@ test('the title matches the art viewer\'s, in the same font', async () => {
     document.fonts.check('bold 16px "Sprout Sans"')), 'the page\'s DejaVu Sans is loaded');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sprout-web-'));
   const shot = path.join(dir, 'web.png'), want = path.join(dir, 'artview.png');
-  await page.screenshot({ path: shot });
+  // The stage's own pixels (the page's controls over it are not the art's).
+  const png = await page.evaluate(() => document.getElementById('stage').toDataURL('image/png'));
+  fs.writeFileSync(shot, Buffer.from(png.split(',')[1], 'base64'));
   const artview = process.env.SPROUT_ARTVIEW || path.join(ROOT, 'build', 'sprout-academy-artview');
   // The title as the game shows it to a new player: not graduated yet.
   execFileSync(artview, ['title', want, '--set', 'clearbtn=1']);
@@ -326,4 +328,57 @@ test('a first start shows the guide over the garden, a tap on its Skip puts it a
     await waitForScreen(page, 'main');
     assert.equal(await page.evaluate(() => window.sproutTest.view('guidecard').shown), false);
     await context.close();
+  });
+
+test('a garden saved to a file imports on the desktop, and the desktop\'s export loads back',
+  async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sprout-garden-'));
+    const context = await gameContext({ acceptDownloads: true });
+    const page = await playAndHide(context);
+    await setHidden(page, false);
+    await page.reload();
+    await waitForScreen(page, 'title');
+    const garden = path.join(dir, 'garden.txt');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+    await download.saveAs(garden);
+    assert.equal(fs.readFileSync(garden, 'utf8'), await saved(page));
+    await context.close();
+
+    // The desktop build takes it, and gives it back.
+    const game = process.env.SPROUT_GAME || path.join(ROOT, 'build', 'sprout-academy');
+    const env = { ...process.env, HOME: dir, XDG_DATA_HOME: path.join(dir, 'data'),
+      XDG_CONFIG_HOME: path.join(dir, 'config') };
+    execFileSync(game, ['--import', garden], { env });
+    const back = path.join(dir, 'back.txt');
+    execFileSync(game, ['--export', back], { env });
+    const backText = fs.readFileSync(back, 'utf8');
+    assert.equal(field(backText, 'hun'), field(fs.readFileSync(garden, 'utf8'), 'hun'));
+
+    // Another browser profile with a garden of its own loads it from the title: a file that is
+    // no save first, refused; then the desktop's, its garden before it kept aside.
+    const other = await gameContext();
+    const fresh = await playAndHide(other);
+    await setHidden(fresh, false);
+    await fresh.reload();
+    await waitForScreen(fresh, 'title');
+    const junk = path.join(dir, 'junk.txt');
+    fs.writeFileSync(junk, 'not the pairs of a save');
+    const choose = async (file) => {
+      const [chooser] = await Promise.all([fresh.waitForEvent('filechooser'), fresh.click('#import')]);
+      await chooser.setFiles(file);
+    };
+    await choose(junk);
+    await fresh.waitForFunction(() => /not a Sprout Academy save/.test(
+      document.getElementById('problem').textContent), null, WAIT);
+    const before = await saved(fresh);
+    assert.notEqual(before, null);
+    await Promise.all([fresh.waitForEvent('load'), choose(back)]);
+    await waitForScreen(fresh, 'title');
+    assert.equal(field(await saved(fresh), 'hun'), field(backText, 'hun'));
+    assert.equal(field(await saved(fresh), 'timhouti'), field(backText, 'timhouti'));
+    const kept = await fresh.evaluate((k) => Object.keys(localStorage).filter(
+      (n) => n.startsWith(k + '.before-import-')).map((n) => localStorage.getItem(n)), SAVE_KEY);
+    assert.deepEqual(kept, [before]);
+    await other.close();
+    fs.rmSync(dir, { recursive: true, force: true });
   });

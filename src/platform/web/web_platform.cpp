@@ -153,6 +153,10 @@ std::string WebPlatform::viewState(const std::string& path) {
   return std::string("{") + numbers + ",\"text\":" + jsonText(v->text()) + "}";
 }
 
+bool WebPlatform::onTitle() const {
+  return runtime_ && runtime_->sceneName() == "title" && !runtime_->playing();
+}
+
 void WebPlatform::leave() {
   if (game_.leave) game_.leave();
 }
@@ -194,6 +198,13 @@ EMSCRIPTEN_KEEPALIVE void sprout_visible(int shown) { thePlatform->visible(shown
 
 // The page goes away: saved as the desktop saves at its end.
 EMSCRIPTEN_KEEPALIVE void sprout_leave() { thePlatform->leave(); }
+
+// For the page's garden controls: whether the title shows, and whether a text is a save.
+EMSCRIPTEN_KEEPALIVE int sprout_on_title() { return thePlatform->onTitle() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int sprout_is_save(const char* text) {
+  return thePlatform->isSave(text) ? 1 : 0;
+}
 
 // The answers of the page's audio, handled as they come (as the desktop handles its events), not
 // at the next animation frame: the start loads its sounds one after the other.

@@ -18,8 +18,9 @@ class WebPlatform {
  public:
   // What the platform asks of the game it runs.
   struct Game {
-    std::function<void(rt::Runtime&)> start;  // made and started on the runtime
-    std::function<void()> leave;              // the page goes away: save
+    std::function<void(rt::Runtime&)> start;         // made and started on the runtime
+    std::function<void()> leave;                     // the page goes away: save
+    std::function<bool(const std::string&)> isSave;  // a text reads as a save of this game
   };
   // The one platform of the page, given the game once the art is read; the page's script starts
   // it once the pictures and the font are in.
@@ -42,6 +43,9 @@ class WebPlatform {
   void key(int key);
   void visible(bool shown);
   void leave();
+  bool isSave(const std::string& text) const { return game_.isSave && game_.isSave(text); }
+  // The title shows, still: where the page offers to save the garden to a file and load one.
+  bool onTitle() const;
   WebSound& sound() { return sound_; }
   WebRandom& random() { return random_; }
   // For the page's tests, as JSON: the screen's state (its scene, whether the timeline plays,

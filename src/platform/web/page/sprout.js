@@ -195,10 +195,11 @@ var SproutPage = (function () {
       Module._sprout_key(key);
       e.preventDefault();
     });
+    // A page that goes away is hidden on its way: after a garden was loaded, neither saves.
     document.addEventListener('visibilitychange', function () {
-      Module._sprout_visible(document.hidden ? 0 : 1);
+      if (!importing) Module._sprout_visible(document.hidden ? 0 : 1);
     });
-    window.addEventListener('pagehide', function () { Module._sprout_leave(); });
+    window.addEventListener('pagehide', function () { if (!importing) Module._sprout_leave(); });
     window.addEventListener('resize', fitCanvas);
   }
 
@@ -221,8 +222,73 @@ var SproutPage = (function () {
     };
   }
 
+  // --- The garden to a file and back, offered on the title ---
+  var SAVE_KEY = 'sprout-academy/userdata.txt';
+  var importing = false;  // a garden loaded: the page reloads without saving over it
+  var saidAt = 0;
+
+  function say(text) {
+    var problem = document.getElementById('problem');
+    problem.textContent = text;
+    var at = saidAt = performance.now();
+    setTimeout(function () { if (saidAt === at) problem.textContent = ''; }, 5000);
+  }
+
+  function bindGarden() {
+    document.getElementById('export').addEventListener('click', function () {
+      var text = page.storageGet(SAVE_KEY);
+      if (text === null) return;
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+      link.download = 'sprout-academy-garden.txt';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    });
+    var file = document.getElementById('import-file');
+    document.getElementById('import').addEventListener('click', function () { file.click(); });
+    file.addEventListener('change', function () {
+      var chosen = file.files[0];
+      file.value = '';
+      if (!chosen) return;
+      chosen.text().then(function (text) {
+        if (!Module.ccall('sprout_is_save', 'number', ['string'], [text])) {
+          say('That file is not a Sprout Academy save: nothing was loaded.');
+          return;
+        }
+        // The garden before it is kept beside it, then the page starts again on the new one,
+        // whose own time stamps drive its replay.
+        var old = page.storageGet(SAVE_KEY);
+        if (old !== null && page.storageSet(SAVE_KEY + '.before-import-' + Date.now(), old) !== 0) {
+          say('There is no room to keep your garden aside: nothing was loaded.');
+          return;
+        }
+        if (page.storageSet(SAVE_KEY, text) !== 0) {
+          say('There is no room for that garden: nothing was loaded.');
+          return;
+        }
+        importing = true;
+        location.reload();
+      });
+    });
+  }
+
+  // The garden's controls show on the still title, on the bottom plank's left (the version is on
+  // its right).
+  function placeGarden() {
+    var garden = document.getElementById('garden');
+    var show = Module._sprout_on_title() === 1;
+    garden.style.display = show ? 'flex' : 'none';
+    if (!show) return;
+    garden.style.left = (offsetX / ratio + 12 * scale / ratio) + 'px';
+    garden.style.bottom = (offsetY / ratio + 6 * scale / ratio) + 'px';
+    document.getElementById('export').disabled = page.storageGet(SAVE_KEY) === null;
+  }
+
   function frame(now) {
     Module._sprout_step(now);
+    placeGarden();
     requestAnimationFrame(frame);
   }
 
@@ -277,6 +343,7 @@ var SproutPage = (function () {
       // The first screen is drawn once its pictures (asked for by the start) are in.
       Promise.all([loadPack()].concat(fonts)).then(function () {
         bindInput();
+        bindGarden();
         if (new URLSearchParams(location.search).has('test')) offerTestHooks();
         Module._sprout_start(performance.now());
         return Promise.all(firstPictures);
