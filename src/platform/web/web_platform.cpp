@@ -72,7 +72,7 @@ void WebPlatform::draw() {
   needDraw_ = false;
 }
 
-void WebPlatform::step(double now) {
+double WebPlatform::step(double now) {
   rt::Runtime& runtime = *runtime_;
   queue_.deliverAll();
   // A timer started anew counts its interval from the moment it was started.
@@ -80,10 +80,13 @@ void WebPlatform::step(double now) {
     epoch_ = runtime.timerEpoch();
     nextTick_ = now + interval();
   }
-  if (now - lastFrame_ >= period()) {
-    // A beat missed by more than a frame (a hidden tab, a slow machine) is not made up.
+  if (!runtime.framesWanted()) {
+    // Frames that can change nothing are left out; the first one wanted again comes at once.
+    lastFrame_ = now - period();
+  } else if (now - lastFrame_ >= period()) {
+    // A beat missed by more than a frame (a slow machine) is not made up.
     lastFrame_ = now - lastFrame_ >= 2 * period() ? now : lastFrame_ + period();
-    if (runtime.framesWanted()) runtime.frame();
+    runtime.frame();
   }
   if (runtime.timerRunning() && now >= nextTick_) {
     nextTick_ = std::max(nextTick_ + interval(), now);
@@ -91,6 +94,10 @@ void WebPlatform::step(double now) {
   }
   queue_.deliverAll();
   if (runtime.dirty() || needDraw_) draw();
+  // The next beat that can change anything; none (-1) until an event wakes the page.
+  if (runtime.framesWanted() || needDraw_) return std::max(0.0, lastFrame_ + period() - now);
+  if (runtime.timerRunning() && runtime.ticksWanted()) return std::max(0.0, nextTick_ - now);
+  return -1;
 }
 
 void WebPlatform::pointer(int what, double x, double y) {
@@ -172,7 +179,9 @@ EMSCRIPTEN_KEEPALIVE int sprout_prepare() { return thePlatform && thePlatform->p
 
 EMSCRIPTEN_KEEPALIVE void sprout_start(double now) { thePlatform->start(now); }
 
-EMSCRIPTEN_KEEPALIVE void sprout_step(double now) { thePlatform->step(now); }
+// One step of the page at its monotonic time; the milliseconds until the next step can change
+// anything, -1 when none can until an event.
+EMSCRIPTEN_KEEPALIVE double sprout_step(double now) { return thePlatform->step(now); }
 
 // The page's size or pixel ratio changed: the next step draws the whole stage again, its
 // pictures asked for at their new size.

@@ -31,7 +31,9 @@ class WebPlatform {
   // Reads the art; false (after a line on the console) when it cannot be read.
   bool prepare();
   void start(double now);
-  void step(double now);
+  // Delivers, runs the frame and the tick that are due, draws what changed; returns the
+  // milliseconds until the next frame or tick that can change anything, -1 for none.
+  double step(double now);
   // The page's size changed: the stage drawn whole again, its pictures asked for at the new size.
   void resized() {
     needDraw_ = true;

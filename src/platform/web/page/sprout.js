@@ -64,7 +64,10 @@ var SproutPage = (function () {
       keep(key, address, c);
       // A picture the screen may be showing a stand-in for (or nothing): drawn again.
       repaintDue = true;
-      if (page.started) Module._sprout_repaint();
+      if (page.started) {
+        Module._sprout_repaint();
+        wake();
+      }
     }).catch(function () {}).then(function () {
       URL.revokeObjectURL(url);
       pending.delete(key);
@@ -107,6 +110,8 @@ var SproutPage = (function () {
     offsetX = (canvas.width - STAGE_W * scale) / 2;
     offsetY = (canvas.height - STAGE_H * scale) / 2;
     if (Module._sprout_resized) Module._sprout_resized();
+    if (gardenShown) placeGarden(true);
+    wake();
   }
 
   // A point of the page in stage units.
@@ -161,6 +166,7 @@ var SproutPage = (function () {
       var p = toStage(e);
       Module._sprout_pointer(0, p[0], p[1]);
       Module._sprout_pointer(1, p[0], p[1]);
+      wake();
       e.preventDefault();
     });
     canvas.addEventListener('pointermove', function (e) {
@@ -171,11 +177,13 @@ var SproutPage = (function () {
         var p = toStage(events[i]);
         Module._sprout_pointer(0, p[0], p[1]);
       }
+      wake();
       e.preventDefault();
     });
     function release(e) {
       var p = toStage(e);
       Module._sprout_pointer(2, p[0], p[1]);
+      wake();
       e.preventDefault();
     }
     canvas.addEventListener('pointerup', release);
@@ -193,11 +201,14 @@ var SproutPage = (function () {
       if (key === undefined && e.key === '+') key = 10;
       if (key === undefined) return;
       Module._sprout_key(key);
+      wake();
       e.preventDefault();
     });
     // A page that goes away is hidden on its way: after a garden was loaded, neither saves.
     document.addEventListener('visibilitychange', function () {
-      if (!importing) Module._sprout_visible(document.hidden ? 0 : 1);
+      if (importing) return;
+      Module._sprout_visible(document.hidden ? 0 : 1);
+      wake();
     });
     window.addEventListener('pagehide', function () { if (!importing) Module._sprout_leave(); });
     window.addEventListener('resize', fitCanvas);
@@ -275,10 +286,13 @@ var SproutPage = (function () {
   }
 
   // The garden's controls show on the still title, on the bottom plank's left (the version is on
-  // its right).
-  function placeGarden() {
+  // its right); looked at again when the title comes or goes, or the page's size changed.
+  var gardenShown = null;
+  function placeGarden(again) {
     var garden = document.getElementById('garden');
     var show = Module._sprout_on_title() === 1;
+    if (show === gardenShown && !again) return;
+    gardenShown = show;
     garden.style.display = show ? 'flex' : 'none';
     if (!show) return;
     garden.style.left = (offsetX / ratio + 12 * scale / ratio) + 'px';
@@ -286,15 +300,37 @@ var SproutPage = (function () {
     document.getElementById('export').disabled = page.storageGet(SAVE_KEY) === null;
   }
 
+  // The page steps the game only when something can change: at the game's frames while it
+  // wants them (at the browser's animation frames), at its timer's ticks, and when an event came
+  // in (input, a sound, a picture, the page shown or hidden). A hidden page has no animation
+  // frames: it steps on timers, which the browser may slow down.
+  var stepping = false, sleeper = null;
+  function wake() {
+    if (stepping || !page.started) return;
+    stepping = true;
+    clearTimeout(sleeper);
+    if (document.hidden) setTimeout(function () { frame(performance.now()); }, 0);
+    else requestAnimationFrame(frame);
+  }
+
   function frame(now) {
-    Module._sprout_step(now);
+    stepping = false;
+    var wait = Module._sprout_step(now);
     placeGarden();
-    requestAnimationFrame(frame);
+    if (wait < 0) return;
+    if (wait <= 8 && !document.hidden) {
+      stepping = true;
+      requestAnimationFrame(frame);
+    } else {
+      sleeper = setTimeout(wake, Math.max(0, wait - 8));
+    }
   }
 
   var firstPictures = [];
   var page = {
     started: false,
+    // An answer of the audio came in (see sprout_library.js): the game steps.
+    wake: function () { wake(); },
     // The clock the game reads as the wall clock (a test may move it).
     now: function () { return Date.now(); },
 
@@ -350,7 +386,7 @@ var SproutPage = (function () {
       }).then(function () {
         page.started = true;
         Module._sprout_repaint();
-        requestAnimationFrame(frame);
+        wake();
       }, function () {
         document.getElementById('problem').textContent =
           'The game\'s pictures could not be fetched. Reload the page to try again.';

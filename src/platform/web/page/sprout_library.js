@@ -21,11 +21,13 @@ mergeInto(LibraryManager.library, {
     var words = UTF8ToString(what).split(' ');
     SproutPage.loadSound(Number(words[0]), words[1]).then(function (ok) {
       Module._sprout_sound_loaded(request, ok ? 1 : 0);
+      SproutPage.wake();
     });
   },
   sprout_sound_play: function (sound, token) {
     return SproutPage.playSound(sound, function () {
       Module._sprout_sound_ended(token);
+      SproutPage.wake();
     }) ? 1 : 0;
   },
   sprout_sound_volume: function (level) {
