@@ -6,7 +6,9 @@
 //   - first title: navigation to the still title with its pictures drawn, median of 5, beside the
 //     bare page's first picture;
 //   - CPU: main-thread task time per second of the still title beside a bare canvas drawn once a
-//     second, each in a window of its own.
+//     second, each in a window of its own;
+//   - frame gaps: from a click to the new screen, still, the longest time between two pictures
+//     of the stage, beside the 99th percentile of a bare page's gaps drawing 24 a second.
 'use strict';
 
 const fs = require('node:fs');
@@ -48,7 +50,7 @@ async function cpu(pages) {
   return end.map((e, i) => (e - start[i]) * 1000 / seconds);
 }
 
-async function stillTitle(browser, url) {
+async function stillTitle(browser, url, query = '?test') {
   const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
   await context.addInitScript(() => {
     if (localStorage.getItem('sprout-academy.settings') === null)
@@ -64,7 +66,7 @@ async function stillTitle(browser, url) {
     })();
   });
   const page = await context.newPage();
-  await page.goto(url + 'index.html?test');
+  await page.goto(url + 'index.html' + query);
   await page.waitForFunction(() => window.titleAt !== undefined, null, { timeout: 60000 });
   return page;
 }
@@ -104,6 +106,47 @@ async function stillTitle(browser, url) {
   const [t, c] = await cpu([title, canvas]);
   row('still title, task ms a second', t.toFixed(2), c.toFixed(2), 'at most 2x the floor',
     t <= 2 * Math.max(c, 0.01));
+
+  // Frame gaps: the times between the pictures of the stage from a click to the new screen still
+  // (Start and the curtain to the main screen; then each way out and back), beside the bare
+  // page's own gaps at 24 a second over the same seconds.
+  const framesContext = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const floorPage = await framesContext.newPage();
+  await floorPage.goto(bare.url + 'bare.html?frames');
+  const gapsOf = (times) => times.slice(1).map((t, i) => t - times[i]);
+  const changes = [['bt_enter', 'main'], ['bt_enterue4', 'help_pages'], ['bt_kaisetu3', 'main'],
+    ['bt_enterue1', 'council_hub']];
+  const changePage = await stillTitle(browser, game.url.replace(/\/$/, '/'), '?test&bench');
+  await changePage.evaluate(() => window.sproutTest.randomAlways(0));
+  let worst = 0;
+  const rows = [];
+  for (const [button, scene] of changes) {
+    const v = await changePage.evaluate((n) => window.sproutTest.view(n), button);
+    if (!v || !v.shown) {
+      rows.push(button + ': no such button here');
+      continue;
+    }
+    const s2 = await changePage.evaluate(() => window.sproutTest.stage());
+    await changePage.evaluate(() => { SproutPage.drawTimes.length = 0; });
+    const clickAt = await changePage.evaluate(() => performance.now());
+    await changePage.mouse.click(s2.left + (v.x + v.w / 2) * s2.scale, s2.top + (v.y + v.h / 2) * s2.scale);
+    await changePage.waitForFunction((sc) => {
+      const st = window.sproutTest.state();
+      return st.scene === sc && !st.playing && window.sproutTest.settled();
+    }, scene, { timeout: 30000 });
+    const drawn = await changePage.evaluate(() => SproutPage.drawTimes.slice());
+    const times = [clickAt].concat(drawn.filter((t) => t > clickAt));
+    if (process.env.BENCH_GAPS) console.log(button, gapsOf(times).map((g) => g.toFixed(0)).join(' '));
+    const longest = Math.max(...gapsOf(times));
+    worst = Math.max(worst, longest);
+    rows.push(button + ' -> ' + scene + ': longest gap ' + longest.toFixed(1) + ' ms over ' +
+      (times.length - 1) + ' pictures');
+  }
+  const floorGaps = gapsOf(await floorPage.evaluate(() => window.drawTimes.slice(-240))).sort((a, b) => a - b);
+  const p99 = floorGaps[Math.floor(floorGaps.length * 0.99)];
+  row('screen changes, longest gap', worst.toFixed(1) + ' ms', 'p99 ' + p99.toFixed(1) + ' ms',
+    'at most the floor + 1 ms', worst <= p99 + 1);
+  for (const r of rows) console.log('  ' + r);
 
   await browser.close();
   await game.close();

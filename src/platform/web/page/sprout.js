@@ -329,6 +329,7 @@ var SproutPage = (function () {
   var firstPictures = [];
   var page = {
     started: false,
+    drawTimes: null,  // the benchmark's: when each picture of the stage was drawn (?bench)
     // An answer of the audio came in (see sprout_library.js): the game steps.
     wake: function () { wake(); },
     // The clock the game reads as the wall clock (a test may move it).
@@ -381,6 +382,7 @@ var SproutPage = (function () {
         bindInput();
         bindGarden();
         if (new URLSearchParams(location.search).has('test')) offerTestHooks();
+        if (new URLSearchParams(location.search).has('bench')) page.drawTimes = [];
         Module._sprout_start(performance.now());
         return Promise.all(firstPictures);
       }).then(function () {
@@ -413,6 +415,7 @@ var SproutPage = (function () {
     },
     drawEnd: function () {
       ctx.restore();
+      if (page.drawTimes) page.drawTimes.push(performance.now());
     },
     drawImage: function (address, x, y, w, h, alpha) {
       var picture = raster(address, w * scale, h * scale);
