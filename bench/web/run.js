@@ -4,7 +4,7 @@
 // PAGE_DIR: the built page (build-web/ by default); SECONDS: the length of each CPU sample (10).
 //   - transfer: every file of the page gzip-compressed (level 9), as a static host serves it;
 //   - first title: navigation to the still title with its pictures drawn, median of 5, beside the
-//     bare page's first picture;
+//     bare page's first picture (then the pictures of what may come next are let come in);
 //   - CPU: main-thread task time per second of the still title beside a bare canvas drawn once a
 //     second, each in a window of its own;
 //   - frame gaps: from a click to the new screen, still, the longest time between two pictures
@@ -58,7 +58,7 @@ async function stillTitle(browser, url, query = '?test') {
     // The moment the still title, every picture drawn, is first seen at an animation frame.
     (function look() {
       const t = window.sproutTest;
-      if (t && t.state() && t.state().scene === 'title' && !t.state().playing && t.settled()) {
+      if (t && t.state() && t.state().scene === 'title' && !t.state().playing && t.drawnWhole()) {
         window.titleAt = performance.now();
         return;
       }
@@ -68,6 +68,8 @@ async function stillTitle(browser, url, query = '?test') {
   const page = await context.newPage();
   await page.goto(url + 'index.html' + query);
   await page.waitForFunction(() => window.titleAt !== undefined, null, { timeout: 60000 });
+  // Still: the pictures of the screens that may come next are in as well.
+  await page.waitForFunction(() => window.sproutTest.settled(), null, { timeout: 60000 });
   return page;
 }
 
@@ -128,12 +130,13 @@ async function stillTitle(browser, url, query = '?test') {
     }
     const s2 = await changePage.evaluate(() => window.sproutTest.stage());
     await changePage.evaluate(() => { SproutPage.drawTimes.length = 0; });
-    const clickAt = await changePage.evaluate(() => performance.now());
     await changePage.mouse.click(s2.left + (v.x + v.w / 2) * s2.scale, s2.top + (v.y + v.h / 2) * s2.scale);
     await changePage.waitForFunction((sc) => {
       const st = window.sproutTest.state();
       return st.scene === sc && !st.playing && window.sproutTest.settled();
     }, scene, { timeout: 30000 });
+    // From the release of the button, as the page saw it, to each picture after it.
+    const clickAt = await changePage.evaluate(() => SproutPage.inputAt);
     const drawn = await changePage.evaluate(() => SproutPage.drawTimes.slice());
     const times = [clickAt].concat(drawn.filter((t) => t > clickAt));
     if (process.env.BENCH_GAPS) console.log(button, gapsOf(times).map((g) => g.toFixed(0)).join(' '));

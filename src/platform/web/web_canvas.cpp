@@ -4,7 +4,7 @@
 #include <cmath>
 
 extern "C" {
-void sprout_preload(const char* file, double w, double h);
+void sprout_preload(const char* file, double w, double h, int now);
 void sprout_draw_begin();
 void sprout_draw_end();
 void sprout_draw_image(const char* file, double x, double y, double w, double h, double alpha);
@@ -20,8 +20,8 @@ void WebCanvas::end() { sprout_draw_end(); }
 
 void WebCanvas::image(const std::string& file, const rt::Rect& box, double alpha) {
   if (alpha <= 0 || box.w <= 0 || box.h <= 0) return;
-  if (preparing_) {
-    sprout_preload(("art/" + file).c_str(), box.w, box.h);
+  if (preparing_ != Preparing::No) {
+    sprout_preload(("art/" + file).c_str(), box.w, box.h, preparing_ == Preparing::Now ? 1 : 0);
     return;
   }
   sprout_draw_image(("art/" + file).c_str(), box.x, box.y, box.w, box.h, alpha);
@@ -29,7 +29,7 @@ void WebCanvas::image(const std::string& file, const rt::Rect& box, double alpha
 
 void WebCanvas::text(const std::string& text, const rt::TextStyle& style, double scale,
                      const rt::Rect& box, double alpha) {
-  if (preparing_ || text.empty() || alpha <= 0 || (style.rgba & 0xff) == 0) return;
+  if (preparing_ != Preparing::No || text.empty() || alpha <= 0 || (style.rgba & 0xff) == 0) return;
   sprout_draw_text(text.c_str(), style.size * std::abs(scale), style.rgba,
                    static_cast<int>(style.align), style.bold ? 1 : 0, box.x, box.y, box.w, box.h,
                    alpha);

@@ -15,14 +15,16 @@ class WebCanvas : public rt::Canvas {
   void end();
   // While preparing, what is drawn is not drawn but asked of the page ahead of need: each picture
   // decoded and rasterised at the size it is drawn at (a browser holds a decoded SVG as a whole
-  // document, so only the pictures of the screens at hand are).
-  void setPreparing(bool preparing) { preparing_ = preparing; }
+  // document, so only the pictures of the screens at hand are). Those of the screen shown are
+  // wanted now; those of the screens that may come next, in the page's spare time.
+  enum class Preparing { No, Now, Spare };
+  void setPreparing(Preparing preparing) { preparing_ = preparing; }
   void image(const std::string& file, const rt::Rect& box, double alpha) override;
   void text(const std::string& text, const rt::TextStyle& style, double scale, const rt::Rect& box,
             double alpha) override;
 
  private:
-  bool preparing_ = false;
+  Preparing preparing_ = Preparing::No;
 };
 
 }  // namespace platform::web

@@ -58,10 +58,11 @@ double WebPlatform::interval() const { return std::max(runtime_->timerInterval()
 void WebPlatform::preparePictures() {
   if (runtime_->position() == preparedAt_) return;
   preparedAt_ = runtime_->position();
-  canvas_.setPreparing(true);
+  canvas_.setPreparing(WebCanvas::Preparing::Now);
   runtime_->draw(canvas_);
+  canvas_.setPreparing(WebCanvas::Preparing::Spare);
   runtime_->drawAhead(canvas_);
-  canvas_.setPreparing(false);
+  canvas_.setPreparing(WebCanvas::Preparing::No);
 }
 
 void WebPlatform::draw() {

@@ -24,6 +24,7 @@ var SproutPage = (function () {
   var latest = new Map();    // address: the key of its newest raster, a stand-in at other sizes
   var rasterBytes = 0;
   var repaintDue = false;    // a picture came in since the stage was last drawn
+  var missing = new Set();   // address@WxH: drawn while not in yet
   var RASTER_BUDGET = 384 * 1024 * 1024;
   var MAX_SIDE = 4096;
 
@@ -62,11 +63,13 @@ var SproutPage = (function () {
       c.height = h;
       c.getContext('2d').drawImage(img, 0, 0, w, h);
       keep(key, address, c);
-      // A picture the screen may be showing a stand-in for (or nothing): drawn again.
-      repaintDue = true;
-      if (page.started) {
-        Module._sprout_repaint();
-        wake();
+      // A picture the stage showed a stand-in for (or nothing): drawn again.
+      if (missing.delete(key)) {
+        repaintDue = true;
+        if (page.started) {
+          Module._sprout_repaint();
+          wake();
+        }
       }
     }).catch(function () {}).then(function () {
       URL.revokeObjectURL(url);
@@ -74,6 +77,31 @@ var SproutPage = (function () {
     });
     pending.set(key, done);
     return done;
+  }
+
+  // The pictures of the screens that may come next, rasterised one at a time in the page's spare
+  // time, so that the frames of the screen shown keep their beat.
+  var spareQueue = [], spareKeys = new Set(), spareBusy = false;
+  function spare(address, pw, ph) {
+    if (!(pw >= 0.5 && ph >= 0.5)) return;
+    var key = rasterKey(address, pw, ph);
+    if (rasters.has(key) || pending.has(key) || spareKeys.has(key)) return;
+    spareKeys.add(key);
+    spareQueue.push([key, address, pw, ph]);
+    pumpSpare();
+  }
+  function pumpSpare() {
+    if (spareBusy || spareQueue.length === 0) return;
+    spareBusy = true;
+    var later = window.requestIdleCallback || function (f) { return setTimeout(f, 16); };
+    later(function () {
+      var next = spareQueue.shift();
+      spareKeys.delete(next[0]);
+      rasterise(next[1], next[2], next[3]).then(function () {
+        spareBusy = false;
+        pumpSpare();
+      });
+    });
   }
 
   // The raster of a picture at a size, or its newest at another size meanwhile (asked for at
@@ -87,6 +115,7 @@ var SproutPage = (function () {
       rasters.set(key, kept);
       return kept;
     }
+    missing.add(key);
     rasterise(address, pw, ph);
     var other = latest.get(address);
     return other ? rasters.get(other) || null : null;
@@ -181,6 +210,7 @@ var SproutPage = (function () {
       e.preventDefault();
     });
     function release(e) {
+      page.inputAt = performance.now();
       var p = toStage(e);
       Module._sprout_pointer(2, p[0], p[1]);
       wake();
@@ -224,8 +254,13 @@ var SproutPage = (function () {
       random: function (value) { Module._sprout_test_random(value, 0); },
       randomAlways: function (value) { Module._sprout_test_random(value, 1); },
       state: function () { return JSON.parse(text('sprout_test_state', [])); },
-      // Every picture asked for is in and on the stage.
-      settled: function () { return pending.size === 0 && !repaintDue; },
+      // Every picture the stage shows is in and drawn.
+      drawnWhole: function () { return missing.size === 0 && !repaintDue; },
+      // And every picture asked for ahead is in too.
+      settled: function () {
+        return missing.size === 0 && !repaintDue && pending.size === 0 &&
+          spareQueue.length === 0 && !spareBusy;
+      },
       view: function (path) { return JSON.parse(text('sprout_test_view', [path])); },
       stage: function () {
         return { scale: scale / ratio, left: offsetX / ratio, top: offsetY / ratio };
@@ -330,6 +365,7 @@ var SproutPage = (function () {
   var page = {
     started: false,
     drawTimes: null,  // the benchmark's: when each picture of the stage was drawn (?bench)
+    inputAt: 0,       // when the pointer was last released
     // An answer of the audio came in (see sprout_library.js): the game steps.
     wake: function () { wake(); },
     // The clock the game reads as the wall clock (a test may move it).
@@ -395,10 +431,15 @@ var SproutPage = (function () {
       });
     },
 
-    // A picture the game may draw soon, at that size in stage units.
-    preload: function (address, w, h) {
-      var p = rasterise(address, w * scale, h * scale);
-      if (!page.started) firstPictures.push(p);
+    // A picture the game draws now (its first picture waits for these) or may draw soon, at that
+    // size in stage units.
+    preload: function (address, w, h, now) {
+      if (now) {
+        var p = rasterise(address, w * scale, h * scale);
+        if (!page.started) firstPictures.push(p);
+      } else {
+        spare(address, w * scale, h * scale);
+      }
     },
 
     drawBegin: function () {

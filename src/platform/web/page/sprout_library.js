@@ -54,8 +54,8 @@ mergeInto(LibraryManager.library, {
   sprout_log_line: function (text) {
     SproutPage.logLine(UTF8ToString(text));
   },
-  sprout_preload: function (file) {
-    SproutPage.preload(UTF8ToString(file));
+  sprout_preload: function (file, w, h, now) {
+    SproutPage.preload(UTF8ToString(file), w, h, now !== 0);
   },
   sprout_draw_begin: function () {
     SproutPage.drawBegin();
