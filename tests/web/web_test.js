@@ -158,9 +158,14 @@ test('the title matches the art viewer\'s, in the same font', async () => {
   await context.close();
 });
 
-test('Start reaches the main screen', async () => {
+test('the title\'s Full screen puts the page in full screen and back; Start reaches the main screen',
+  async () => {
   const context = await gameContext({ viewport: { width: 1280, height: 720 } });
   const page = await openGame(context);
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, WAIT);
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, WAIT);
   await clickView(page, 'bt_enter');
   await waitForScreen(page, 'main');
   assert.deepEqual(page.problems, []);

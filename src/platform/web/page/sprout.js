@@ -268,7 +268,7 @@ var SproutPage = (function () {
     };
   }
 
-  // --- The garden to a file and back, offered on the title ---
+  // --- The garden to a file and back, and full screen, offered on the title ---
   var SAVE_KEY = 'sprout-academy/userdata.txt';
   var importing = false;  // a garden loaded: the page reloads without saving over it
   var saidAt = 0;
@@ -292,6 +292,7 @@ var SproutPage = (function () {
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
     });
+    document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
     var file = document.getElementById('import-file');
     document.getElementById('import').addEventListener('click', function () { file.click(); });
     file.addEventListener('change', function () {
