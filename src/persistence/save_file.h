@@ -56,6 +56,8 @@ class SaveFile {
   void locate();
   const std::string& path() const { return path_; }        // the storage directory's userdata.txt
   const std::string& savingTo() const { return target_; }  // the file that saves replace
+  // The folder of the files beside the save (that of a link's target): where they are put.
+  const std::string& sideFolder() const { return sideDir_; }
 
   // Saves and stamps now as the start of the time away (awaySince).
   void saveData();

@@ -63,11 +63,6 @@ bool writeWhole(rt::FileSystem& files, const std::string& path, const std::strin
   return ok;
 }
 
-std::string folderOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 TransferResult exportSave(rt::FileSystem& files, rt::EventQueue& queue, const std::string& storage,
@@ -97,7 +92,7 @@ TransferResult importSave(rt::FileSystem& files, rt::EventQueue& queue, const st
     std::string old;
     if (!files.readFile(at.save->savingTo(), old))
       return {false, "cannot read the save to keep it: " + describeSaveError(files.lastError())};
-    aside = folderOf(at.save->savingTo()) + "/" + SaveFile::kFileName + ".before-import-" +
+    aside = at.save->sideFolder() + "/" + SaveFile::kFileName + ".before-import-" +
             std::to_string(static_cast<long long>(std::floor(nowMs)));
     std::string why;
     if (!writeWhole(files, aside, old, why))
