@@ -94,9 +94,15 @@ double WebPlatform::step(double now) {
     if (runtime.ticksWanted()) runtime.timerTick();
   }
   queue_.deliverAll();
-  if (runtime.dirty() || needDraw_) draw();
+  // A hidden page shows nothing: what changed meanwhile is drawn once it shows again.
+  if (runtime.dirty() || needDraw_) {
+    if (shown_)
+      draw();
+    else
+      needDraw_ = true;
+  }
   // The next beat that can change anything; none (-1) until an event wakes the page.
-  if (runtime.framesWanted() || needDraw_) return std::max(0.0, lastFrame_ + period() - now);
+  if (runtime.framesWanted() || (needDraw_ && shown_)) return std::max(0.0, lastFrame_ + period() - now);
   if (runtime.timerRunning() && runtime.ticksWanted()) return std::max(0.0, nextTick_ - now);
   return -1;
 }
@@ -117,6 +123,8 @@ void WebPlatform::key(int key) {
 }
 
 void WebPlatform::visible(bool shown) {
+  shown_ = shown;
+  if (shown) needDraw_ = true;
   runtime_->focus(shown);
   queue_.deliverAll();
 }

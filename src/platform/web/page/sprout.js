@@ -170,9 +170,27 @@ var SproutPage = (function () {
     return audio;
   }
   // The browsers let a page play sound from the first tap, click or key on it.
+  var audioLet = false;  // that tap, click or key came
   function unlockAudio() {
+    audioLet = true;
     var a = audioContext();
-    if (a.state !== 'running') a.resume();
+    if (a.state !== 'running' && !document.hidden) a.resume();
+  }
+  // A running audio context renders silence on and on: a hidden page's rests once no sound of
+  // it plays (one that starts meanwhile is not heard, and still ends on time), and wakes when
+  // the page shows again.
+  var playing = 0, resting = false;
+  function restAudio() {
+    if (!audio) return;
+    if (document.hidden) {
+      if (playing === 0 && !resting) {
+        resting = true;
+        audio.suspend();
+      }
+    } else if (resting || (audioLet && audio.state !== 'running')) {
+      resting = false;
+      audio.resume();
+    }
   }
 
   // --- Keys, as the game numbers them ---
@@ -236,6 +254,7 @@ var SproutPage = (function () {
     });
     // A page that goes away is hidden on its way: after a garden was loaded, neither saves.
     document.addEventListener('visibilitychange', function () {
+      restAudio();
       if (importing) return;
       Module._sprout_visible(document.hidden ? 0 : 1);
       wake();
@@ -504,7 +523,7 @@ var SproutPage = (function () {
       var buffer = buffers.get(sound);
       if (!buffer) return false;
       var a = audioContext();
-      if (a.state !== 'running') {
+      if (a.state !== 'running' || resting) {
         // Not heard until the page may play sound, but it ends when it would have ended.
         setTimeout(ended, buffer.duration * 1000);
         return true;
@@ -512,7 +531,12 @@ var SproutPage = (function () {
       var source = a.createBufferSource();
       source.buffer = buffer;
       source.connect(gain);
-      source.onended = ended;
+      ++playing;
+      source.onended = function () {
+        --playing;
+        ended();
+        restAudio();
+      };
       source.start();
       return true;
     },
