@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Two commands for a fresh machine: `make run` (install, build, play) and `make test`.
 #
 #   make run    installs the [build] packages, builds the game alone in build-game/ and starts it

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # The linters, on the tracked files of this tree:
 #   shell   shellcheck on every shell script (*.sh and the files with a sh or bash shebang)
 #   python  flake8 on every *.py (settings in .flake8)
