@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Two commands for a fresh machine: `make run` (install, build, play) and `make test`.
 #
 #   make run    installs the [build] packages, builds the game alone in build-game/ and starts it
@@ -12,7 +15,7 @@
 #               the linters and each tree run even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
-#   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8, clang-format and clang-tidy
+#   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8, clang-format, clang-tidy and reuse
 #   make lint-tidy  clang-tidy alone, on build/'s compile database (configures build/ first)
 #   make web    installs the [web] packages and builds the game for web browsers into build-web/
 #               (the build's own files in build-web-tree/) with Debian's emscripten: a folder to
@@ -26,7 +29,7 @@ GAME_BUILD ?= build-game
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 # The parts of tools/lint.sh that `make lint` (and so `make test`) runs.
-LINTERS ?= shell python format tidy
+LINTERS ?= shell python format tidy reuse
 
 # Every configure names all the options it depends on, so a tree left by an earlier layout or by
 # hand is set right again; re-running it on a configured tree takes a second.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the game's CPU, memory and frames: a bare SDL window, set up like the game's
 // (the software renderer), that clears and presents at a fixed rate, 24 per second unless given
 // (bench/run.sh runs it at 24 and at 1): bare_window [PRESENTS_PER_SECOND]. With

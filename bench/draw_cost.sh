@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # What the redraws cost on the main screen during a growth run (only the time bar moves, once a
 # second), under Xvfb: the game's CPU, the redraws a second, the time each takes and the pixels
 # sent to the screen a second. The redraws are timed from inside the game by bench/draw_probe.c,

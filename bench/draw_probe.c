@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Preloaded into the game (LD_PRELOAD) by bench/draw_cost.sh: times each redraw and counts the
 // pixels sent to the screen, without any change to the game. A redraw starts where the canvas
 // asks SDL for the stage's corner (SDL_RenderLogicalToWindow, the first call of every redraw)

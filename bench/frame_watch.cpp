@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // How long a window takes to show a picture after an input, seen from outside: the window is
 // captured over and over (MIT-SHM when the server has it, a plain GetImage otherwise) and every
 // capture is timed, until one is the wanted picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Benchmarks of the per-frame sweep, the live tick, the worst catch-up a player can meet, and the
 // save file, on the headless platform with the debug log off.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Whole-program figures of the game under Xvfb, each beside bare SDL windows (bench/bare_window,
 # the game's software renderer) presenting 24 times and once a second, measured in the same run:
 #   - start-up: process start to the end of the sound chain, 5 runs (and the share of decoding);

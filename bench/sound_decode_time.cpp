@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // How long decoding the 31 sound files takes, as the game's start-up does it (one after another
 // with SDL_mixer): sound_decode_time SOUND_DIR
 #include <SDL.h>

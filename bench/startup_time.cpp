@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Milliseconds from process start to the end of the sound chain (the debug line "ロード完了"),
 // read by starting the game with its debug log sent to a file and watching that file:
 // startup_time GAME LOGFILE

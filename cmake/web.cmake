@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # The game in a web browser, built by Debian's emscripten (emcmake cmake): the core sources that
 # the desktop builds (state, simulation, persistence, audio, screens, app, runtime) with the
 # browser platform of src/platform/web/, and the page in SPROUT_WEB_OUT: index.html, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Sprout Academy on the desktop: the SDL platform, the art, the runtime and the game.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Sprout Academy in a web browser: the browser platform and the game. The page's script goes on
 // from here (sprout.js: the art's pictures and the font fetched, then the start and the frames).
 #include <emscripten.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Builds every configuration from an empty build tree and runs its tests, one line per
 # combination, and exits 1 when any of them failed. Too slow for CI: run it by hand after a change
 # to the build files or the compiler flags.

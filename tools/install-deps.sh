@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Installs the missing Debian packages of the sets named (see tools/debian-packages.txt):
 #   tools/install-deps.sh build        what building and running the game needs
 #   tools/install-deps.sh build test   and what the tests add

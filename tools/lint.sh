@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # The linters, on the tracked files of this tree:
 #   shell   shellcheck on every shell script (*.sh and the files with a sh or bash shebang)
 #   python  flake8 on every *.py (settings in .flake8)
 #   format  clang-format --dry-run --Werror on every *.cpp and *.h (style in .clang-format)
 #   tidy    clang-tidy (checks in .clang-tidy) on every source of src/, tools/ and tests/ in the
 #           build tree's compile_commands.json, with the findings counted by check
+#   reuse   reuse lint on every file git does not ignore (tracked or not): each names its
+#           copyright and licence (in its first lines, or in .reuse/dep5 for the files that
+#           cannot carry a comment), and LICENSES/ holds the text of each licence named, and no
+#           other
 #
-# usage: tools/lint.sh [PART...]   with no part: shell python format (what `make test` runs)
+# usage: tools/lint.sh [PART...]   with no part: shell python format reuse (make test adds tidy)
 #   BUILD=DIR   the configured build tree tidy reads (build by default)
 #   JOBS=N      how many files are checked at once (the number of cores by default)
 # Every part named runs, even after one has failed; each prints its findings, and the last line
@@ -16,12 +23,12 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 build=${BUILD:-build}
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(shell python format)
+[ ${#parts[@]} -eq 0 ] && parts=(shell python format reuse)
 for p in "${parts[@]}"; do
   case $p in
-    shell | python | format | tidy) ;;
+    shell | python | format | tidy | reuse) ;;
     *)
-      echo "lint.sh: no part '$p' (parts: shell python format tidy)" >&2
+      echo "lint.sh: no part '$p' (parts: shell python format tidy reuse)" >&2
       exit 2
       ;;
   esac
@@ -109,6 +116,17 @@ EOF
   fi
   rm -rf "$out"
   return "$status"
+}
+
+lint_reuse() {
+  need reuse || return 1
+  # Its whole report only when something is missing: the files without a licence or a copyright
+  # line, the licences without a text in LICENSES/ and the texts no file uses.
+  local report
+  if ! report=$(reuse lint 2>&1); then
+    printf '%s\n' "$report"
+    return 1
+  fi
 }
 
 failed=()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The browser build's figures, each beside a floor measured in the same run (bare.html). Not a
 // test. Needs a display (chromium runs with windows, as a player's does):
 //   xvfb-run -a node bench/web/run.js [PAGE_DIR] [SECONDS]

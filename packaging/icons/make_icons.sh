@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Rasterises the game's icon (assets/art/icon.svg) into the PNG sizes of the hicolor icon theme:
 # packaging/icons/hicolor/NxN/apps/sprout-academy.png, and the two of the browser build's page
 # (src/platform/web/page/icons/). Its output is committed; run it again

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Retakes the screenshots of the AppStream metainfo from the real game (tools/screenshots/take.sh
 # under Xvfb) and keeps the four it shows: the title, the main screen, the council hub and the
 # collection book.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Start-up (the loading screen with the sound chain, then the first save-file read) and the
 // screen flow: which screen's entry actions run at which named position of the timeline.
 #include "app/game.h"

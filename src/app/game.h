@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The Game: owns the game state, the sound bank, the save file and the screens, and wires the
 // screens to the positions of the main timeline by their names.
 #pragma once

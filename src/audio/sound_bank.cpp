@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Sound chain, random voice, click sound and the end of playback on the kept channel.
 #include "audio/sound_bank.h"
 

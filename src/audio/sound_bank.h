@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The sound bank: 30 voices and the click, loaded one after another at start-up and played from
 // memory; the random voice of a pull and the kept channel whose end the game listens for.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The sound level: the settings, the device's volume, the speaker and the keys.
 #include "audio/sound_level.h"
 

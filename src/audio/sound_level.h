@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What the player hears: the sound on or muted, and its volume in five steps, kept in the
 // player's settings; the speaker button and the keys that change it. Muting changes only what is
 // heard: every sound still plays for the game (its channel, its end), at volume 0.

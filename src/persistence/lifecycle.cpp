@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Focus handling and the elapsed-time split.
 #include "persistence/lifecycle.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Foreground and background: saving on the way out, reading and the elapsed-time split on the
 // way back, and the frame rate of each state.
 #pragma once

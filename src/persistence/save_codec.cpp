@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The save file's text: URL-encoded name/value pairs of the saved fields.
 #include "persistence/save_codec.h"
 

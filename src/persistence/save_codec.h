@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The save file's text: the 104 saved fields as URL-encoded name/value pairs in a fixed order.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The save file "userdata.txt": 104 URL-encoded name/value pairs, written by replacing the file
 // safely and read back asynchronously, after which the main screen replays the time away.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Moving a garden between copies of the game (the desktop's and the browser's): the save as the
 // game would read it, written to a file of the player's; and such a file, checked as a save
 // first, put in place of the save, the save before it kept aside beside it.

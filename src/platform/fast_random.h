@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A fast uniform random source (xoshiro256**, seeded through splitmix64) for the platforms: a
 // long catch-up makes millions of draws in one frame, so the draw itself must be cheap.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Reading the window's settings and placing the window on the displays.
 #include "platform/window_settings.h"
 

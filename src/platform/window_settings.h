@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The window's settings (its size, its place, fullscreen) as the settings file keeps them, read
 // with their checks, and where a window of those settings opens on the displays there are. Plain
 // logic, apart from the window itself, so that it runs in the unit tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Reader of the line-based .art format (see docs/art-format.md).
 #include "runtime/art.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The art data: symbols with numbered poses, scenes that place them, and the timeline's frames,
 // as read from the .art files in the assets folder.
 #pragma once

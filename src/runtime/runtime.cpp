@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The runtime: timeline moves, screen views, bindings, input to clicks, timer and sound glue.
 #include "runtime/runtime.h"
 

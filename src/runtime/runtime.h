@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The display runtime that the game is written against: the main timeline of numbered positions,
 // the views of the current screen, event bindings, the one event queue, timer, sound and files.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The platform seam: the few services that the runtime asks of a platform (wall clock, random
 // source, sound device, files, debug log) and the drawing surface it renders onto.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Views: poses, play, show/hide by moving, display width, boxes and child placement.
 #include "runtime/view.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A view of the display: a sprite with numbered poses, a button or a text field, placed by the
 // art under an instance name; sprites may hold child views.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Filling the art's words and writing numbers with thousands separators.
 #include "runtime/words.h"
 

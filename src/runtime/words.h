@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Filling the art's words: a "{name}" in a text is a blank, replaced by the value given for that
 // name; and numbers written with thousands separators, as the game's new texts write them.
 #pragma once

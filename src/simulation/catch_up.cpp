@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The catch-up trigger and its sprouting and withering loops.
 #include "simulation/catch_up.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The catch-up: the seconds spent away, replayed in one frame after a save-file read completed.
 #pragma once
 

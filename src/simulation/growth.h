@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What the growth rules work on: the saved progress (plots, staff, item, run timing), the
 // session's odds and flags, a random source, the clock, the debug log, and the outlet through
 // which they tell the screen what to show. Nothing here knows the screen or the art.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // liveTick: one live second of the growth run.
 #include "simulation/live_tick.h"
 

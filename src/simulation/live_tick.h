@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The live tick: once a second on the main screen, the present second of the growth run.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // setGrowthOdds: odds from the duration and the instructor, secretary and facility.
 #include "simulation/odds.h"
 

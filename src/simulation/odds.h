@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The sprouting and withering odds of the chosen growth run and the purchased levels.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The sprout rule's kind roll and boost, and the mapping of a roll to a kind.
 #include "simulation/plot_rules.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The per-plot rules of the growth simulation, shared by the live tick and the catch-up: one
 // sprout test with its kind roll, one wither test, and the mapping of a roll to a kind.
 #pragma once

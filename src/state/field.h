@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A game field by its name: what the save file, the scenario runner and the tests address.
 #pragma once
 

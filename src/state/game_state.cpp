@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Defaults of the session and the pages, the staged copy, and every field by name.
 #include "state/game_state.h"
 

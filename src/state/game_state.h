@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // GameState: every value of the game, by role: the saved progress, the council's staged copy of
 // the purchasable values, the session's working values and the pages' state.
 #pragma once

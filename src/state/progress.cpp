@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The saved progress: its defaults and its fields in the save file's order.
 #include "state/progress.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The saved progress: everything the save file holds. The purchasable values, the 27 plots, the
 // found flags and the timing of the growth run.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The values the council can change: points, rank, the staff tracks with their owned flags and the
 // item boost. The game holds them twice: live (in the saved progress) and staged (the council's
 // working copy), so taking and committing the copy are one assignment each.

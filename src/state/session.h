@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The values of one run of the program that are never saved: the odds, the time-away split, the
 // flags of the main screen's loops, and the state of the pages and the purchase dialog.
 #pragma once

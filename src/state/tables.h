@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The game's fixed tables: kind bands, rank caps, points per kind, run durations, odds bases and
 // the council's prices. Indexed from 1 (element 0 is unused). The art generators read this file
 // too, so every number here exists once.

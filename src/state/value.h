@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A game value: a number or unset, with the comparison, conversion and printing rules that the
 // save file, the debug log and the elapsed-time split rely on.
 #pragma once

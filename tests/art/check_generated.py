@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Runs every art generator into a fresh temporary folder and compares the whole tree with the
 committed assets/art, byte for byte: a file that differs, is missing or is extra fails.
 

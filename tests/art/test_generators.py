@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """The art generators as programs: each removes the pictures it no longer makes, only in the
 folders it owns; a header without a table they need stops them before they write anything; and
 the tree comparison of check_generated.py notices every kind of difference."""

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """The help pages as committed (assets/art/book.art) and the list of the game figures they print
 (assets/art/book/help_figures.txt): one page per step of the help screen's counter, each with its
 chapter on top and its place in the whole at the bottom, and every listed figure printed on its

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """The art kit's reader of the game's fixed tables: what it takes from a header and what it
 refuses (a malformed or missing table must stop the generators, never give them wrong numbers)."""
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Asks an X window to close the way a window manager does (a WM_DELETE_WINDOW message), for the
 // end-to-end tests, which run without a window manager: close_window WINDOW_ID
 #include <X11/Xlib.h>

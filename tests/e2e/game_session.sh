@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Sourced after xvfb_session.sh by the end-to-end tests and the screenshot tool: the real game in
 # a window of its own, started on a save of our choosing, clicked like a player would, and the
 # window compared, pixel for pixel, with the art viewer's picture of a timeline position.

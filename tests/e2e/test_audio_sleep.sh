@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: the sound device sleeps while nothing plays. On SDL's dummy driver the game's audio
 # thread is what shows it: there is none on the still title, on the main screen with nothing
 # playing, in the background; a pull's voice wakes the device and its end comes to the game as

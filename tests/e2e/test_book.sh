@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: the collection book in the real game under Xvfb, clicked as a player would.
 # On a save with kinds 1 2 3 5 8 found, the book's page 1 shows each found student's portrait
 # and name as the art viewer draws them; a click on the tab 11-20 (nothing found there) leaves

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: what a desktop player expects around the rules, in the real game under Xvfb.
 # The speaker button mutes the sound (the click that follows plays unheard), M turns it on and off
 # on any screen, and a restart keeps it muted; the keys do what their buttons do: 1 to 5 choose a

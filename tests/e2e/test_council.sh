@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: a purchase in the student council, made with the mouse in the real game under Xvfb.
 # A new game with 1000 points: title -> main screen -> council -> instructor page, level 2 (300
 # points) offered, confirmed, yes, the answer closed, back to the hub and to the main screen. The

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: a damaged save file (a plot holding -1, the time away starting at 0, a growth run in
 # force) must not freeze the game: once the main screen is reached it is ready within a second,
 # its replay bounded, and a duration button then works.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # --export and --import: the save out to a file and a save file in, with nothing else started.
 # Refused, with status 1 and nothing changed: an export with no save yet, an import of a file that
 # is no save, an import while a game holds the data folder. The save an import replaces is kept

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: a new player's first start (no save, no settings) shows the guide's three cards
 # over the main screen. A click on a button under a card does nothing; Next turns the cards, the
 # last card's button puts the guide away, and a later start without a save shows it no more.

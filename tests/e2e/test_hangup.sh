@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # SIGHUP (the terminal closed, the session ended) ends the game as SIGTERM and closing the
 # window do: it saves and exits with status 0. On the title screen the save keeps the time it was
 # read with; on the main screen, with a growth run under way, it is stamped with the moment of

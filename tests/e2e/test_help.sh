@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: the help pages in the real game under Xvfb, paged with the mouse as a player would.
 # Title -> start -> main screen -> Help; Next is clicked page by page to the last one, and the
 # first page of every chapter and the last page are taken as screenshots, each of which must be

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Odd entries at the game's paths. A folder where the lock file stands: the game runs, and a
 # second copy on its data folder still shows its message and ends with status 0, the save kept.
 # A named pipe as the settings file: the start does not wait on it (the title shows), the pipe is

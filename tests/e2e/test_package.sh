@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # The game as it is installed. `cmake --install` puts the game, its data and its desktop files
 # under the prefix and nothing else, and the installed tree still plays after it has been moved.
 # The Debian package, made from this build tree by packaging/build-deb.sh (the tree is built

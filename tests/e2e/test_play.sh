@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: the real game in a real window under Xvfb, driven with xdotool as a player would.
 # Title -> start -> main screen, where a saved growth run and hours away have let more plots
 # sprout; a sweep with the button held pulls the first row (the score changes on screen, voices are in the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: a save that fails at quit is never silent. The data folder is replaced by a plain
 # file once the game has started (the tests run as root, whom no permission refuses; nothing can
 # be made inside a file). On SIGTERM the game prints one line on standard error naming the save

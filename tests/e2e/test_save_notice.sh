@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: a save that cannot be written is told on the screen. The game runs as an ordinary
 # user (the tests run as root, whom no folder refuses) on a data folder that is then made
 # read-only: leaving the main screen for the help pages fails to save and the notice covers the

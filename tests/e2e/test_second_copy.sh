@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # One game per data folder. A second copy started on the folder of a running game opens no game
 # window: it shows a message box, writes one line to standard error and ends with status 0 once
 # the box is closed (with Return or with the window's close button), leaving the save file and

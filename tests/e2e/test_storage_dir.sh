@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # The save file goes to the per-user data directory; an empty or relative XDG_DATA_HOME counts as
 # unset, so the file lands under $HOME/.local/share and never relative to the current directory.
 # usage: test_storage_dir.sh GAME VIEW_CENTRE CLOSE_WINDOW

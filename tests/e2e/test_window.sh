@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # End-to-end: the window under bare Xvfb (no window manager). Its size is kept in the settings
 # file once a resize has stopped and again on closing, and the next start opens at that size; F11
 # makes it as big as the screen with the whole stage letterboxed in it, and F11 again gives back

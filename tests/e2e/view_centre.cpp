@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Prints the stage centre "X Y" of a view on a screen of the game's art, so that the end-to-end
 // tests click where the art puts things: view_centre ART_DIR SCREEN NAME, where SCREEN is a label
 // or a mark of the timeline (main, zukan, title, ...).

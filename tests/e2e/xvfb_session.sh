@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the end-to-end tests and bench/run.sh: a scratch folder ($work) and the processes in
 # $pids are removed and ended on exit (KEEP_E2E=1 keeps the folder), and start_display starts an
 # Xvfb display of our own on a free display number and exports DISPLAY.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Writes the seeds of the start-up fuzz target (startup_fuzz.cpp) into startup_corpus/: save texts
 # as the game writes them (the scenario runner's --print-save: the defaults with the fields given
 # here), timed against the target's clock, 2026-01-01 00:00 UTC (1767225600000 ms).

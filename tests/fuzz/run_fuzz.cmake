@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Runs a fuzz target.
 #   MODE=replay: every seed and every file under REGRESSIONS, once each.
 #   MODE=fuzz:   fuzzes a fresh copy of CORPUS in WORK for at most SECONDS seconds and RUNS inputs.

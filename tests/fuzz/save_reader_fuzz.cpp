@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target for the save-file reader: arbitrary bytes go to decodeSave, urlDecode,
 // parseReal and parseInt, and each result is checked against rules that an independent model of
 // the file format states. Any broken rule aborts, so libFuzzer records the input as a crash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // How the fuzz targets show an input in a broken rule's message: printable bytes as they are,
 // the others as \xNN; a long input by its start, its length and its end.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target of the start-up path: the input is the save file the game finds when it starts.
 // Each input plays a short session of the real game on the headless platform: the loading screen
 // and the start-up read, the nine frames to the title, a click on Start, the ten frames to the

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Checks which folder of src/ includes which.
 
 usage: check_layers.py SRC_DIR     reads every #include "..." under SRC_DIR and prints each one that

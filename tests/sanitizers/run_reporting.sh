@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Runs one end-to-end test of the sanitizer tree with every sanitizer report of our programs
 # written to a file under REPORTS (emptied first) instead of standard error. The game's standard
 # error goes to a file in the test's scratch folder, and a helper's exit status is not always

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Runs one scenario file; when a NAME.out file sits beside it, the runner's whole output must
 # equal it.
 execute_process(COMMAND ${RUNNER} ${SCENARIO} OUTPUT_VARIABLE out ERROR_VARIABLE err

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // sprout-save-corpus DIR: writes the fuzz seeds of the save-file reader into DIR. Each seed is a
 // save file written by the real SaveFile on the headless platform from a game state set up here;
 // the last two are rewritten afterwards the way a hand-edited or foreign file could look.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The art provides every label, instance and pose that the game code drives, and every image it
 // names exists.
 #include <gtest/gtest.h>

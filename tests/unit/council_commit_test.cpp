@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The council's commit: what the live values are once the staged copy comes back, with what
 // happened on the main screen between the way back and the commit.
 #include <gtest/gtest.h>

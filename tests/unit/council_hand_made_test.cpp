@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A hand-made save file's choices through a council visit: the pages draw every choice in use as
 // owned, but the commit writes back only what the visit bought.
 #include <gtest/gtest.h>

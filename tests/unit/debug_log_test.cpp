@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The desktop debug log: its lines kept in memory and written in blocks, yet every line in its
 // file, whole and in order, after a flush, at the end, and from several threads at once.
 #include <gtest/gtest.h>

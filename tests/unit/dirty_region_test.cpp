@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Redrawing only the parts of the picture that changed gives the very pixels of a whole redraw.
 // The real game and its art on the headless platform, drawn after every step on two offscreen
 // outputs through the software renderer: one keeps its picture and redraws only what changed, as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The draw-list diff: from two redraws' lists of copies, the boxes of the output to redraw, or
 // none when the change is better drawn whole.
 #include "platform/sdl/draw_list_diff.h"

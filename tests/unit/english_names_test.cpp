@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // C++ names are English: the save file's romanized words (its keys, the scenario language's
 // fields, the operations and the art's views) appear in src/ and tools/scenario/ only inside
 // string literals and comments, never as an identifier or a part of one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Which frames can change anything (Runtime::framesWanted): the reasons that keep frames coming,
 // the frames that settle what happened, the things that want none; and the real game run with
 // the frames left out that are not wanted, step for step the same as the game run on every frame.

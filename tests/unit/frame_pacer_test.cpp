@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The pacer holds each frame of an animation so that it is on the screen a fixed time after its
 // beat: it learns how long a present of a given size takes from the presents it was told of.
 #include "platform/sdl/frame_pacer.h"

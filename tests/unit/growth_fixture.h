@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The growth rules on a plain state, a scripted random source, a fixed clock and a recording
 // display: no runtime, no art, no screen. Shared by the unit tests that run the rules directly.
 #pragma once

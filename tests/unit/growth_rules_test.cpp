@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The growth rules on a plain state, a scripted random source and a recording display: no
 // runtime, no art, no screen.
 #include <gtest/gtest.h>

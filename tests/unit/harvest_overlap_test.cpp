@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Where plot views overlap under the pointer, one frame pulls every occupied plot there, each
 // with its own voice and points. The game's art keeps its plots apart, so this moves plot 2 onto
 // plot 1 in a copy of the art.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The game on the headless platform for unit tests: the real art (optionally edited first), a
 // fresh storage folder removed afterwards, and the sounds of a given folder.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Every game figure the help pages print (the art's list, book/help_figures.txt) against the game
 // itself: the odds from setGrowthOdds on a state with that run and staff, the kind roll's reach
 // from sproutPlot and kindForRoll, the rank caps from the council's minimum rule, the levels a rank

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The lock that keeps a second copy of the game off a data folder: refused while another open
 // holds it, in this process or another; free again however the holder ended, SIGKILL included;
 // never passed on to a program started from the game; and, when the folder is unusable, an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Going to the background drops the frame rate to 1 and sets the background flag; coming back
 // restores 24 frames a second; a frame handler bound on the main screen keeps running meanwhile.
 // The elapsed-time split of the seconds since the last save at the run's deadline.

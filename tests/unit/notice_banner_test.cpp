@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The notice over every screen says in plain words what can cost progress: a save that failed,
 // with its reason, until a save succeeds; a save file that could not be used, and where it went.
 #include <gtest/gtest.h>

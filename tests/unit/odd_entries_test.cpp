@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Odd entries at the paths of the game (a folder, a pipe, a link to a device, a link into a folder
 // that does not exist, a dangling link in a folder that does): at the lock's, the save's and the
 // settings' paths the game starts, one copy only, never writes through a link to anything but a

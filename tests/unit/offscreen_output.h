@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The game drawn offscreen, for the tests that look at its pixels: a surface with the software
 // renderer on it (the stage letterboxed inside, as in a window), the game's canvas on that, and a
 // pixel-for-pixel comparison of two such surfaces.

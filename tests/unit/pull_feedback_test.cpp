@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What a pull shows besides its plot: the points it added rising over that plot in a view of its
 // own, a ribbon for a kind found the first time, the Book button's pulse until the book is opened,
 // and the Book button's locked look with its caption until student No. 1 is found.

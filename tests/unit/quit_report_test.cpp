@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A quit on a signal reports a failed save (status 1 and a line naming the file and the reason,
 // in the notice's words) and nothing otherwise; a close whose save fails keeps the game as it
 // was, with the question under the notice taking every click.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Pictures rasterised ahead of need: the worker thread gives the very pixels of a rasterisation on
 // the calling thread, hands each picture over once and withdraws what has not begun; the runtime
 // paints what can come next without touching the stage; a canvas prepared for a screen draws it

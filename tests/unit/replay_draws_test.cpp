@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The catch-up fetches its draws in blocks, yet takes from the random source exactly the draws,
 // in the order and number, that one call for each would: a kind roll is the draw right after
 // its plot's sprout draw, and nothing is drawn beyond the last pass.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The time left of the growth run in words, at the edges that change its form.
 #include "screens/main/run_time.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The display runtime: timeline moves and entry actions, sprite play, show/hide, display width,
 // bindings, clicks and the event queue.
 #include "runtime/runtime.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Two copies of the game saving into one folder at the same time: two child processes save their
 // own known states in a tight loop through the real SaveFile and POSIX files, while this process
 // reads the file over and over. Every read must find one whole state, and no save may fail.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The save file when the program dies in the middle of saving: a child process saves one known
 // game state after another through the real SaveFile and POSIX files and is killed with SIGKILL
 // at a random moment; after every kill the file must hold one whole state, and the right one,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The save file under storage faults: every step of the file replacement failing on its own (for
 // a save in its folder and for one that is a link to a file elsewhere), a full disk that takes
 // half the bytes, a file on disk that cannot be decoded, and what the game can tell the player.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The save file on real files in a fresh folder, with a file system whose steps can be made to
 // fail one at a time; shared by the save-file unit tests.
 #pragma once

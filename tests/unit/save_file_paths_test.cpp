@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Where the save file's bytes go: a save file that is a symbolic link stays one (its target is
 // replaced, with the temporary and kept-aside files beside the target), and the start removes
 // what crashed saves left beside the save, nothing else and no file a running copy still writes.

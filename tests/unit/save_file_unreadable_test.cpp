@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A save file that the start finds but cannot use never stops the saving: one that cannot be read
 // is kept aside like one that cannot be decoded (unless it reads after all by the first save),
 // one that cannot even be moved is left where it is while the progress goes to a new file beside

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The settings file: what a start reads from it (nothing from a missing, unreadable or foreign
 // file, odd lines skipped), how a change replaces it as a whole, where it lives; and the window's
 // settings read from it and placed on the displays there are.

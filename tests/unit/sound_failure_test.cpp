@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Sounds that cannot be loaded or played never hold the game up: the chain goes on, the title is
 // reached, and a pull whose voice cannot play still scores.
 #include <gtest/gtest.h>

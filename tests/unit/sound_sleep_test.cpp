@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The desktop sound device going to sleep after two seconds of silence, on SDL's dummy driver (a
 // device mixed in real time by an audio thread): it closes off the game's thread, and a sound
 // wanted while it closes, or once it has closed, still plays and ends.

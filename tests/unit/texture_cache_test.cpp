@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The texture cache: least recently used first to go, within a budget of bytes and of items,
 // never what the kept redraw used.
 #include "platform/sdl/texture_cache.h"

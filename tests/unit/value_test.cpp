@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The value rules of game fields: printing, comparison, integer and real conversion.
 #include "state/value.h"
 

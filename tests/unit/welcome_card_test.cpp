@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The welcome-back card's words: the time away and what happened, as a player reads them.
 #include "screens/main/welcome_card.h"
 

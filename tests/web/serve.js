@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // A static server for the page's tests: the build's folder on 127.0.0.1 at a free port, with the
 // types a browser wants (the .wasm streamed), no caching by the browser's own cache, and a switch
 // that makes any file answer 404 (to take the font away, say).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The browser build in a real browser: Debian's chromium, headless, driven by playwright-core.
 // usage: node --test tests/web/web_test.js   (SPROUT_WEB_PAGE: the built page, build-web/ by
 // default; SPROUT_ARTVIEW: the desktop's art viewer, for the title's reference picture)

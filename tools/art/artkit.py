@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """What the art generators of Sprout Academy have in common.
 
 gen_main.py, gen_screens.py, gen_book.py and gen_council.py import this module (from their own
@@ -24,6 +27,13 @@ TABLES_H = os.path.join(ROOT, 'src', 'state', 'tables.h')
 # The generators, in the order they must run: the later ones place pictures the main screen's
 # generator draws (the students, the staff portraits, the items).
 GENERATORS = ('gen_main.py', 'gen_screens.py', 'gen_book.py', 'gen_council.py')
+
+# The licence lines every text file the generators write starts with, as comments: the art and
+# its words are under CC BY 4.0 (these scripts themselves under MIT, above).
+# REUSE-IgnoreStart
+LICENCE_LINES = ('SPDX-FileCopyrightText: 2026 The Sprout Academy developers',
+                 'SPDX-License-Identifier: CC-BY-4.0')
+# REUSE-IgnoreEnd
 
 W, H = 960, 640  # the stage
 
@@ -621,7 +631,7 @@ class ArtFile:
     """
 
     def __init__(self, header, prefix, pictures=None, own_symbols=False, art_dir=ART_DIR, indent='  '):
-        self.lines = ['# ' + h if h else '#' for h in header] + ['']
+        self.lines = ['# ' + h for h in LICENCE_LINES] + ['# ' + h if h else '#' for h in header] + ['']
         self.symbols = {}
         self.prefix = prefix
         self.pictures = pictures

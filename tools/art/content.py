@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: CC-BY-4.0
+
 """What the art of Sprout Academy says: the student kinds, the staff and items of the council,
 the council's page wording, the help pages (a book of chapters, with the game figures each page
 prints) and the words more than one screen shows.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Draws the collection book and the help pages of Sprout Academy.
 
 Running this script rewrites:
@@ -37,7 +40,7 @@ from artkit import (  # noqa: E402
     leaf, sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, C, BUTTON_LOOK,
     ArtFile, T, otext, shadowed, cap_shape, rrect, star_pts, star, coin, check_mark, make_button as _make_button, picture_saver,
     write_out, output_dir, PLOT_W, PLOT_H, PLOT_MOUND, PLOT_HOLE, PLOT_STUDENT, PLOT_PEBBLES, PLOT_TUFTS,
-    student_picture, staff_picture, pips_picture, item_picture, BOOK_SCENE, HELP_SCENE)
+    student_picture, staff_picture, pips_picture, item_picture, BOOK_SCENE, HELP_SCENE, LICENCE_LINES)
 from content import (  # noqa: E402
     KINDS, KINDS_RANGE, KINDS_PER_PAGE, POINTS, tier, TIER_NAMES, points_text, book_tabs, tab_label,
     WITHERED_KIND, BOOK_WORDS, BACK, NEXT, number_text, NBSP, HELP_BOOK, HELP_CHAPTERS, HELP_FOOTER, GROWTH_RUN,
@@ -1137,7 +1140,7 @@ def help_pages(art, out_dir):
     return figures
 
 
-FIGURES_HEADER = [
+FIGURES_HEADER = ['# ' + h for h in LICENCE_LINES] + [
     '# The game figures the help pages print, one a line: page, key, value.',
     '# Written by tools/art/gen_book.py; tests/unit/help_figures_test.cpp checks each against the game.',
 ]

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Draws the student council screens of Sprout Academy: the council room and its five shop pages.
 
 Running this script rewrites:

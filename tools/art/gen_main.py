@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Draws the main screen of Sprout Academy.
 
 Running this script regenerates every picture of the main screen:

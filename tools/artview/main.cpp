@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // sprout-academy-artview: draws one timeline position of the art into a PNG file, with views
 // posed, sized, retexted or hidden from the command line. No window and no game code: the
 // runtime runs on the headless platform with nothing to reach (no sounds, no storage, no log)

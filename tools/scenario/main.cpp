@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // sprout-academy-scenario FILE [--storage DIR] [--assets DIR]: runs a scenario against the
 // headless game. sprout-academy-scenario --print-save [FIELD=TEXT ...]: prints a save text.
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The scenario runner: commands that drive the headless game and expectations that check it.
 #include "scenario_runner.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Runs a scenario file against the game on the headless platform, one command per line.
 #pragma once
 

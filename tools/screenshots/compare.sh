@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Compares two sets of screenshots from take.sh screen by screen: one line per screen with the
 # number of pixels that differ. Exits 1 when any screen differs or is missing from either set.
 # usage: compare.sh BEFORE_DIR AFTER_DIR

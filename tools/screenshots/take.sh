@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Screenshots of every screen of the real game: it runs under Xvfb on a prepared save (nothing on
 # it can change by chance: every plot empty or withered, no growth run in force), is clicked
 # through with xdotool as a player would, and each screen is saved as OUT_DIR/NAME.png, the

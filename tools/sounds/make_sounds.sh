@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 # Builds the game's sound effects into assets/sounds/:
 #   sound1.mp3 .. sound30.mp3  one little cry per student kind, played when it is pulled
 #   click1.mp3                 the UI click/pop

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 /* Decodes MP3 files the way the game hears them (libmpg123 with its default flags, which
  * is what SDL_mixer uses on this system) and prints, per file, the decoded length, the
  * time of the first sample above -40 dBFS and the peak.

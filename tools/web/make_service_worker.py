@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Writes the service worker of the browser build's page: every file of the page's folder is
 cached under a cache named for the build (a digest of all the files), and served from there, so
 that the page installs to a home screen and plays on without a network. A new build's worker

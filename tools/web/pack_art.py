@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Packs the art's pictures for the browser build: every .svg under ART_DIR into one JSON object
 (address relative to the page, "art/..." : the SVG's text), so that the page fetches them all in
 one request instead of some seven hundred.

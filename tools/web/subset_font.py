@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+# SPDX-License-Identifier: MIT
+
 """Cuts a font down to the characters the game can show, for the browser build's page: every
 character in the art's texts, fields and words, and printable ASCII (the numbers, names and
 signs the game writes at run time are made of those). Needs Debian's python3-fonttools.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The headless platform: virtual wall clock, scripted randomness, recorded sound and debug log,
 // and files in a real directory whose reads or writes can be made to fail. Used by the scenario
 // runner, the tests and the benchmarks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The lock is a flock() on an open of the data folder (O_RDONLY | O_DIRECTORY): it belongs to
 // that open, so a second open in the same process conflicts with it just as another process's
 // does, and the descriptor is close-on-exec, so no program the game might start inherits it. No

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // One running game per data folder: an advisory lock on the data folder itself, taken without
 // waiting at start-up and held until the process ends. The kernel drops the lock when the
 // process dies in any way, so a copy that was killed never keeps the next one from starting.

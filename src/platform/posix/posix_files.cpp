@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // POSIX file operations: whole-file reads and the steps of a safe file replacement.
 #include "platform/posix/posix_files.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // File operations on a POSIX file system, shared by the desktop and the headless platforms.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Reading and writing the settings file.
 #include "platform/posix/settings_file.h"
 

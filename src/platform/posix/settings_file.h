@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The player's settings in a small text file of their own ("name=value" lines) in the per-user
 // configuration folder, apart from the save.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The shortest way from one list of copies to the next (removals and additions), and the boxes
 // of the output it leaves to redraw.
 #include "platform/sdl/draw_list_diff.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What changed between two redraws' lists of copies: the boxes of the output to draw again so
 // that it shows the new list where it showed the old one. Pure logic, on the lists alone.
 #pragma once

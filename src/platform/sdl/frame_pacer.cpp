@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The cost of a present, fitted as a straight line through the latest ones.
 #include "platform/sdl/frame_pacer.h"
 

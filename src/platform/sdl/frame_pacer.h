@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Shows the frames of a playing animation evenly: each goes to the screen a fixed time after its
 // beat, however much its own work took. The frames differ in what they do before they are shown
 // (most copy a small part, the one that arrives at a screen runs its entry and sends the whole

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Boxes of output pixels and the few operations the canvas's redraws need on them.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The rasterising threads: each one job at a time, taken in the order asked (urgent ones first).
 #include "platform/sdl/raster_worker.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Rasterising SVG drawings ahead of need on a thread of its own, so that the main loop never
 // waits for a picture it could have had ready: the pictures of the screens that can come next,
 // and after a change of size those on the screen, shown scaled from the old size meanwhile.

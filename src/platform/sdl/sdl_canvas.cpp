@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Drawing the views: SVG layers rasterised per pixel size, texts rendered once, alpha per draw;
 // a redraw draws what changed (or everything), within clips, and takes the worker's pictures in.
 #include "platform/sdl/sdl_canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // rt::Canvas on an SDL renderer whose logical size is the stage: SVG art rasterised at the
 // output's pixel size (crisp at any window size) and text (text_renderer), both kept in texture
 // caches (texture_cache). A redraw can be limited to the parts of the output where the picture

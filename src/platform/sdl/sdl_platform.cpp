@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Window, renderer, audio device and the main loop: events, frames, the timer and redraws.
 #include "platform/sdl/sdl_platform.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The desktop platform: an SDL window letterboxing the 960 x 640 stage, SDL_mixer sound, and the
 // main loop that feeds the runtime its frames, timer ticks, pointer and focus.
 #pragma once

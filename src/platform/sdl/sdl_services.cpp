@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Wall clock, random source, mixer sounds, debug log and storage directory of the desktop.
 #include "platform/sdl/sdl_services.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The desktop services behind rt::Services: wall clock, random source, the SDL_mixer sound
 // device, the debug log chosen by SPROUT_ACADEMY_LOG, and the storage directory.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Reading and rasterising SVG drawings (the rasteriser is SDL_image's, which keeps no state
 // between calls).
 #include "platform/sdl/svg_raster.h"

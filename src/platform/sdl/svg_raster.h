@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // SVG drawings to pixels: reading a drawing, its proportions, the pixel size it is rasterised at
 // for a box, and the rasterisation itself. Nothing here keeps state, so any thread may call it.
 #pragma once

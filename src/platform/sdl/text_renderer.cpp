@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Fonts through fontconfig and SDL_ttf: the base font, fallbacks for the characters it lacks,
 // and lines of text put together.
 #include "platform/sdl/text_renderer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Text as SDL surfaces, for the canvas's text cache: DejaVu Sans (regular and bold, found
 // through fontconfig); runs of characters it lacks (kana, kanji) set in a font that has them,
 // on the same baseline; several lines one below the other, each aligned within the widest.

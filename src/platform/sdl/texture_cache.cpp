@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The least recently drawn textures go first.
 #include "platform/sdl/texture_cache.h"
 

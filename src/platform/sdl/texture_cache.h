@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The canvas's textures by key, least recently drawn first to go: a budget of bytes and of
 // items, trimmed down to it without touching what the latest redraw drew.
 #pragma once

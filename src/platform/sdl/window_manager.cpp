@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Whether a window manager runs on a window's display, asked of the X server itself.
 #include "platform/sdl/window_manager.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Whether a window manager runs on a window's display. Its own file: the X headers' macros stay
 // out of the rest of the platform.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The stage drawn through the page's script.
 #include "platform/web/web_canvas.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The browser's drawing: the stage drawn whole into the page's <canvas> by its script, each
 // picture the art's own SVG at its drawn size, each text in DejaVu Sans served with the page.
 #pragma once

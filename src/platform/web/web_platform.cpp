@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The browser platform's loop and the functions the page's script calls.
 #include "platform/web/web_platform.h"
 

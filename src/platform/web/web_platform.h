@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The browser platform: its services, the art read from the page's files, and the loop that the
 // page's script drives (its animation frames, pointer, keys and visibility come in through the
 // functions of web_platform.cpp, which hand them to the runtime).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The browser platform's services; their browser side is in the page's script (sprout.js), which
 // keeps the audio, the storage and the console.
 #include "platform/web/web_services.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The services of the browser platform: the wall clock, the random source, Web Audio sound, the
 // save folder and the settings in the page's local storage, and the debug log on the console.
 #pragma once

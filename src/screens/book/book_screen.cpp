@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Collection book: slots, page tabs, the keys that turn its pages and the way back.
 #include "screens/book/book_screen.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The collection book: the found kinds ten at a time on three pages, with the entry picture of
 // one found kind.
 #pragma once

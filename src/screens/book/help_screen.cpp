@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Help pages: the page counter runs from 1 to 111 whatever the art holds. Left, Right and Escape
 // are clicks on previous, next and back.
 #include "screens/book/help_screen.h"

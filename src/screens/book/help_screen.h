@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The help pages: one view that shows a page at a time, previous, next and back.
 #pragma once
 

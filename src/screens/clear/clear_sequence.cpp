@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The clear sequence's entries and its two buttons.
 #include "screens/clear/clear_sequence.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The clear sequence: the celebration marks the game cleared and saves; its two stops wait for
 // Next and for the last button, which returns to the main screen.
 #pragma once

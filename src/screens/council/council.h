@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What the council screens work with: the runtime, the staged copy they edit, the pages' and the
 // dialog's state, the session (for the commit marker), the click sound and the live progress
 // (read only: the run in force, whose odds the offers quote).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The hub's entry and redraw, the minimum rule and the way back to the main screen.
 #include "screens/council/council_hub.h"
 

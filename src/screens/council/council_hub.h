@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The student council's hub: the staged points, rank and levels, its buttons to the five pages
 // and the way back, which marks the commit pending.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The council pages: what each sells, at what price, and how its badges show it.
 #include "screens/council/council_pages.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The five council pages (secretary, instructor, facility, room chief, items): their dialog
 // parameters, outcome rules and redraws.
 #pragma once

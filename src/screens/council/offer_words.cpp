@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The dialog's words of an offer: its effect worked out by the odds and the kind-roll rules, the
 // question and the shortfall.
 #include "screens/council/offer_words.h"

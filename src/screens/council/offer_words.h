@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What the purchase dialog says of an offer in numbers: its effect for the run in force, the
 // question with the thing and its price, and how many points a refused purchase is short. The
 // texts are the art's words, filled here and written into the dialog's own fields.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The dialog's state machine: offer, confirm, yes, no and back, as one set of handlers for every
 // page.
 #include "screens/council/purchase_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The purchase dialog shared by the five council pages: one state (dialogState: 0 Closed, 1
 // Selected, 2 Asking, 3 Answered) and five kinds of button, with what differs between pages in a
 // table. What the dialog says of an offer follows the staged copy: its children "ask" (on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The guide's cards and the hint: showing them in turn, their controls, and remembering them.
 #include "screens/main/guide.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The guide of a first start: three cards over the main screen, one after the other (what a
 // growth run does, the sweep, the time away), with Next and Skip; and, once the first run is over
 // with the game open, one hint that longer runs keep growing while the game is closed. Each is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The main screen's per-frame harvest sweep and the clear check.
 #include <algorithm>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Arrival at the main screen, the views' sync, duration buttons, the ways out, mouse tracking and
 // the timer.
 #include "screens/main/main_screen.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The main screen: its arrival, the plot-view sync, the duration buttons, the ways out to the
 // council, the book and the help, the tracking of the mouse button, the once-a-second tick and
 // the per-frame harvest sweep with the clear check.

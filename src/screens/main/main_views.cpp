@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // Lookup of the main screen's views, and the growth rules' outlet on them.
 #include "screens/main/main_views.h"
 

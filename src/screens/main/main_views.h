@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The views of the main screen that the game drives, looked up once per arrival of the screen
 // rather than by name in every frame. They are also what the growth rules show through.
 #pragma once

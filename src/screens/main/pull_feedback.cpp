@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The points over a pulled plot, the new student's ribbon and the Book button's look.
 #include "screens/main/pull_feedback.h"
 

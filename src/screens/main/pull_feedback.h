@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // What a pull shows besides its plot's own animation: the points it added rising over the plot,
 // a ribbon naming a kind found for the first time, and the Book button's pulse from a new find
 // until the book is next opened. It only shows: the score, the found flags and the book's lock

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The time left of the growth run as the main screen writes it beside the time bar.
 #pragma once
 

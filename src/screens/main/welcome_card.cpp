@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The welcome-back card's words and its showing and hiding.
 #include "screens/main/welcome_card.h"
 

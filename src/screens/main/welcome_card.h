@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The welcome-back card over the main screen: after a long time away, how long it was and what
 // the catch-up did meanwhile. It only informs: it is no button, and the next press anywhere on
 // the stage (a click on it, or the start of a sweep) puts it away.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The notice banner: a failing save with its reason and its retries, and a save file kept aside.
 #include "screens/notice/notice_banner.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The notice over every screen: what can cost the player progress, in plain words. While saves
 // fail, the reason, and a new try every minute; after a start that met a save file it could not
 // use, where that file was kept.

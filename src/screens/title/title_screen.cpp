@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The title screen's entry and buttons.
 #include "screens/title/title_screen.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The title screen: the medal of a cleared game, Start, and the second button that replays the
 // clear sequence once the game has been cleared.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The page of Sprout Academy: the canvas the stage is drawn into (letterboxed, sharp at the
 // device's pixel ratio), the pictures and the font fetched before the game starts, Web Audio, the
 // local storage, and the pointer, the keys and the page's visibility passed on to the game.

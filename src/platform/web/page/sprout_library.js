@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sprout Academy developers
+// SPDX-License-Identifier: MIT
+
 // The game's calls into the page (linked into the program by emscripten): each goes on to the
 // page's script, sprout.js, which holds the canvas, the audio and the storage.
 'use strict';
