@@ -2,11 +2,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game.h"
+#include "audio/sound_bank.h"
 #include "persistence/save_transfer.h"
 #include "platform/posix/instance_lock.h"
 #include "platform/posix/posix_files.h"
+#include "platform/sdl/game_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
@@ -47,6 +51,29 @@ void printHelp(std::FILE* out) {
       "  Left, Right         turn the pages of the book and the help\n"
       "  1 to 5              choose a growth run on the main screen\n",
       out);
+}
+
+// The game's own files in dataDir, before a window opens: the art (read into art), every picture
+// it names and the window's icon, and the sounds that the sound bank loads. "" when they are all
+// there and sound, else the line that names what is wrong.
+std::string checkGameFiles(const std::string& dataDir, rt::Art& art) {
+  using platform::sdl::FileKind;
+  std::vector<rt::FileProblem> problems;
+  for (rt::FileProblem p : rt::readArtFolder(dataDir + "/art", art)) {
+    p.file = p.file.empty() ? "art" : "art/" + p.file;
+    problems.push_back(std::move(p));
+  }
+  auto check = [&](const std::string& name, FileKind kind) {
+    rt::FileProblem p;
+    if (platform::sdl::fileProblem(dataDir, name, kind, p)) problems.push_back(std::move(p));
+  };
+  // The pictures are known once the art files are whole.
+  if (problems.empty())
+    for (const std::string& image : art.imageFiles()) check("art/" + image, FileKind::Svg);
+  check(std::string("art/") + platform::sdl::kIconFile, FileKind::Svg);
+  for (const std::string& sound : sprout::SoundBank::chainFiles())
+    check("sounds/" + sound, FileKind::Mp3);
+  return platform::sdl::describeGameFiles(dataDir, problems);
 }
 
 // --export FILE and --import FILE: the save of the data folder out to a file, or in from one.
@@ -93,7 +120,9 @@ int main(int argc, char** argv) {
   }
   platform::sdl::SdlPlatform platform;
   std::string error;
-  switch (platform.init(&error)) {
+  rt::Art art;
+  auto checkFiles = [&art](const std::string& dataDir) { return checkGameFiles(dataDir, art); };
+  switch (platform.init(&error, checkFiles)) {
     case platform::sdl::SdlPlatform::Start::Ready:
       break;
     case platform::sdl::SdlPlatform::Start::AlreadyRunning:
@@ -107,12 +136,6 @@ int main(int argc, char** argv) {
     case platform::sdl::SdlPlatform::Start::Failed:
       std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
       return 1;
-  }
-  rt::Art art;
-  error = rt::loadArtFolder(platform.assetDir() + "/art", art);
-  if (!error.empty()) {
-    std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
-    return 1;
   }
   rt::Runtime runtime(art, platform.services());
   sprout::Game game(runtime);

@@ -196,7 +196,8 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-SdlPlatform::Start SdlPlatform::init(std::string* error) {
+SdlPlatform::Start SdlPlatform::init(
+    std::string* error, const std::function<std::string(const std::string& dataDir)>& checkFiles) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return Start::Failed;
@@ -220,6 +221,13 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
       }
     }
     return Start::Failed;
+  }
+  if (checkFiles) {
+    std::string trouble = checkFiles(assetDir_);
+    if (!trouble.empty()) {
+      if (error) *error = trouble;
+      return Start::Failed;
+    }
   }
   // The data folder before anything else, the save file above all: a second copy on it stops
   // here, before it has opened a window or a sound device or read a byte of the save.
@@ -392,7 +400,7 @@ void SdlPlatform::saveWindow() {
 }
 
 void SdlPlatform::setIcon() {
-  std::string path = assetDir_ + "/art/icon.svg";
+  std::string path = assetDir_ + "/art/" + kIconFile;
   SDL_RWops* src = SDL_RWFromFile(path.c_str(), "rb");
   if (!src) return;
   SDL_Surface* icon = IMG_LoadSizedSVG_RW(src, 64, 64);
