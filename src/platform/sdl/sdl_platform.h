@@ -38,6 +38,14 @@ std::string findDataFolder(const std::vector<std::string>& candidates);
 // The window's icon, in the art folder.
 inline constexpr const char* kIconFile = "icon.svg";
 
+// Why no display can be opened with the video driver SDL started (`driver`, its name): "" when
+// one can. A driver without a display (offscreen, dummy) is only taken when SDL_VIDEODRIVER
+// chose it (`chosen`, the variable's value, "" when unset), as tests and tools may; SDL falls
+// back on one by itself when it finds no display, and a game in no window is no use to anyone.
+// display and wayland are the values of DISPLAY and WAYLAND_DISPLAY ("" when unset).
+std::string displayTrouble(const std::string& driver, const std::string& chosen,
+                           const std::string& display, const std::string& wayland);
+
 // One picture of the stage; outputScale is the pixels per stage unit. Redraw::Whole: the whole
 // output cleared to the backdrop (the bars around the stage too), the runtime's views drawn, then
 // presented. Redraw::Changes: only where the picture changed since the canvas last drew it (or
