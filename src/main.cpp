@@ -1,4 +1,5 @@
 // Sprout Academy on the desktop: the SDL platform, the art, the runtime and the game.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -53,6 +54,16 @@ void printHelp(std::FILE* out) {
       out);
 }
 
+// What went to standard output is written out before the program ends: when that fails (a full
+// disk, a closed pipe) the program ends with status 1, and says so on standard error if it can.
+int finishOutput(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int error = errno;
+  std::fprintf(stderr, "sprout-academy: cannot write to standard output: %s\n",
+               std::strerror(error));
+  return 1;
+}
+
 // The game's own files in dataDir, before a window opens: the art (read into art), every picture
 // it names and the window's icon, and the sounds that the sound bank loads. "" when they are all
 // there and sound, else the line that names what is wrong.
@@ -96,7 +107,7 @@ int transfer(bool out, const std::string& file) {
     result = sprout::importSave(files, queue, storage, file, clock.nowMs());
   }
   std::fprintf(result.ok ? stdout : stderr, "sprout-academy: %s\n", result.message.c_str());
-  return result.ok ? 0 : 1;
+  return finishOutput(result.ok ? 0 : 1);
 }
 
 }  // namespace
@@ -108,11 +119,11 @@ int main(int argc, char** argv) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       printHelp(stdout);
-      return 0;
+      return finishOutput(0);
     }
     if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
       std::printf("sprout-academy %s\n", SPROUT_VERSION);
-      return 0;
+      return finishOutput(0);
     }
     std::fprintf(stderr, "sprout-academy: unknown option '%s'\n", arg);
     printHelp(stderr);
