@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 // Sprout Academy on the desktop: the SDL platform, the art, the runtime and the game.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game.h"
+#include "audio/sound_bank.h"
 #include "persistence/save_transfer.h"
 #include "platform/posix/instance_lock.h"
 #include "platform/posix/posix_files.h"
+#include "platform/sdl/game_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/art.h"
 #include "runtime/runtime.h"
@@ -52,6 +57,39 @@ void printHelp(std::FILE* out) {
       out);
 }
 
+// What went to standard output is written out before the program ends: when that fails (a full
+// disk, a closed pipe) the program ends with status 1, and says so on standard error if it can.
+int finishOutput(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int error = errno;
+  std::fprintf(stderr, "sprout-academy: cannot write to standard output: %s\n",
+               std::strerror(error));
+  return 1;
+}
+
+// The game's own files in dataDir, before a window opens: the art (read into art), every picture
+// it names and the window's icon, and the sounds that the sound bank loads. "" when they are all
+// there and sound, else the line that names what is wrong.
+std::string checkGameFiles(const std::string& dataDir, rt::Art& art) {
+  using platform::sdl::FileKind;
+  std::vector<rt::FileProblem> problems;
+  for (rt::FileProblem p : rt::readArtFolder(dataDir + "/art", art)) {
+    p.file = p.file.empty() ? "art" : "art/" + p.file;
+    problems.push_back(std::move(p));
+  }
+  auto check = [&](const std::string& name, FileKind kind) {
+    rt::FileProblem p;
+    if (platform::sdl::fileProblem(dataDir, name, kind, p)) problems.push_back(std::move(p));
+  };
+  // The pictures are known once the art files are whole.
+  if (problems.empty())
+    for (const std::string& image : art.imageFiles()) check("art/" + image, FileKind::Svg);
+  check(std::string("art/") + platform::sdl::kIconFile, FileKind::Svg);
+  for (const std::string& sound : sprout::SoundBank::chainFiles())
+    check("sounds/" + sound, FileKind::Mp3);
+  return platform::sdl::describeGameFiles(dataDir, problems);
+}
+
 // --export FILE and --import FILE: the save of the data folder out to a file, or in from one.
 int transfer(bool out, const std::string& file) {
   std::string storage = platform::sdl::storageDirectory();
@@ -72,7 +110,7 @@ int transfer(bool out, const std::string& file) {
     result = sprout::importSave(files, queue, storage, file, clock.nowMs());
   }
   std::fprintf(result.ok ? stdout : stderr, "sprout-academy: %s\n", result.message.c_str());
-  return result.ok ? 0 : 1;
+  return finishOutput(result.ok ? 0 : 1);
 }
 
 }  // namespace
@@ -84,11 +122,11 @@ int main(int argc, char** argv) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       printHelp(stdout);
-      return 0;
+      return finishOutput(0);
     }
     if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
       std::printf("sprout-academy %s\n", SPROUT_VERSION);
-      return 0;
+      return finishOutput(0);
     }
     std::fprintf(stderr, "sprout-academy: unknown option '%s'\n", arg);
     printHelp(stderr);
@@ -96,7 +134,9 @@ int main(int argc, char** argv) {
   }
   platform::sdl::SdlPlatform platform;
   std::string error;
-  switch (platform.init(&error)) {
+  rt::Art art;
+  auto checkFiles = [&art](const std::string& dataDir) { return checkGameFiles(dataDir, art); };
+  switch (platform.init(&error, checkFiles)) {
     case platform::sdl::SdlPlatform::Start::Ready:
       break;
     case platform::sdl::SdlPlatform::Start::AlreadyRunning:
@@ -110,12 +150,6 @@ int main(int argc, char** argv) {
     case platform::sdl::SdlPlatform::Start::Failed:
       std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
       return 1;
-  }
-  rt::Art art;
-  error = rt::loadArtFolder(platform.assetDir() + "/art", art);
-  if (!error.empty()) {
-    std::fprintf(stderr, "sprout-academy: %s\n", error.c_str());
-    return 1;
   }
   rt::Runtime runtime(art, platform.services());
   sprout::Game game(runtime);

@@ -124,7 +124,7 @@ void Game::arriveLoading() {
   rt_.view("loadgauge.loadbar").setWidth(0);
   sound_.startChain(
       [this](int loaded) {
-        rt_.view("loadgauge.loadbar").setWidth(100.0 * loaded / (SoundBank::kVoices + 1));
+        rt_.view("loadgauge.loadbar").setWidth(100.0 * loaded / SoundBank::kChainFiles);
       },
       [this] {
         rt_.log("ロード完了");

@@ -15,9 +15,15 @@ void SoundBank::startChain(std::function<void(int)> progress, std::function<void
   loadNext();
 }
 
+std::vector<std::string> SoundBank::chainFiles() {
+  std::vector<std::string> files;
+  for (int n = 1; n <= kChainFiles; ++n) files.push_back(chainFile(n));
+  return files;
+}
+
 void SoundBank::loadNext() {
   int n = next_;
-  std::string file = n <= kVoices ? voiceFile(n) : kClickFile;
+  std::string file = chainFile(n);
   int id = rt_.loadSound(file, [this, n, file](bool ok) {
     if (n != next_) return;  // stale completion: never expected, but never double-advance
     if (!ok) rt_.log("sound load failed " + file);  // that sound then plays nothing

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/runtime.h"
 
@@ -30,6 +31,11 @@ class SoundBank {
 
   static std::string voiceFile(int n) { return "sound" + std::to_string(n) + ".mp3"; }
   static constexpr const char* kClickFile = "click1.mp3";
+  static constexpr int kChainFiles = kVoices + 1;
+  // The file that the chain loads n-th (1..kChainFiles): the voices in order, then the click.
+  static std::string chainFile(int n) { return n <= kVoices ? voiceFile(n) : kClickFile; }
+  // Every file of the chain, in the order it loads them.
+  static std::vector<std::string> chainFiles();
 
  private:
   void loadNext();

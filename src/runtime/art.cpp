@@ -5,9 +5,11 @@
 #include "runtime/art.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <tuple>
@@ -93,6 +95,15 @@ const Placement& Layer::child() const {
   static const Placement none;
   auto* child = std::get_if<std::shared_ptr<const Placement>>(&part_);
   return child ? **child : none;
+}
+
+std::vector<std::string> Art::imageFiles() const {
+  std::set<std::string> files;
+  for (const auto& [name, sym] : symbols)
+    for (const Pose& pose : sym.poses)
+      for (const Layer& l : pose.layers)
+        if (l.kind == Layer::Kind::Image) files.insert(l.file());
+  return {files.begin(), files.end()};
 }
 
 int Art::positionOf(const std::string& name) const {
@@ -272,6 +283,7 @@ struct Parser {
         {"end", &Parser::endLine},       {"scene", &Parser::sceneLine},
         {"place", &Parser::placeLine},   {"frame", &Parser::frameLine},
         {"frames", &Parser::frameLine},  {"words", &Parser::wordsLine},
+        {"scenes", &Parser::scenesLine},
     };
     return table;
   }
@@ -282,6 +294,7 @@ struct Parser {
     if (art.symbols.count(w[1])) return fail("symbol '" + w[1] + "' defined twice");
     symbol = &art.symbols[w[1]];
     symbol->name = w[1];
+    symbol->file = file;
     return true;
   }
 
@@ -291,6 +304,7 @@ struct Parser {
     if (art.scenes.count(w[1])) return fail("scene '" + w[1] + "' defined twice");
     scene = &art.scenes[w[1]];
     scene->name = w[1];
+    scene->file = file;
     return true;
   }
 
@@ -390,6 +404,20 @@ struct Parser {
     if (symbol || scene) return fail("'words' inside a block");
     if (w.size() != 3) return fail("expected: words NAME \"TEXT\"");
     if (!art.words.emplace(w[1], w[2]).second) return fail("words '" + w[1] + "' defined twice");
+    return true;
+  }
+
+  // "scenes FILE SCENE...": the scenes that the .art file FILE of the same folder holds.
+  bool scenesLine(const Words& w) {
+    if (symbol || scene) return fail("'scenes' inside a block");
+    if (w.size() < 3) return fail("expected: scenes FILE SCENE...");
+    const std::string& holder = w[1];
+    if (holder.find('/') != std::string::npos || holder.size() <= 4 ||
+        holder.compare(holder.size() - 4, 4, ".art") != 0)
+      return fail("expected the name of an .art file of this folder, not '" + holder + "'");
+    for (std::size_t j = 2; j < w.size(); ++j)
+      if (!art.sceneFiles.emplace(w[j], holder).second)
+        return fail("scene '" + w[j] + "' named twice");
     return true;
   }
 
@@ -506,42 +534,97 @@ std::string parseArt(const std::string& text, const std::string& fileName, Art& 
   return parseShared(text, fileName, art, shared);
 }
 
-std::string loadArtFolder(const std::string& folder, Art& art) {
+std::vector<FileProblem> readArtFolder(const std::string& folder, Art& art) {
   namespace fs = std::filesystem;
   art = Art{};
   art.folder = folder;
+  std::vector<FileProblem> problems;
+  // The first thing wrong with a file is the one told.
+  auto damaged = [&](const std::string& file, const std::string& why) {
+    for (const FileProblem& p : problems)
+      if (p.file == file) return;
+    problems.push_back({file, why});
+  };
   std::vector<fs::path> files;
   std::error_code ec;
-  for (auto& e : fs::directory_iterator(folder, ec))
-    if (e.path().extension() == ".art") files.push_back(e.path());
-  if (ec) return "cannot read the art folder " + folder;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".art") files.push_back(it->path());
+  if (ec) return {{"", ec.message()}};
   std::sort(files.begin(), files.end());
-  SharedParts shared;  // the files share their parts too
+  std::set<std::string> read;  // the files that were read whole
+  SharedParts shared;          // the files share their parts too
   for (auto& f : files) {
+    const std::string name = f.filename().string();
     std::ifstream in(f, std::ios::binary);
     std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string err = parseShared(std::move(ss).str(), f.filename().string(), art, shared);
-    if (!err.empty()) return err;
+    if (in) ss << in.rdbuf();
+    if (!in || in.bad()) {
+      damaged(name, in ? "cannot be read" : std::strerror(errno));
+      continue;
+    }
+    std::string err = parseShared(std::move(ss).str(), name, art, shared);
+    // The reader's "NAME:LINE: what" as "line LINE: what", and "NAME: what" as "what".
+    if (err.rfind(name + ": ", 0) == 0)
+      err = err.substr(name.size() + 2);
+    else if (err.rfind(name + ":", 0) == 0)
+      err = "line " + err.substr(name.size() + 1);
+    if (!err.empty()) {
+      damaged(name, err);
+      continue;
+    }
+    read.insert(name);
   }
   art.frames.shrink_to_fit();
+  if (!std::count(files.begin(), files.end(), fs::path(folder) / kTimelineFile))
+    problems.insert(problems.begin(), {kTimelineFile, ""});
+  // The files the timeline names for its scenes, each once, in name order.
+  std::set<std::string> named;
+  for (const auto& [scene, file] : art.sceneFiles) named.insert(file);
+  for (const std::string& file : named)
+    if (!std::count(files.begin(), files.end(), fs::path(folder) / file))
+      problems.push_back({file, ""});
+  // The rest asks for whole files: what a missing or damaged one lacks says nothing more.
+  if (!problems.empty()) return problems;
+
+  const std::string timeline = kTimelineFile;
+  if (art.frames.empty()) return {{timeline, "it has no timeline positions"}};
   for (std::size_t i = 0; i < art.frames.size(); ++i) {
     const Frame& f = art.frames[i];
-    if (f.scene.empty()) return "timeline position " + std::to_string(i + 1) + " has no frame";
-    if (!art.scene(f.scene))
-      return "timeline position " + std::to_string(i + 1) + " uses unknown scene " + f.scene;
+    const std::string position = "position " + std::to_string(i + 1);
+    if (f.scene.empty()) return {{timeline, position + " has no frame"}};
+    auto holder = art.sceneFiles.find(f.scene);
+    if (holder == art.sceneFiles.end())
+      return {{timeline, position + " shows scene " + f.scene + ", which no 'scenes' line names"}};
+  }
+  for (const auto& [scene, file] : art.sceneFiles) {
+    const Scene* s = art.scene(scene);
+    if (!s || s->file != file) damaged(file, "it has no scene " + scene);
   }
   for (auto& [name, sc] : art.scenes)
     for (auto& p : sc.places)
       if (p.kind != ViewKind::Field && !art.symbol(p.symbol))
-        return "scene " + name + " places unknown symbol " + p.symbol;
+        damaged(sc.file, "scene " + name + " places unknown symbol " + p.symbol);
   for (auto& [name, sym] : art.symbols)
     for (auto& pose : sym.poses)
       for (auto& l : pose.layers)
         if (l.kind == Layer::Kind::Child && l.child().kind != ViewKind::Field &&
             !art.symbol(l.child().symbol))
-          return "symbol " + name + " uses unknown symbol " + l.child().symbol;
-  return "";
+          damaged(sym.file, "symbol " + name + " uses unknown symbol " + l.child().symbol);
+  return problems;
+}
+
+std::string describeProblems(const std::vector<FileProblem>& problems) {
+  std::string line;
+  for (const FileProblem& p : problems) {
+    if (!line.empty()) line += "; ";
+    line +=
+        (p.file.empty() ? "the folder" : p.file) + (p.why.empty() ? " is missing" : ": " + p.why);
+  }
+  return line;
+}
+
+std::string loadArtFolder(const std::string& folder, Art& art) {
+  return describeProblems(readArtFolder(folder, art));
 }
 
 }  // namespace rt

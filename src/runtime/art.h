@@ -87,11 +87,13 @@ struct Pose {
 struct Symbol {
   std::string name;
   std::vector<Pose> poses;  // pose n is poses[n - 1]
+  std::string file;         // the .art file that holds it
 };
 
 struct Scene {
   std::string name;
   std::vector<Placement> places;
+  std::string file;  // the .art file that holds it
 };
 
 struct Frame {
@@ -109,6 +111,9 @@ struct Art {
   // The words the game writes into fields at run time, by name ("{name}" marks a blank the game
   // fills, see runtime/words.h).
   std::map<std::string, std::string> words;
+  // The .art file that holds each scene, as the "scenes" lines say: so that a file that is
+  // missing can be named.
+  std::map<std::string, std::string> sceneFiles;
 
   const Symbol* symbol(const std::string& name) const;
   const Scene* scene(const std::string& name) const;
@@ -117,6 +122,8 @@ struct Art {
   // The words of that name; the name itself in brackets when the art has none, so that a missing
   // one shows plainly rather than as nothing.
   std::string word(const std::string& name) const;
+  // Every image file the symbols name, each once, in name order (relative to the folder).
+  std::vector<std::string> imageFiles() const;
 };
 
 // Reads a whole word as a number (std::stod syntax); false when it is not one.
@@ -124,7 +131,25 @@ bool parseNumber(const std::string& word, double& value);
 
 // Parses the text of one .art file into art; returns an error message or an empty string.
 std::string parseArt(const std::string& text, const std::string& fileName, Art& art);
-// Reads every .art file of a folder in name order and checks the timeline; error or empty.
+// The file that holds the timeline and names the files of the scenes it shows.
+inline constexpr const char* kTimelineFile = "timeline.art";
+
+// A file of the game's own that cannot be used: missing (why is empty), or there but unreadable
+// or damaged (why says how). The file is named as its folder has it ("" for the folder itself).
+struct FileProblem {
+  std::string file;
+  std::string why;
+  bool operator==(const FileProblem&) const = default;
+};
+
+// Reads every .art file of a folder in name order and checks that they make whole art: the
+// timeline file, every position of it, the files its "scenes" lines name and what they hold, and
+// every symbol a scene or a symbol places. Returns the files that are missing or damaged (none
+// when the art is whole).
+std::vector<FileProblem> readArtFolder(const std::string& folder, Art& art);
+// The same, with the problems in one line ("" when the art is whole).
 std::string loadArtFolder(const std::string& folder, Art& art);
+// One line for problems: "FILE is missing" or "FILE: WHY", joined by "; ".
+std::string describeProblems(const std::vector<FileProblem>& problems);
 
 }  // namespace rt

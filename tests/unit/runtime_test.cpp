@@ -308,6 +308,12 @@ TEST(ArtParse, ReportsTheLineOfAMistake) {
       {"words a \"x\"\nwords a \"y\"\n", "t.art:2: words 'a' defined twice"},
       {"words a\n", "t.art:1: expected: words NAME \"TEXT\""},
       {"symbol a\npose\nwords a \"x\"\n", "t.art:3: 'words' inside a block"},
+      {"scenes main.art\n", "t.art:1: expected: scenes FILE SCENE..."},
+      {"scenes art/main.art main\n",
+       "t.art:1: expected the name of an .art file of this folder, not 'art/main.art'"},
+      {"scenes main.svg main\n",
+       "t.art:1: expected the name of an .art file of this folder, not 'main.svg'"},
+      {"scenes a.art s\nscenes b.art t s\n", "t.art:2: scene 's' named twice"},
   };
   for (auto& c : cases) {
     Art art;

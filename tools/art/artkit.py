@@ -546,6 +546,10 @@ MAIN_SCENE = 'main'
 COUNCIL_PAGES = ('secretary', 'instructor', 'facility', 'roomchief', 'items')
 COUNCIL_SCENES = ('council_hub',) + tuple('council_page_' + k for k in COUNCIL_PAGES)
 BOOK_SCENE, HELP_SCENE = 'zukan_book', 'help_pages'
+# The files of the other generators that hold the scenes the timeline shows (the game names a file
+# that is missing by these; it refuses art where a scene is not in the file named here).
+SCENE_FILES = (('main.art', (MAIN_SCENE,)), ('council.art', COUNCIL_SCENES),
+               ('book.art', (BOOK_SCENE, HELP_SCENE)))
 
 
 # ---------------------------------------------------------------------------------------------

@@ -8,7 +8,8 @@ Running this script rewrites:
   assets/art/screens/*.svg   the pictures (flat vector, no words in them)
   assets/art/icon.svg        the window icon
   assets/art/screens.art     the scr_ symbols and the scenes of these screens
-  assets/art/timeline.art    the frame lines of all 86 timeline positions
+  assets/art/timeline.art    the frame lines of all 86 timeline positions and the files that hold
+                             their scenes
 (or the same below the folder given with --out DIR; SVGs there that this run no longer makes are
 removed from screens/ only). Every word comes from content.py.
 
@@ -30,7 +31,8 @@ from artkit import (  # noqa: E402
     GOLD_D, RUBY, WHITE, CONFETTI, fmt, shade, el, line_style, pts, Doc, g, shadow, leaf,
     sprout, sparkle, tuft, flower, cloud, ribbon, school, arrow_icon, home_icon, I, ArtFile,
     C, T, F, otext, output_dir, write_out, ButtonLook, make_button as _make_button,
-    picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE)
+    picture_saver, game_version, shadowed, cap_shape, COUNCIL_SCENES, MAIN_SCENE, BOOK_SCENE, HELP_SCENE,
+    SCENE_FILES)
 from content import ALL_FOUND, BACK_TO_GARDEN, NEXT, DIPLOMA, QUIT_QUESTION, TITLE_WORDS, LEVEL_WORDS  # noqa: E402
 # the sound button is the main screen's, pictures and all (gen_main.py runs first)
 from gen_main import SOUND_W, SOUND_STEPS, SOUND_ICON, sound_button_poses, sound_level_poses  # noqa: E402
@@ -1225,6 +1227,13 @@ def main():
     at('', 'diploma', 'diploma', pose_count('scr_diploma_anim'))
     at('mark clearend', 'diploma_end')
     assert len(positions) == 86, 'the timeline has 86 positions'
+    # Where the scenes are: this script's own in screens.art (the notice's too), the rest in the
+    # other generators' files.
+    own = tuple(ln.split()[1] for ln in art.lines if ln.startswith('scene '))
+    timeline.lines += ['', '# The files that hold the scenes: the game names the one that is missing.']
+    for file, scenes in (('screens.art', own),) + SCENE_FILES:
+        timeline.lines.append('scenes %s %s' % (file, ' '.join(scenes)))
+    assert set(positions) <= {s for _, scenes in (('', own),) + SCENE_FILES for s in scenes}
     write_out(out, ['screens'], WRITTEN, {'icon.svg': draw_icon(), 'screens.art': art.text(),
                                           'timeline.art': timeline.text()})
     print('wrote %d pictures, screens.art and timeline.art' % len(WRITTEN))

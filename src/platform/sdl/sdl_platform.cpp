@@ -199,7 +199,20 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-SdlPlatform::Start SdlPlatform::init(std::string* error) {
+std::string displayTrouble(const std::string& driver, const std::string& chosen,
+                           const std::string& display, const std::string& wayland) {
+  if (!chosen.empty() || (driver != "offscreen" && driver != "dummy" && driver != "evdev"))
+    return "";
+  const std::string why = "cannot open a display: ";
+  if (display.empty() && wayland.empty()) return why + "DISPLAY and WAYLAND_DISPLAY are not set";
+  const std::string x = "the X display '" + display + "'",
+                    w = "the Wayland display '" + wayland + "'";
+  if (!display.empty() && !wayland.empty()) return why + "neither " + x + " nor " + w + " answers";
+  return why + (display.empty() ? w : x) + " does not answer";
+}
+
+SdlPlatform::Start SdlPlatform::init(
+    std::string* error, const std::function<std::string(const std::string& dataDir)>& checkFiles) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return Start::Failed;
@@ -224,6 +237,13 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
     }
     return Start::Failed;
   }
+  if (checkFiles) {
+    std::string trouble = checkFiles(assetDir_);
+    if (!trouble.empty()) {
+      if (error) *error = trouble;
+      return Start::Failed;
+    }
+  }
   // The data folder before anything else, the save file above all: a second copy on it stops
   // here, before it has opened a window or a sound device or read a byte of the save.
   storageDir_ = storageDirectory();
@@ -246,7 +266,18 @@ SdlPlatform::Start SdlPlatform::init(std::string* error) {
   // Without this SDL probes OpenGL for it and, on a machine without a GPU, pushes every present
   // through llvmpipe: many threads and tens of megabytes for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
+  auto env = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a display");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string noDisplay = displayTrouble(driver ? driver : "", env("SDL_VIDEODRIVER"),
+                                         env("DISPLAY"), env("WAYLAND_DISPLAY"));
+  if (!noDisplay.empty()) {
+    if (error) *error = noDisplay;
+    return Start::Failed;
+  }
 
   // Without a sound device the game plays on in silence: every sound load then fails.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -395,7 +426,7 @@ void SdlPlatform::saveWindow() {
 }
 
 void SdlPlatform::setIcon() {
-  std::string path = assetDir_ + "/art/icon.svg";
+  std::string path = assetDir_ + "/art/" + kIconFile;
   SDL_RWops* src = SDL_RWFromFile(path.c_str(), "rb");
   if (!src) return;
   SDL_Surface* icon = IMG_LoadSizedSVG_RW(src, 64, 64);

@@ -38,6 +38,16 @@ std::string programDirectory();
 std::vector<std::string> dataFolderCandidates(const std::string& programDir);
 // The first of the candidates that holds both art/ and sounds/, "" when none does.
 std::string findDataFolder(const std::vector<std::string>& candidates);
+// The window's icon, in the art folder.
+inline constexpr const char* kIconFile = "icon.svg";
+
+// Why no display can be opened with the video driver SDL started (`driver`, its name): "" when
+// one can. A driver without a display (offscreen, dummy) is only taken when SDL_VIDEODRIVER
+// chose it (`chosen`, the variable's value, "" when unset), as tests and tools may; SDL falls
+// back on one by itself when it finds no display, and a game in no window is no use to anyone.
+// display and wayland are the values of DISPLAY and WAYLAND_DISPLAY ("" when unset).
+std::string displayTrouble(const std::string& driver, const std::string& chosen,
+                           const std::string& display, const std::string& wayland);
 
 // One picture of the stage; outputScale is the pixels per stage unit. Redraw::Whole: the whole
 // output cleared to the backdrop (the bars around the stage too), the runtime's views drawn, then
@@ -71,10 +81,13 @@ class SdlPlatform {
     AlreadyRunning,  // another copy of the game holds the data folder; nothing was opened
     Failed,          // SDL or the window could not be started (the error says why)
   };
-  // Takes the data folder's lock first, then opens the window, the renderer and (when it can)
-  // the audio device. Only another copy holding the lock stops the start: when the folder
-  // cannot be made or locked for another reason the game runs and its saves report the trouble.
-  Start init(std::string* error);
+  // Finds the game's own files and has checkFiles (when given) look at them: its answer, when not
+  // empty, ends the start there (Failed, with it as the error). Then takes the data folder's
+  // lock, and opens the window, the renderer and (when it can) the audio device. Only another
+  // copy holding the lock stops the start: when the folder cannot be made or locked for another
+  // reason the game runs and its saves report the trouble.
+  Start init(std::string* error,
+             const std::function<std::string(const std::string& dataDir)>& checkFiles = {});
   // The data folder, "" when there is none (known after init).
   const std::string& storageDir() const { return storageDir_; }
   // The program's own files (found by init, which fails without them).
