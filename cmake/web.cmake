@@ -17,30 +17,42 @@ add_executable(sprout-academy src/web_main.cpp ${SPROUT_WEB_CORE} ${SPROUT_WEB_P
 set_target_properties(sprout-academy PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SPROUT_WEB_OUT})
 target_include_directories(sprout-academy PRIVATE src)
 set(SPROUT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
-# The .art texts are read through the file system, so they go into emscripten's, preloaded; the
+# The .art texts are read through the file system, so they go into emscripten's, preloaded from
+# the page's .data (packed by tools/web/pack_preload.py, the same from the same texts); the
 # pictures and sounds the page fetches itself.
 file(GLOB SPROUT_ART_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.art)
 set(SPROUT_WEB_PRELOAD "")
 foreach(art ${SPROUT_ART_TEXTS})
   get_filename_component(name ${art} NAME)
-  list(APPEND SPROUT_WEB_PRELOAD "SHELL:--preload-file ${art}@/assets/art/${name}")
+  list(APPEND SPROUT_WEB_PRELOAD "${art}@/assets/art/${name}")
 endforeach()
+set(SPROUT_PRELOAD_JS ${CMAKE_BINARY_DIR}/preload.js)
+# Debian's own python3 runs the tools of the page (the one on PATH may be another): emscripten's
+# packer, Debian's fonttools, and the same zlib for the release's zip.
+set(SPROUT_SYSTEM_PYTHON /usr/bin/python3)
+add_custom_command(OUTPUT ${SPROUT_PRELOAD_JS} ${SPROUT_WEB_OUT}/sprout-academy.data
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/pack_preload.py
+          ${EMSCRIPTEN_ROOT_PATH} ${SPROUT_WEB_OUT} sprout-academy.data ${SPROUT_PRELOAD_JS}
+          ${SPROUT_WEB_PRELOAD}
+  DEPENDS ${SPROUT_ART_TEXTS} ${CMAKE_SOURCE_DIR}/tools/web/pack_preload.py
+  COMMENT "Packing the art's texts into sprout-academy.data")
+add_custom_target(sprout_web_preload DEPENDS ${SPROUT_PRELOAD_JS})
+add_dependencies(sprout-academy sprout_web_preload)
 target_link_options(sprout-academy PRIVATE
   -fexceptions
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=ccall
+  -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${SPROUT_WEB_PAGE}/sprout_library.js"
-  ${SPROUT_WEB_PRELOAD})
+  "SHELL:--pre-js ${SPROUT_PRELOAD_JS}")
 set_target_properties(sprout-academy PROPERTIES LINK_DEPENDS
-                      "${SPROUT_WEB_PAGE}/sprout_library.js;${SPROUT_ART_TEXTS}")
+                      "${SPROUT_WEB_PAGE}/sprout_library.js;${SPROUT_PRELOAD_JS}")
 
 # The page and what it fetches, beside the program: the pictures packed in one file, the sounds,
 # the font (Debian's DejaVu Sans).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SPROUT_FONT_DIR /usr/share/fonts/truetype/dejavu)
-# The font is cut to the characters the game shows by Debian's fonttools, which lives with
-# Debian's own python3 (the one on PATH may be another).
-set(SPROUT_SYSTEM_PYTHON /usr/bin/python3)
+# The font is cut to the characters the game shows by Debian's fonttools.
 add_custom_target(sprout_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SPROUT_WEB_PAGE}/index.html
           ${SPROUT_WEB_PAGE}/sprout.js ${SPROUT_WEB_PAGE}/manifest.webmanifest ${SPROUT_WEB_OUT}
