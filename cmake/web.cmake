@@ -68,7 +68,10 @@ add_custom_target(sprout_web_page ALL
   COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/subset_font.py
           ${CMAKE_SOURCE_DIR}/assets/art ${SPROUT_FONT_DIR}/DejaVuSans-Bold.ttf
           ${SPROUT_WEB_OUT}/fonts/DejaVuSans-Bold.ttf
-  COMMENT "Copying the page, the art, the sounds and the font beside the program")
+  # The licence notices of all of it, in licences/ (which the service worker leaves out).
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/gather_licences.py
+          ${CMAKE_SOURCE_DIR} ${SPROUT_WEB_OUT}
+  COMMENT "Copying the page, the art, the sounds, the font and the licences beside the program")
 
 # Last, once every file of the page is in place: the service worker that keeps them all.
 add_custom_target(sprout_web_offline ALL
