@@ -1,7 +1,8 @@
 # The game in a web browser, built by Debian's emscripten (emcmake cmake): the core sources that
 # the desktop builds (state, simulation, persistence, audio, screens, app, runtime) with the
 # browser platform of src/platform/web/, and the page in SPROUT_WEB_OUT: index.html, the
-# script, the .js and .wasm, the art, the sounds and the font.
+# script, the .js and .wasm, the art, the sounds, the font and the licence notices of it all;
+# sprout_web_dist packs that page into the release's zip.
 add_compile_options(-Wall -Wextra -fexceptions)
 if(SPROUT_WERROR)
   add_compile_options(-Werror)
@@ -79,3 +80,13 @@ add_custom_target(sprout_web_offline ALL
           ${SPROUT_WEB_OUT} ${SPROUT_WEB_PAGE}/service-worker.js.in
   COMMENT "Writing the service worker for every file of the page")
 add_dependencies(sprout_web_offline sprout-academy sprout_web_page)
+
+# The release's zip of the page and its checksum (make web-dist), not part of the page's build.
+# Debian's python3 packs it, so that the same page gives the same bytes on every machine with
+# the same Debian (the deflate output is zlib's).
+set(SPROUT_WEB_DIST ${CMAKE_BINARY_DIR}/dist CACHE PATH "Where the page's zip and checksum go")
+add_custom_target(sprout_web_dist
+  COMMAND ${SPROUT_SYSTEM_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/web/make_dist.py ${SPROUT_WEB_OUT}
+          ${SPROUT_WEB_DIST} ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR}
+  COMMENT "Packing the page into sprout-academy-web-${PROJECT_VERSION}.zip")
+add_dependencies(sprout_web_dist sprout_web_offline)
