@@ -11,7 +11,8 @@
 #                                  the end-to-end tests (the real game and its helpers)
 #                 build-fuzz/      clang++ with libFuzzer: the fuzz tests (the save reader and the
 #                                  start-up path)
-#                 build-web/       the browser build, tested in Debian's chromium (make test-web)
+#                 build-web/       the browser build, tested in Debian's chromium, and its
+#                                  release zip (make test-web)
 #               the linters and each tree run even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
@@ -21,6 +22,9 @@
 #               (the build's own files in build-web-tree/) with Debian's emscripten: a folder to
 #               put on any static host
 #   make web-run  builds it and serves it on 127.0.0.1 (the address is printed)
+#   make web-dist builds it and packs it, its licence notices with it, into the release's
+#               build-web-dist/sprout-academy-web-VERSION.zip and .zip.sha256 (reproducible:
+#               dated SOURCE_DATE_EPOCH, or the last commit's time when that is unset)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 BUILD_TYPE ?= RelWithDebInfo
@@ -101,27 +105,34 @@ package: deps
 # through NODE_PATH.
 WEB_BUILD ?= build-web
 WEB_TREE ?= build-web-tree
+WEB_DIST ?= build-web-dist
 WEB_PORT ?= 8000
 WEB_ENV = NODE_PATH=/usr/share/nodejs
-.PHONY: web web-deps web-run test-web
+.PHONY: web web-deps web-run web-dist test-web
 web-deps:
 	@tools/install-deps.sh web
 
 web: web-deps
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release \
-	  -DSPROUT_WEB_OUT=$(CURDIR)/$(WEB_BUILD)
+	  -DSPROUT_WEB_OUT=$(CURDIR)/$(WEB_BUILD) -DSPROUT_WEB_DIST=$(CURDIR)/$(WEB_DIST)
 	$(WEB_ENV) cmake --build $(WEB_TREE) -j $(JOBS)
 
+web-dist: web
+	$(WEB_ENV) cmake --build $(WEB_TREE) --target sprout_web_dist
+
 # The page in a real browser: Debian's chromium driven by playwright-core, at the version pinned
-# in tests/web/package-lock.json; the title is compared with the desktop's art viewer of build/.
-test-web: web build
+# in tests/web/package-lock.json; the title is compared with the desktop's art viewer of build/,
+# and the release's zip with the page.
+test-web: web-dist build
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	SPROUT_WEB_PAGE=$(CURDIR)/$(WEB_BUILD) SPROUT_ARTVIEW=$(CURDIR)/$(BUILD)/sprout-academy-artview \
-	  SPROUT_GAME=$(CURDIR)/$(BUILD)/sprout-academy node --test tests/web/
+	  SPROUT_GAME=$(CURDIR)/$(BUILD)/sprout-academy SPROUT_WEB_DIST=$(CURDIR)/$(WEB_DIST) \
+	  node --test tests/web/
 
 web-run: web
 	@echo "Sprout Academy is served at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WEB_TREE)
+	rm -rf $(BUILD) $(GAME_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WEB_TREE) \
+	  $(WEB_DIST)

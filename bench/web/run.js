@@ -5,7 +5,8 @@
 // test. Needs a display (chromium runs with windows, as a player's does):
 //   xvfb-run -a node bench/web/run.js [PAGE_DIR] [SECONDS]
 // PAGE_DIR: the built page (build-web/ by default); SECONDS: the length of each CPU sample (10).
-//   - transfer: every file of the page gzip-compressed (level 9), as a static host serves it;
+//   - transfer: every file of the page gzip-compressed (level 9), as a static host serves it
+//     (the licence notices in licences/ left out: the page never fetches them);
 //   - first title: navigation to the still title with its pictures drawn, median of 5, beside the
 //     bare page's first picture (then the pictures of what may come next are let come in);
 //   - CPU: main-thread task time per second of the still title beside a bare canvas drawn once a
@@ -31,9 +32,11 @@ const seconds = Number(process.argv[3] || 10);
 const ARGS = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
   '--disable-sync', '--disable-quic'];
 
-function files(dir) {
-  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
-    e.isDirectory() ? files(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+// Every file of the page under dir, but the licence notices.
+function files(dir, top = true) {
+  return fs.readdirSync(dir, { withFileTypes: true })
+    .filter((e) => !(top && e.isDirectory() && e.name === 'licences'))
+    .flatMap((e) => e.isDirectory() ? files(path.join(dir, e.name), false) : [path.join(dir, e.name)]);
 }
 
 // BENCH_ONLY=first,still,hidden,gaps runs only the rows named (the transfer row always runs).

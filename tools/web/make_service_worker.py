@@ -5,7 +5,8 @@
 """Writes the service worker of the browser build's page: every file of the page's folder is
 cached under a cache named for the build (a digest of all the files), and served from there, so
 that the page installs to a home screen and plays on without a network. A new build's worker
-takes over and removes the caches of the builds before it.
+takes over and removes the caches of the builds before it. The licence notices in licences/ are
+for people, not for the page: they are left out, of the cache and of its name.
 
 usage: make_service_worker.py PAGE_DIR TEMPLATE
 """
@@ -16,12 +17,17 @@ import os
 import sys
 
 WORKER = 'service-worker.js'
+# The licence notices are there for people reading the folder, not for the page: not kept.
+NOT_KEPT = ('licences',)
 
 
 def page_files(root):
-    """Every file under root but the worker itself, as addresses relative to the page, sorted."""
+    """Every file under root but the worker itself and the folders of NOT_KEPT, as addresses
+    relative to the page, sorted."""
     out = []
     for folder, dirs, files in os.walk(root):
+        if folder == root:
+            dirs[:] = [d for d in dirs if d not in NOT_KEPT]
         dirs.sort()
         for name in files:
             rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, '/')
