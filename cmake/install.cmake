@@ -5,7 +5,7 @@
 # can be moved as a whole.
 
 # The version is the CMake project's (project(... VERSION ...)); the date is the release's.
-set(SPROUT_RELEASE_DATE 2026-12-24)
+set(SPROUT_RELEASE_DATE 2027-01-03)
 set(SPROUT_APP_ID io.github.sproutacademy.SproutAcademy)
 
 if(TARGET sprout-academy)
