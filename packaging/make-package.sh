@@ -69,4 +69,4 @@ if [ "$status" -ne 0 ]; then
   echo "make-package.sh: lintian found errors or warnings ($out/lintian.txt)" >&2
   exit 1
 fi
-(cd "$out" && ls -1 ./*"$version"*)
+(cd "$out" && ls -1 ./*"$upstream"*)
