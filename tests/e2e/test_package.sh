@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The game as it is installed. `cmake --install` puts the game, its data, its desktop files, its
-# manual page and the documents under the prefix and nothing else, and the installed tree still
-# plays after it has been moved. The Debian package, made by debian/rules from this build tree
-# (the tree is built already, so this costs a copy, not a build; `make package` builds the whole
-# source package), passes lintian, has its symbols in its -dbgsym package, installs into a
-# scratch root (dpkg --root), tells its version and options, and its game starts from
+# The game as it is installed. `cmake --install` puts the game, its data and its desktop files
+# (with its manual page and the documents) under the prefix and nothing else, and the installed
+# tree still plays after it has been moved. The Debian package, made by debian/rules from this
+# build tree (the tree is built already, so this costs a copy, not a build; `make package` builds
+# the whole source package), passes lintian, has its symbols in its -dbgsym package, installs
+# into a scratch root (dpkg --root), tells its version and options, and its game starts from
 # /usr/games, is clicked into the main screen, saves and closes; removing the package leaves
 # nothing of it in the root, only the player's own data folder. A game without its data folder
 # ends at once with status 1, naming the places it looked in.
