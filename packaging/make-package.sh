@@ -52,7 +52,7 @@ cp -R "$top/debian" "$src/debian"
 if $source_only; then
   (cd "$src" && dpkg-buildpackage -S -us -uc) >"$out/build.log" 2>&1 ||
     { tail -n 40 "$out/build.log" >&2; exit 1; }
-  (cd "$out" && ls -1 ./*"$upstream"*)
+  (cd "$out" && ls -1d ./*"$upstream"*)
   exit 0
 fi
 (cd "$src" && dpkg-buildpackage -us -uc -j"$jobs") >"$out/build.log" 2>&1 || {
@@ -69,4 +69,4 @@ if [ "$status" -ne 0 ]; then
   echo "make-package.sh: lintian found errors or warnings ($out/lintian.txt)" >&2
   exit 1
 fi
-(cd "$out" && ls -1 ./*"$upstream"*)
+(cd "$out" && ls -1d ./*"$upstream"*)
