@@ -64,7 +64,7 @@ grep -q -F "\"sprout-academy $version\"" "$man6" || { echo "FAIL: the manual pag
 ! grep -q '@[A-Z_]*@' "$man6" || { echo "FAIL: the manual page has a blank: $(grep '@' "$man6")"; exit 1; }
 
 # --- The Debian package, as debian/rules makes it, with this tree's game: a copy of the source
-# (but its build trees) that debian/rules configures as it does for a package build, with the
+# (not its build trees) that debian/rules configures as it does for a package build, with the
 # build step done by this tree instead (its game copied in, debhelper's build stamp written),
 # then `debian/rules binary`. Configuring takes a second; nothing is compiled.
 pkg_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -SVersion)
@@ -73,10 +73,11 @@ pkg_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -SVersion)
 pkg_src=$work/deb/sprout-academy-$version
 mkdir -p "$pkg_src"
 for entry in "$source_dir"/* "$source_dir"/.[!.]*; do
-  case $(basename "$entry") in
-    .git | build | build-*) ;;
-    *) cp -R "$entry" "$pkg_src/" ;;
-  esac
+  name=$(basename "$entry")
+  case $name in .git | build | build-*) continue ;; esac
+  # Other build trees, and whatever else git ignores, stay behind too.
+  ! git -C "$source_dir" check-ignore -q "$name" 2>/dev/null || continue
+  cp -R "$entry" "$pkg_src/"
 done
 (cd "$pkg_src" && DH_OPTIONS=--buildsystem=cmake debian/rules override_dh_auto_configure &&
   builddir=$(echo obj-*) && cp "$build/sprout-academy" "$builddir/" &&
