@@ -5,7 +5,7 @@
 #
 #   make run    installs the [build] packages, builds the game alone in build-game/ and starts it
 #   make test   installs the [build], [test] and [web] packages, runs the linters (make lint) and
-#               builds and tests three trees and the browser build:
+#               builds and tests three trees, the browser build and the Debian package:
 #                 build/           the plain build, warnings as errors: every test but the fuzzing
 #                 build-sanitize/  ASan and UBSan on everything: the unit tests, the scenarios and
 #                                  the end-to-end tests (the real game and its helpers)
@@ -13,9 +13,13 @@
 #                                  start-up path)
 #                 build-web/       the browser build, tested in Debian's chromium, and its
 #                                  release zip (make test-web)
+#                 build-package/   the Debian source and binary packages, checked by lintian
+#                                  (make test-package)
 #               the linters and each tree run even when an earlier one failed; the exit status
 #               is non-zero when any of them failed
 #   make build  configures and builds build/ only (bench/run.sh uses it)
+#   make package  the Debian source package and its binary packages in build-package/, from
+#               `git archive` of HEAD and debian/, checked by lintian --pedantic
 #   make lint   tools/lint.sh $(LINTERS): shellcheck, flake8, clang-format, clang-tidy and reuse
 #   make lint-tidy  clang-tidy alone, on build/'s compile database (configures build/ first)
 #   make web    installs the [web] packages and builds the game for web browsers into build-web/
@@ -34,6 +38,17 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 # The parts of tools/lint.sh that `make lint` (and so `make test`) runs.
 LINTERS ?= shell python format tidy reuse
+
+# Reproducible builds: the time stamps that go into what is built here are the last commit's, or
+# debian/changelog's date where there is no git history (an unpacked tarball), unless
+# SOURCE_DATE_EPOCH is set already.
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell (test -e .git && git log -1 --format=%ct) 2>/dev/null || \
+  dpkg-parsechangelog -STimestamp 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 # Every configure names all the options it depends on, so a tree left by an earlier layout or by
 # hand is set right again; re-running it on a configured tree takes a second.
@@ -87,7 +102,7 @@ test-fuzz: test-deps
 
 test: test-deps
 	@failed=""; \
-	for t in lint test-plain test-sanitize test-fuzz test-web; do \
+	for t in lint test-plain test-sanitize test-fuzz test-web test-package; do \
 	  $(MAKE) $$t || failed="$$failed $$t"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: FAILED:$$failed"; exit 1; fi
@@ -95,11 +110,15 @@ test: test-deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-# The Debian package sprout-academy_VERSION_ARCH.deb, from a Release build of the game alone.
+# The Debian source package and its binary packages, checked by lintian, all in build-package/
+# (packaging/make-package.sh); `make test` runs it as test-package.
 PACKAGE_BUILD ?= build-package
-.PHONY: package
-package: deps
-	packaging/make-package.sh $(PACKAGE_BUILD)
+.PHONY: package test-package
+package:
+	@tools/install-deps.sh build test
+	JOBS=$(JOBS) packaging/make-package.sh $(PACKAGE_BUILD)
+
+test-package: package
 
 # The browser build: emscripten's tools find Debian's node modules (its optimizer uses acorn)
 # through NODE_PATH.
