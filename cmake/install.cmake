@@ -50,12 +50,10 @@ configure_file(${SPROUT_PACKAGING}/sprout-academy.6 ${PROJECT_BINARY_DIR}/packag
 install(FILES ${PROJECT_BINARY_DIR}/packaging/sprout-academy.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The documents of the source tree, those of them that are there when it installs (the release
-# notes and the licence texts came later than the README).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/LICENSE
-        DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
+# The documents of the source tree: the README, the release notes and the licence texts.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NEWS.md
+              ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The desktop entry and the metainfo pass their validators (tools of the [test] packages).
 if(SPROUT_TESTS)
@@ -66,5 +64,11 @@ if(SPROUT_TESTS)
   add_test(NAME packaging.metainfo
            COMMAND ${SPROUT_APPSTREAMCLI} validate --no-net --explain
                    ${PROJECT_BINARY_DIR}/packaging/${SPROUT_APP_ID}.metainfo.xml)
-  set_tests_properties(packaging.desktop_entry packaging.metainfo PROPERTIES LABELS unit)
+  # The version, the dates, the keywords and the addresses of the release agree everywhere.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME packaging.release
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/packaging/check_release.py
+                   ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/packaging/${SPROUT_APP_ID}.metainfo.xml)
+  set_tests_properties(packaging.desktop_entry packaging.metainfo packaging.release
+                       PROPERTIES LABELS unit)
 endif()
