@@ -83,7 +83,8 @@ def main(source, metainfo_path):
 
     tag = f"{HOME}/raw/v{version}/packaging/screenshots/"
     for image in root.findall("screenshots/screenshot/image"):
-        expect(image.text.startswith(tag), f"the screenshot {image.text} is not at the tag v{version}")
+        expect(image.text.startswith(tag),
+               f"the screenshot {image.text} is not at the tag v{version}")
 
     for p in problems:
         print("FAIL:", p)

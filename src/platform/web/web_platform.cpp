@@ -105,7 +105,8 @@ double WebPlatform::step(double now) {
       needDraw_ = true;
   }
   // The next beat that can change anything; none (-1) until an event wakes the page.
-  if (runtime.framesWanted() || (needDraw_ && shown_)) return std::max(0.0, lastFrame_ + period() - now);
+  if (runtime.framesWanted() || (needDraw_ && shown_))
+    return std::max(0.0, lastFrame_ + period() - now);
   if (runtime.timerRunning() && runtime.ticksWanted()) return std::max(0.0, nextTick_ - now);
   return -1;
 }

@@ -82,7 +82,7 @@ class WebPlatform {
   double lastFrame_ = 0, nextTick_ = 0;
   std::uint64_t epoch_ = 0;
   bool needDraw_ = true;
-  bool shown_ = true;  // the page is visible: a hidden one is drawn once it shows again
+  bool shown_ = true;   // the page is visible: a hidden one is drawn once it shows again
   int preparedAt_ = 0;  // the timeline position the pictures were last asked for at
 };
 
