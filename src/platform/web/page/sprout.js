@@ -353,6 +353,7 @@ var SproutPage = (function () {
     gardenShown = show;
     garden.style.display = show ? 'flex' : 'none';
     if (!show) return;
+    garden.style.fontSize = (12 * scale / ratio) + 'px';
     garden.style.left = (offsetX / ratio + 12 * scale / ratio) + 'px';
     garden.style.bottom = (offsetY / ratio + 6 * scale / ratio) + 'px';
     document.getElementById('export').disabled = page.storageGet(SAVE_KEY) === null;
