@@ -294,10 +294,11 @@ async function hiddenTabCpu(url, prepare) {
         const st = window.sproutTest.state();
         return st.scene === sc && !st.playing && window.sproutTest.settled();
       }, scene, { timeout: 30000 });
-      // From the release of the button, as the page saw it, to each picture after it.
-      const clickAt = await changePage.evaluate(() => SproutPage.inputAt);
-      const drawn = await changePage.evaluate(() => SproutPage.drawTimes.slice());
-      const times = [clickAt].concat(drawn.filter((t) => t > clickAt));
+      // From the press of the button, as the page saw it, through each picture drawn after it
+      // (the times of their animation frames, as the floor's).
+      const [pressAt, drawn] = await changePage.evaluate(() =>
+        [SproutPage.pressAt, SproutPage.drawTimes.slice(SproutPage.pressPicture)]);
+      const times = [pressAt].concat(drawn);
       if (process.env.BENCH_GAPS) console.log(button, gapsOf(times).map((g) => g.toFixed(0)).join(' '));
       const longest = Math.max(...gapsOf(times));
       worst = Math.max(worst, longest);

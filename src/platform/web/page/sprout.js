@@ -211,6 +211,8 @@ var SproutPage = (function () {
 
   function bindInput() {
     canvas.addEventListener('pointerdown', function (e) {
+      page.pressAt = performance.now();
+      if (page.drawTimes) page.pressPicture = page.drawTimes.length;
       unlockAudio();
       canvas.setPointerCapture(e.pointerId);
       var p = toStage(e);
@@ -231,7 +233,6 @@ var SproutPage = (function () {
       e.preventDefault();
     });
     function release(e) {
-      page.inputAt = performance.now();
       var p = toStage(e);
       Module._sprout_pointer(2, p[0], p[1]);
       wake();
@@ -374,7 +375,9 @@ var SproutPage = (function () {
 
   function frame(now) {
     stepping = false;
+    page.frameAt = now;
     var wait = Module._sprout_step(now);
+    page.frameAt = null;
     placeGarden();
     if (wait < 0) return;
     if (wait <= 8 && !document.hidden) {
@@ -388,8 +391,12 @@ var SproutPage = (function () {
   var firstPictures = [];
   var page = {
     started: false,
-    drawTimes: null,  // the benchmark's: when each picture of the stage was drawn (?bench)
-    inputAt: 0,       // when the pointer was last released
+    // The benchmark's (?bench): the animation frame (its time) of each picture of the stage,
+    // and when the pointer was last pressed, with the number of pictures drawn before that.
+    drawTimes: null,
+    frameAt: null,
+    pressAt: 0,
+    pressPicture: 0,
     // An answer of the audio came in (see sprout_library.js): the game steps.
     wake: function () { wake(); },
     // The clock the game reads as the wall clock (a test may move it).
@@ -480,7 +487,7 @@ var SproutPage = (function () {
     },
     drawEnd: function () {
       ctx.restore();
-      if (page.drawTimes) page.drawTimes.push(performance.now());
+      if (page.drawTimes) page.drawTimes.push(page.frameAt !== null ? page.frameAt : performance.now());
     },
     drawImage: function (address, x, y, w, h, alpha) {
       var picture = raster(address, w * scale, h * scale);
