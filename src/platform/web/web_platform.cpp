@@ -158,7 +158,8 @@ std::string WebPlatform::stateText() const {
   if (!runtime_) return "null";
   return "{\"scene\":" + jsonText(runtime_->sceneName()) +
          ",\"playing\":" + (runtime_->playing() ? "true" : "false") +
-         ",\"notice\":" + (runtime_->noticeShown() ? "true" : "false") + "}";
+         ",\"notice\":" + (runtime_->noticeShown() ? "true" : "false") +
+         ",\"drawn\":" + (runtime_->dirty() || needDraw_ ? "false" : "true") + "}";
 }
 
 std::string WebPlatform::viewState(const std::string& path) {

@@ -54,7 +54,7 @@ class WebPlatform {
   WebSound& sound() { return sound_; }
   WebRandom& random() { return random_; }
   // For the page's tests, as JSON: the screen's state (its scene, whether the timeline plays,
-  // whether the notice shows) and a view's.
+  // whether the notice shows, whether the stage shows all that changed) and a view's.
   std::string stateText() const;
   std::string viewState(const std::string& path);
   void deliver() { queue_.deliverAll(); }

@@ -277,12 +277,15 @@ var SproutPage = (function () {
       random: function (value) { Module._sprout_test_random(value, 0); },
       randomAlways: function (value) { Module._sprout_test_random(value, 1); },
       state: function () { return JSON.parse(text('sprout_test_state', [])); },
-      // Every picture the stage shows is in and drawn.
-      drawnWhole: function () { return missing.size === 0 && !repaintDue; },
+      // The stage shows all that changed, every picture of it in and drawn.
+      drawnWhole: function () {
+        var st = window.sproutTest.state();
+        return st !== null && st.drawn && missing.size === 0 && !repaintDue;
+      },
       // And every picture asked for ahead is in too.
       settled: function () {
-        return missing.size === 0 && !repaintDue && pending.size === 0 &&
-          spareQueue.length === 0 && !spareBusy;
+        return window.sproutTest.drawnWhole() && pending.size === 0 && spareQueue.length === 0 &&
+          !spareBusy;
       },
       view: function (path) { return JSON.parse(text('sprout_test_view', [path])); },
       stage: function () {
@@ -364,6 +367,9 @@ var SproutPage = (function () {
   // wants them (at the browser's animation frames), at its timer's ticks, and when an event came
   // in (input, a sound, a picture, the page shown or hidden). A hidden page has no animation
   // frames: it steps on timers, which the browser may slow down.
+  // A beat due within this many milliseconds is waited for on the animation frames themselves:
+  // a timer first (clamped, and late whenever the page is busy) could miss the frame it is for.
+  var FRAME_WAIT = 50;
   var stepping = false, sleeper = null;
   function wake() {
     if (stepping || !page.started) return;
@@ -380,7 +386,7 @@ var SproutPage = (function () {
     page.frameAt = null;
     placeGarden();
     if (wait < 0) return;
-    if (wait <= 8 && !document.hidden) {
+    if (wait <= FRAME_WAIT && !document.hidden) {
       stepping = true;
       requestAnimationFrame(frame);
     } else {
