@@ -28,12 +28,12 @@ def main(argv):
     emscripten, page_dir, data_name = argv[1:4]
     js_out = os.path.abspath(argv[4])
     files = []
-    for spec in argv[5:]:
-        source, dest = spec.split('@', 1)
+    for pair in argv[5:]:
+        source, dest = pair.split('@', 1)
         files.append(os.path.abspath(source) + '@' + dest)
     digest = hashlib.sha256()
-    for spec in files:
-        source, dest = spec.split('@', 1)
+    for pair in files:
+        source, dest = pair.split('@', 1)
         digest.update(dest.encode() + b'\0')
         with open(source, 'rb') as f:
             digest.update(hashlib.sha256(f.read()).digest())
