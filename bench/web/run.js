@@ -199,9 +199,14 @@ async function hiddenTabCpu(url, prepare) {
       throw new Error('the tab was not hidden throughout: ' + JSON.stringify({ from, to, log }));
     return used / took * 1000;  // ms a second
   } finally {
+    const helpers = processTree(proc.pid).map((p) => p.pid);
     proc.kill();
     await new Promise((done) => proc.exitCode !== null ? done() : proc.once('exit', done));
-    fs.rmSync(profile, { recursive: true, force: true });
+    // The browser's helper processes still write to the profile on their way out: it is removed
+    // once they are gone (or after 5 s).
+    for (let n = 0; n < 100 && helpers.some((pid) => fs.existsSync(`/proc/${pid}`)); ++n)
+      await new Promise((done) => setTimeout(done, 50));
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
