@@ -158,6 +158,7 @@ async function hiddenTabCpu(url, prepare) {
   const proc = spawn('/usr/bin/chromium', [...ARGS, '--remote-debugging-port=0',
     `--user-data-dir=${profile}`, ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     '--window-size=960,700', 'about:blank'], { stdio: 'ignore' });
+  const launchedAt = Date.now();
   try {
     const portFile = path.join(profile, 'DevToolsActivePort');
     while (!fs.existsSync(portFile) || !fs.readFileSync(portFile, 'utf8').includes('\n'))
@@ -179,7 +180,12 @@ async function hiddenTabCpu(url, prepare) {
     await browser.close();  // lets go of the browser, which goes on
     const opened = await fetch(endpoint + '/json/new?about:blank', { method: 'PUT' });
     if (!opened.ok) throw new Error('no new tab: ' + opened.status);
-    await new Promise((done) => setTimeout(done, 10000));  // the browser's throttling sets in
+    // The browser's throttling sets in 10 s after the hide. Some 30 s after its start the browser
+    // also does work of its own on every page process's main thread, once (a burst of 50-110 ms,
+    // the more the bigger the process): the sample begins 45 s after the start at the soonest,
+    // so that the burst falls in neither sample, whatever the time the page took to prepare.
+    const settled = Math.max(10000, launchedAt + 45000 - Date.now());
+    await new Promise((done) => setTimeout(done, settled));
     const pids = processTree(proc.pid).filter((p) => p.type === 'renderer').map((p) => p.pid);
     const sampler = cpuSampler(pids), startAt = process.hrtime.bigint(), from = Date.now();
     await new Promise((done) => setTimeout(done, seconds * 1000));
@@ -199,9 +205,14 @@ async function hiddenTabCpu(url, prepare) {
       throw new Error('the tab was not hidden throughout: ' + JSON.stringify({ from, to, log }));
     return used / took * 1000;  // ms a second
   } finally {
+    const helpers = processTree(proc.pid).map((p) => p.pid);
     proc.kill();
     await new Promise((done) => proc.exitCode !== null ? done() : proc.once('exit', done));
-    fs.rmSync(profile, { recursive: true, force: true });
+    // The browser's helper processes still write to the profile on their way out: it is removed
+    // once they are gone (or after 5 s).
+    for (let n = 0; n < 100 && helpers.some((pid) => fs.existsSync(`/proc/${pid}`)); ++n)
+      await new Promise((done) => setTimeout(done, 50));
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 

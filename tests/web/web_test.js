@@ -287,6 +287,73 @@ test('a save that finds the storage full shows the notice, and the next save in 
     await context.close();
   });
 
+// A background tab has no animation frames: those asked for wait until the page shows again
+// (headless chromium, which keeps every page visible, would give them). Each timer the page's
+// script sets while hidden is noted, with the number of its steps by then.
+function backgroundTab() {
+  const ask = window.requestAnimationFrame.bind(window);
+  const cancel = window.cancelAnimationFrame.bind(window);
+  const asked = new Map(), held = new Map();
+  let next = 1;
+  const request = (id, f) => asked.set(id, ask((t) => {
+    asked.delete(id);
+    if (document.hidden) held.set(id, f);
+    else f(t);
+  }));
+  window.requestAnimationFrame = (f) => {
+    request(next, f);
+    return next++;
+  };
+  window.cancelAnimationFrame = (id) => {
+    held.delete(id);
+    if (asked.has(id)) cancel(asked.get(id));
+    asked.delete(id);
+  };
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) return;
+    for (const [id, f] of held) {
+      held.delete(id);
+      request(id, f);
+    }
+  });
+  window.hiddenSteps = 0;
+  window.hiddenTimers = [];
+  const later = window.setTimeout.bind(window);
+  window.setTimeout = (f, ms, ...rest) => {
+    if (document.hidden && /sprout\.js/.test(new Error().stack))
+      window.hiddenTimers.push([window.hiddenSteps, ms || 0]);
+    return later(f, ms, ...rest);
+  };
+}
+
+test('a tab hidden while the curtain plays steps on, further and further apart', async () => {
+  const context = await gameContext();
+  await context.addInitScript(backgroundTab);
+  const page = await openGame(context);
+  await page.evaluate(() => {
+    const step = Module._sprout_step;
+    Module._sprout_step = (now) => {
+      if (document.hidden) ++window.hiddenSteps;
+      return step(now);
+    };
+  });
+  await clickView(page, 'bt_enter');
+  await page.waitForFunction(() => window.sproutTest.state().playing, null, WAIT);
+  // Hidden while the curtain to the main screen plays, an animation frame asked for.
+  await setHidden(page, true);
+  // The page steps on, its steps further apart until one is 8 s away; none came sooner than a
+  // second after the one before (a zero is the step of an event, at once). Looked at every
+  // 100 ms: the hidden page gives no animation frames to poll at.
+  await page.waitForFunction(() => window.hiddenTimers.some(([, ms]) => ms >= 8000), null,
+    { ...WAIT, polling: 100 });
+  const timers = await page.evaluate(() => window.hiddenTimers);
+  assert.ok(timers.every(([, ms]) => ms === 0 || ms >= 1000), JSON.stringify(timers));
+  assert.ok(await page.evaluate(() => window.hiddenSteps) >= 4, JSON.stringify(timers));
+  await setHidden(page, false);
+  await waitForScreen(page, 'main');
+  await context.close();
+});
+
 test('installable, and with the network cut a reload plays on from the same save', async () => {
   // A profile of its own on disk: a browser offers no install in a private one.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sprout-profile-'));

@@ -366,29 +366,48 @@ var SproutPage = (function () {
   // The page steps the game only when something can change: at the game's frames while it
   // wants them (at the browser's animation frames), at its timer's ticks, and when an event came
   // in (input, a sound, a picture, the page shown or hidden). A hidden page has no animation
-  // frames: it steps on timers, which the browser may slow down.
+  // frames and shows nothing: it steps on one timer, a second after the hide or an event (what
+  // they set going, a save's notice say, comes on time), then twice as long after each step, up
+  // to a minute (as long as a browser lets a page long in the background sleep). The beats due
+  // meanwhile come as one (a beat missed is not made up), and the game counts the time away from
+  // its save when it shows again. Woken at each of the game's beats there (a frame and a tick a
+  // second), a hidden page would cost the machine more than an idle one.
+  var HIDDEN_FIRST = 1000, HIDDEN_LAST = 60000;
   // A beat due within this many milliseconds is waited for on the animation frames themselves:
   // a timer first (clamped, and late whenever the page is busy) could miss the frame it is for.
   var FRAME_WAIT = 50;
-  var stepping = false, sleeper = null;
+  var stepping = false, sleeper = null, frameRequest = 0, hiddenBeat = HIDDEN_FIRST;
+  function stepNow() { frame(performance.now()); }
   function wake() {
-    if (stepping || !page.started) return;
+    if (!page.started) return;
+    // An animation frame asked for before the page was hidden never comes while it is hidden.
+    if (frameRequest && document.hidden) {
+      cancelAnimationFrame(frameRequest);
+      frameRequest = 0;
+      stepping = false;
+    }
+    if (stepping) return;
     stepping = true;
     clearTimeout(sleeper);
-    if (document.hidden) setTimeout(function () { frame(performance.now()); }, 0);
-    else requestAnimationFrame(frame);
+    hiddenBeat = HIDDEN_FIRST;
+    if (document.hidden) setTimeout(stepNow, 0);
+    else frameRequest = requestAnimationFrame(frame);
   }
 
   function frame(now) {
     stepping = false;
+    frameRequest = 0;
     page.frameAt = now;
     var wait = Module._sprout_step(now);
     page.frameAt = null;
     placeGarden();
     if (wait < 0) return;
-    if (wait <= FRAME_WAIT && !document.hidden) {
+    if (document.hidden) {
+      sleeper = setTimeout(stepNow, Math.max(wait, hiddenBeat));
+      hiddenBeat = Math.min(2 * hiddenBeat, HIDDEN_LAST);
+    } else if (wait <= FRAME_WAIT) {
       stepping = true;
-      requestAnimationFrame(frame);
+      frameRequest = requestAnimationFrame(frame);
     } else {
       sleeper = setTimeout(wake, Math.max(0, wait - 8));
     }
