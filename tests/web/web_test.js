@@ -175,6 +175,26 @@ test('the title\'s Full screen puts the page in full screen and back; Start reac
   await context.close();
 });
 
+// The title's page controls sit on its bottom plank, clear of the version's board, whatever the
+// size of the stage: a desktop window, a phone held either way.
+test('the title\'s controls sit on its bottom plank at every size of the stage', async () => {
+  for (const viewport of [{ width: 960, height: 640 }, { width: 1280, height: 720 },
+    { width: 844, height: 390 }, { width: 390, height: 844 }]) {
+    const context = await gameContext({ viewport, deviceScaleFactor: 2 });
+    const page = await openGame(context);
+    // The controls' box in stage units.
+    const [left, top, right, bottom] = await page.evaluate(() => {
+      const st = window.sproutTest.stage();
+      const r = document.getElementById('garden').getBoundingClientRect();
+      return [r.left - st.left, r.top - st.top, r.right - st.left, r.bottom - st.top]
+        .map((v) => v / st.scale);
+    });
+    const where = JSON.stringify(viewport) + ' ' + [left, top, right, bottom].join(' ');
+    assert.ok(left >= 0 && right <= 700 && top >= 600 && bottom <= 640, where);
+    await context.close();
+  }
+});
+
 test('a touch sweep across two sprouted plots pulls both, and the save follows the hide',
   async () => {
     const context = await gameContext({ viewport: { width: 844, height: 390 },
